@@ -1,0 +1,32 @@
+#include "link/tnotificador.h"
+
+#include <cstdio>
+
+namespace {
+TNotificadorTexto notificadorPadrao;
+INotificador* atual = nullptr;
+} // namespace
+
+INotificador& TNotificador::instancia()
+{
+    return atual ? *atual : static_cast<INotificador&>(notificadorPadrao);
+}
+
+void TNotificador::define(INotificador* n)
+{
+    atual = n;
+}
+
+void TNotificadorTexto::mensagem(const QString& texto, TIconeAviso)
+{
+    QString t = texto;
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fprintf(stderr, "%s\n", t.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+bool TNotificadorTexto::pergunta(const QString& texto)
+{
+    mensagem(texto, TIconeAviso::Aviso);
+    return false;
+}

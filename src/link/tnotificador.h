@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+enum class TIconeAviso { Aviso, Erro, Informacao };
+
+// Every message the user sees goes through here, so tests can read the exact text
+// and the CLI can print it. Texts keep "\r" as the line break.
+class INotificador
+{
+public:
+    virtual ~INotificador() = default;
+    // Message box captioned "Aviso do sistema" with one OK button.
+    virtual void mensagem(const QString& texto, TIconeAviso icone = TIconeAviso::Aviso) = 0;
+    // Yes/No question, "No" as the default answer.
+    virtual bool pergunta(const QString& texto) = 0;
+};
+
+class TNotificador
+{
+public:
+    static constexpr const char* titulo = "Aviso do sistema";
+    // The installed notifier; a stderr one until someone installs another.
+    static INotificador& instancia();
+    // Does not take ownership; nullptr puts the stderr one back.
+    static void define(INotificador* n);
+    static void mensagem(const QString& texto, TIconeAviso icone = TIconeAviso::Aviso)
+    {
+        instancia().mensagem(texto, icone);
+    }
+    static bool pergunta(const QString& texto) { return instancia().pergunta(texto); }
+};
+
+// Prints to stderr and answers "No": the default, and what the CLI uses.
+class TNotificadorTexto : public INotificador
+{
+public:
+    void mensagem(const QString& texto, TIconeAviso icone) override;
+    bool pergunta(const QString& texto) override;
+};
