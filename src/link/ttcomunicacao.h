@@ -1,0 +1,99 @@
+#pragma once
+
+#include "link/iobserver.h"
+#include "link/tenquadrador.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QTcpSocket;
+class QSerialPort;
+class IRelogio;
+class TResquestResponse;
+
+// The one transport: owns the TCP socket and the serial port (one active at a
+// time), frames received bytes, keeps the traffic trace and owns the request
+// engine. Everything runs on the thread that owns it (the main thread).
+class TTComunicacao : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TTComunicacao(IRelogio* relogio = nullptr, QObject* parent = nullptr);
+    ~TTComunicacao() override;
+
+    bool conectar(const QString& host, int porta, int tentativas);
+    bool conectar(const QString& portaSerial, int tentativas);
+    void desconectarPorta();
+    void enviar(const QByteArray& pacote);
+
+    // Hands a list of items, all sent under `comando`, to the engine. A list handed
+    // over while another is in flight replaces it.
+    void carregaDadosEenvia(IObserverCommand* observerComand, char comando,
+                            const QList<QByteArray>& listaDados);
+    // Confirms the item in flight (the answer to it was processed).
+    void respostaOk();
+    void cancelaComunicacao();
+    // Stops and frees the engine; the next list creates a fresh one.
+    void destroyThreadDeComunicacao();
+
+    // Items not yet confirmed; item 0 is the one in flight. Empty when idle.
+    QList<QByteArray> listaPendente() const;
+    bool enviandoLista() const;
+
+    bool conectado() const { return fConectado; }
+    void setConectado(bool v) { fConectado = v; }
+    void setObservador(IObserver* o) { fObservador = o; }
+    IObserver* observador() const { return fObservador; }
+    int NumTentativas() const { return fNumTentativas; }
+    void setNumTentativas(int n) { fNumTentativas = n; }
+    bool ocorreuFalhaNaComunicacao() const { return fOcorreuFalhaNaComunicacao; }
+    void setOcorreuFalhaNaComunicacao(bool v) { fOcorreuFalhaNaComunicacao = v; }
+    char comando() const { return fComando; }
+    bool viaSerial() const { return fViaSerial; }
+    // True while a TCP connection is established or the serial port is open.
+    bool linkAberto() const;
+
+    // Keep-alive condition: is the shell connected to a central?
+    void setShellConectado(std::function<bool()> f);
+    // Call when the shell's connected flag changes, so an idle link gets its keep-alive.
+    void reavaliaKeepAlive();
+
+    // TX/RX lines are produced only while somebody shows them.
+    void setTraceVisivel(bool v) { fTraceVisivel = v; }
+    bool traceVisivel() const { return fTraceVisivel; }
+
+    IRelogio& relogio() const { return *fRelogio; }
+    TResquestResponse* engine() const { return fRequestResponse.get(); }
+
+signals:
+    void linhaTrace(const QString& linha);
+    // The link went away (peer closed, serial error); for windows that show it.
+    void linkPerdido();
+
+private:
+    void recebeBytes(const QByteArray& bytes);
+    void recebeDadosTransporte(const QByteArray& dados);
+    void tcpConectado();
+    void traca(const QString& linha);
+
+    IRelogio* fRelogio;
+    QTcpSocket* fSocket;
+    QSerialPort* fSerial;
+    TEnquadrador fEnquadrador;
+    std::unique_ptr<TResquestResponse> fRequestResponse;
+    std::function<bool()> fShellConectado;
+    IObserver* fObservador = nullptr;
+    QByteArray fPendenteTcp;
+    bool fConectado = false;
+    bool fViaSerial = false;
+    int fNumTentativas = 5;
+    bool fOcorreuFalhaNaComunicacao = false;
+    char fComando = 0;
+    bool fTraceVisivel = false;
+    bool fEntregando = false;
+    quint64 fEnviosAntesDaEntrega = 0;
+};
