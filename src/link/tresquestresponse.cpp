@@ -1,0 +1,145 @@
+#include "link/tresquestresponse.h"
+#include "link/trelogio.h"
+
+TResquestResponse::TResquestResponse(IObserverCommand* observerCommand, IObserver* observer,
+                                     int tentativas, IRelogio& relogio,
+                                     std::function<bool()> shellConectado)
+    : fObserverCommand(observerCommand)
+    , fObserver(observer)
+    , fRelogio(relogio)
+    , fShellConectado(std::move(shellConectado))
+    , fTimerResposta(relogio.novoTemporizador())
+    , fTimerKeepAlive(relogio.novoTemporizador())
+    , fTentativas(tentativas)
+{
+    fStartTime = fRelogio.agoraMs();
+    fTimerResposta->aoDisparar = [this] { expirou(); };
+    fTimerKeepAlive->aoDisparar = [this] { disparaKeepAlive(); };
+}
+
+TResquestResponse::~TResquestResponse() = default;
+
+void TResquestResponse::configuraParaEnviar(const QList<QByteArray>& lista, char comando)
+{
+    fTimerResposta->parar();
+    fLista = lista;
+    fComando = comando;
+    fLiberado = false;
+    fHabilitado = false;
+}
+
+void TResquestResponse::habilitaParaEnviar()
+{
+    fCancelado = false;
+    fHabilitado = true;
+    fTimerKeepAlive->parar();
+    if (fLista.isEmpty()) {
+        terminaLista();
+        return;
+    }
+    fContador = 1;
+    enviaPrimeiroItem();
+}
+
+void TResquestResponse::enviaPrimeiroItem()
+{
+    fStartTime = fRelogio.agoraMs();
+    ++fEnvios;
+    if (fContador == 1)
+        fEnvioInicialDoItem = fEnvios;
+    fTimerResposta->iniciar(tempoRespostaMs);
+    if (fLista.isEmpty() || !fObserverCommand)
+        return;
+    // The controller may answer synchronously (a confirmation inside the send);
+    // such a release is handled once the hand-over has returned.
+    fOcupado = true;
+    fObserverCommand->enviaItem(fComando, fLista.first());
+    fOcupado = false;
+    if (fLiberado)
+        processaLiberacao();
+}
+
+void TResquestResponse::liberaExecucao()
+{
+    if (!fHabilitado)
+        return;
+    fLiberado = true;
+    if (!fOcupado)
+        processaLiberacao();
+}
+
+void TResquestResponse::processaLiberacao()
+{
+    if (fProcessando)
+        return; // the running loop below picks the release up
+    fProcessando = true;
+    while (fHabilitado && fLiberado && !fOcupado) {
+        fTimerResposta->parar();
+        fLiberado = false;
+        if (!fCancelado && !fLista.isEmpty())
+            fLista.removeFirst();
+        if (fCancelado || fLista.isEmpty()) {
+            terminaLista();
+            break;
+        }
+        fContador = 1;
+        enviaPrimeiroItem();
+    }
+    fProcessando = false;
+}
+
+void TResquestResponse::expirou()
+{
+    if (!fHabilitado)
+        return;
+    ++fContador;
+    enviaPrimeiroItem();
+    if (!fHabilitado)
+        return; // the send itself ended the list
+    if (fContador > limite()) {
+        // The last copy is not waited for; its answer, if any, is a late answer.
+        fTimerResposta->parar();
+        const char c = fComando;
+        terminaLista();
+        if (fObserverCommand)
+            fObserverCommand->falhaComando(c);
+        return;
+    }
+}
+
+void TResquestResponse::terminaLista()
+{
+    fTimerResposta->parar();
+    fHabilitado = false;
+    fLiberado = false;
+    if (fCancelado || fContador <= limite())
+        fLista.clear();
+    armaKeepAlive();
+}
+
+void TResquestResponse::armaKeepAlive()
+{
+    if (fHabilitado || fContador > limite() || !fShellConectado || !fShellConectado())
+        return;
+    const qint64 falta = fStartTime + intervaloKeepAliveMs - fRelogio.agoraMs();
+    fTimerKeepAlive->iniciar(falta > 0 ? falta : 0);
+}
+
+void TResquestResponse::reavaliaKeepAlive()
+{
+    if (!fTimerKeepAlive->ativo())
+        armaKeepAlive();
+}
+
+void TResquestResponse::disparaKeepAlive()
+{
+    if (fHabilitado || fContador > limite() || !fShellConectado || !fShellConectado())
+        return;
+    if (fObserver)
+        fObserver->connected();
+    // Nothing was queued (the set had nothing to say): try again after a full interval.
+    if (!fHabilitado) {
+        fStartTime = fRelogio.agoraMs();
+        armaKeepAlive();
+    }
+}

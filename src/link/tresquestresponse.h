@@ -1,0 +1,73 @@
+#pragma once
+
+#include "link/iobserver.h"
+
+#include <QByteArray>
+#include <QList>
+#include <functional>
+#include <memory>
+
+class IRelogio;
+class ITemporizador;
+
+// Stop-and-wait sender: one item in flight, a reply time-out measured from the
+// actual send, T+1 sends before the failure report, keep-alive when idle.
+// Event-driven on the owner's event loop; time comes from an IRelogio.
+class TResquestResponse
+{
+public:
+    static constexpr qint64 tempoRespostaMs = 2000;
+    static constexpr qint64 intervaloKeepAliveMs = 5000;
+
+    TResquestResponse(IObserverCommand* observerCommand, IObserver* observer, int tentativas,
+                      IRelogio& relogio, std::function<bool()> shellConectado);
+    ~TResquestResponse();
+
+    // Replaces whatever is being sent: the item in flight is abandoned without a report.
+    void configuraParaEnviar(const QList<QByteArray>& lista, char comando);
+    // Starts sending the configured list (first item goes out at once).
+    void habilitaParaEnviar();
+    // The item in flight was answered. Ignored when nothing is in flight.
+    void liberaExecucao();
+    void cancelaComunicacao() { fCancelado = true; }
+    void reavaliaKeepAlive();
+
+    const QList<QByteArray>& lista() const { return fLista; }
+    bool enviando() const { return fHabilitado; }
+    char comando() const { return fComando; }
+    int contador() const { return fContador; }
+    int tentativas() const { return fTentativas; }
+    // Sends so far (every copy); the number of the send that first put out the
+    // item in flight, so an answer received before it cannot confirm it.
+    quint64 totalEnvios() const { return fEnvios; }
+    quint64 envioInicialDoItem() const { return fEnvioInicialDoItem; }
+
+private:
+    void enviaPrimeiroItem();
+    void expirou();
+    void processaLiberacao();
+    void terminaLista();
+    void armaKeepAlive();
+    void disparaKeepAlive();
+    int limite() const { return fTentativas < 1 ? 1 : fTentativas; }
+
+    IObserverCommand* fObserverCommand;
+    IObserver* fObserver;
+    IRelogio& fRelogio;
+    std::function<bool()> fShellConectado;
+    std::unique_ptr<ITemporizador> fTimerResposta;
+    std::unique_ptr<ITemporizador> fTimerKeepAlive;
+
+    QList<QByteArray> fLista;
+    char fComando = 0;
+    int fTentativas;
+    int fContador = 0;
+    qint64 fStartTime = 0;
+    bool fHabilitado = false;
+    bool fLiberado = false;
+    bool fCancelado = false;
+    bool fOcupado = false; // inside a hand-over to the controller
+    bool fProcessando = false;
+    quint64 fEnvios = 0;
+    quint64 fEnvioInicialDoItem = 0;
+};
