@@ -29,7 +29,9 @@ TTComunicacao::TTComunicacao(IRelogio* relogio, QObject* parent)
     connect(fSerial, &QSerialPort::readyRead, this, [this] { recebeBytes(fSerial->readAll()); });
     // A hung-up peer makes the port raise read errors in a tight loop: close on the first.
     connect(fSerial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::NoError || !fSerial->isOpen())
+        // A pty has no modem lines: refusing to set them is not a broken link.
+        if (e == QSerialPort::NoError || e == QSerialPort::UnsupportedOperationError
+            || !fSerial->isOpen())
             return;
         fSerial->close();
         emit linkPerdido();

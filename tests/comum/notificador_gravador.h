@@ -1,0 +1,29 @@
+#pragma once
+
+#include "link/tnotificador.h"
+
+#include <QStringList>
+
+// Records every message instead of showing it; answers questions from a queue.
+class TNotificadorGravador : public INotificador
+{
+public:
+    TNotificadorGravador() { TNotificador::define(this); }
+    ~TNotificadorGravador() override { TNotificador::define(nullptr); }
+
+    void mensagem(const QString& texto, TIconeAviso icone) override
+    {
+        mensagens << texto;
+        icones << icone;
+    }
+    bool pergunta(const QString& texto) override
+    {
+        perguntas << texto;
+        return respostas.isEmpty() ? false : respostas.takeFirst();
+    }
+
+    QStringList mensagens;
+    QList<TIconeAviso> icones;
+    QStringList perguntas;
+    QList<bool> respostas;
+};

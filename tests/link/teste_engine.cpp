@@ -1,0 +1,224 @@
+#include "link/tresquestresponse.h"
+#include "link/trelogio.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Envio {
+    qint64 t;
+    char comando;
+    QByteArray item;
+};
+
+// Records sends and failures; optionally confirms synchronously inside the send.
+class Observador : public IObserverCommand, public IObserver
+{
+public:
+    explicit Observador(TRelogioVirtual& r) : relogio(r) {}
+    void enviaItem(char c, const QByteArray& d) override
+    {
+        envios.push_back({relogio.agoraMs(), c, d});
+        if (aoEnviar)
+            aoEnviar(c, d);
+    }
+    void falhaComando(char c) override { falhas.push_back({relogio.agoraMs(), c, {}}); }
+    void recebeDados(const QByteArray& d) override
+    {
+        if (aoReceber)
+            aoReceber(d);
+    }
+    void connected() override
+    {
+        ++keepAlives;
+        if (aoKeepAlive)
+            aoKeepAlive();
+    }
+    void desconectado() override {}
+    void erroSocket(int) override {}
+
+    TRelogioVirtual& relogio;
+    std::vector<Envio> envios;
+    std::vector<Envio> falhas;
+    int keepAlives = 0;
+    std::function<void(char, const QByteArray&)> aoEnviar;
+    std::function<void(const QByteArray&)> aoReceber;
+    std::function<void()> aoKeepAlive;
+};
+
+QList<QByteArray> itens(int n)
+{
+    QList<QByteArray> l;
+    for (int i = 0; i < n; ++i)
+        l << QByteArray(1, char('A' + i % 26));
+    return l;
+}
+
+class Engine : public ::testing::Test
+{
+protected:
+    TRelogioVirtual relogio;
+    Observador obs{relogio};
+    bool shellConectado = false;
+    std::unique_ptr<TResquestResponse> engine;
+
+    void cria(int tentativas)
+    {
+        engine = std::make_unique<TResquestResponse>(&obs, &obs, tentativas, relogio,
+                                                     [this] { return shellConectado; });
+    }
+    void envia(const QList<QByteArray>& l, char c = 'd')
+    {
+        engine->configuraParaEnviar(l, c);
+        engine->habilitaParaEnviar();
+    }
+};
+
+TEST_F(Engine, ItemConfirmadoSaiUmaVezEOProximoSegueNaHora)
+{
+    cria(5);
+    envia(itens(3));
+    ASSERT_EQ(obs.envios.size(), 1u);
+    relogio.avancar(1999);
+    engine->liberaExecucao();
+    ASSERT_EQ(obs.envios.size(), 2u);
+    EXPECT_EQ(obs.envios[1].t, 1999);
+    EXPECT_EQ(obs.envios[1].item, "B");
+    engine->liberaExecucao();
+    engine->liberaExecucao();
+    EXPECT_EQ(obs.envios.size(), 3u);
+    EXPECT_FALSE(engine->enviando());
+    relogio.avancar(60'000);
+    EXPECT_EQ(obs.envios.size(), 3u);
+    EXPECT_TRUE(obs.falhas.empty());
+}
+
+TEST_F(Engine, LimiteDeTentativas)
+{
+    struct Caso { int tentativas; int envios; };
+    for (const Caso c : {Caso{5, 6}, Caso{1, 2}, Caso{0, 2}, Caso{3, 4}}) {
+        obs.envios.clear();
+        obs.falhas.clear();
+        cria(c.tentativas);
+        const qint64 t0 = relogio.agoraMs();
+        envia(itens(4), 'f');
+        relogio.avancar(60'000);
+        ASSERT_EQ(int(obs.envios.size()), c.envios) << c.tentativas;
+        for (int i = 0; i < c.envios; ++i) {
+            EXPECT_EQ(obs.envios[i].t - t0, 2000 * i);
+            EXPECT_EQ(obs.envios[i].item, "A"); // the rest of the list never goes out
+        }
+        ASSERT_EQ(obs.falhas.size(), 1u);
+        EXPECT_EQ(obs.falhas[0].comando, 'f');
+        // Reported right after the last copy, which is not waited for.
+        EXPECT_EQ(obs.falhas[0].t, obs.envios.back().t);
+        EXPECT_EQ(engine->lista().size(), 4);
+    }
+}
+
+TEST_F(Engine, TempoMedidoDoEnvioReal)
+{
+    cria(5);
+    envia(itens(2));
+    relogio.avancar(1500);
+    engine->liberaExecucao(); // B at 1500: its time-out is 3500, not 2000
+    relogio.avancar(1999);
+    EXPECT_EQ(obs.envios.size(), 2u);
+    relogio.avancar(1);
+    ASSERT_EQ(obs.envios.size(), 3u);
+    EXPECT_EQ(obs.envios[2].item, "B");
+}
+
+TEST_F(Engine, CancelarTerminaDepoisDoItemEmVoo)
+{
+    cria(5);
+    envia(itens(100));
+    engine->liberaExecucao();
+    engine->cancelaComunicacao();
+    EXPECT_EQ(obs.envios.size(), 2u);
+    engine->liberaExecucao();
+    relogio.avancar(30'000);
+    EXPECT_EQ(obs.envios.size(), 2u);
+    EXPECT_TRUE(obs.falhas.empty());
+    EXPECT_FALSE(engine->enviando());
+}
+
+TEST_F(Engine, CancelarNaoEscondeFalhaDoItemEmVoo)
+{
+    cria(1);
+    envia(itens(10));
+    engine->cancelaComunicacao();
+    relogio.avancar(10'000);
+    EXPECT_EQ(obs.envios.size(), 2u);
+    EXPECT_EQ(obs.falhas.size(), 1u);
+}
+
+TEST_F(Engine, KeepAliveSoConectadoEOcioso)
+{
+    cria(5);
+    obs.aoKeepAlive = [this] { envia({QByteArray()}, 'v'); };
+    envia(itens(1));
+    engine->liberaExecucao();
+    relogio.avancar(20'000);
+    EXPECT_EQ(obs.keepAlives, 0); // shell not connected
+
+    shellConectado = true;
+    engine->reavaliaKeepAlive(); // already idle past 5 s: at once
+    relogio.avancar(0);
+    EXPECT_EQ(obs.keepAlives, 1);
+    obs.aoEnviar = [this](char, const QByteArray&) { engine->liberaExecucao(); };
+    engine->liberaExecucao();
+    const size_t antes = obs.envios.size();
+    relogio.avancar(25'000);
+    // One every 5 s from the previous send.
+    EXPECT_EQ(obs.keepAlives, 6);
+    EXPECT_EQ(obs.envios.size() - antes, 5u);
+    for (size_t i = antes + 1; i < obs.envios.size(); ++i)
+        EXPECT_EQ(obs.envios[i].t - obs.envios[i - 1].t, 5000);
+}
+
+TEST_F(Engine, FalhaSilenciaKeepAliveAteProximaLista)
+{
+    shellConectado = true;
+    cria(2);
+    obs.aoKeepAlive = [this] { envia({QByteArray("v")}, 'v'); };
+    envia(itens(1));
+    relogio.avancar(4000); // three sends, then the failure
+    ASSERT_EQ(obs.falhas.size(), 1u);
+    relogio.avancar(60'000);
+    EXPECT_EQ(obs.keepAlives, 0);
+    envia(itens(1));
+    EXPECT_EQ(engine->contador(), 1);
+    engine->liberaExecucao();
+    relogio.avancar(5000);
+    EXPECT_EQ(obs.keepAlives, 1);
+}
+
+TEST_F(Engine, ListaNovaSubstituiAEmVoo)
+{
+    cria(5);
+    envia(itens(3), 'a');
+    relogio.avancar(1000);
+    envia({QByteArray("q1"), QByteArray("q2")}, 'q');
+    ASSERT_EQ(obs.envios.size(), 2u);
+    EXPECT_EQ(obs.envios[1].comando, 'q');
+    EXPECT_EQ(obs.envios[1].t, 1000);
+    // The abandoned item times out nowhere: next send is q1's resend at 3000.
+    relogio.avancar(1999);
+    EXPECT_EQ(obs.envios.size(), 2u);
+    relogio.avancar(1);
+    EXPECT_EQ(obs.envios.size(), 3u);
+    EXPECT_EQ(obs.envios[2].item, "q1");
+    EXPECT_TRUE(obs.falhas.empty());
+}
+
+TEST_F(Engine, ConfirmacaoSincronaDentroDoEnvioNaoEmpilha)
+{
+    cria(5);
+    obs.aoEnviar = [this](char, const QByteArray&) { engine->liberaExecucao(); };
+    envia(itens(100'000));
+    EXPECT_EQ(obs.envios.size(), 100'000u);
+    EXPECT_FALSE(engine->enviando());
+}
+
+} // namespace
