@@ -1,3 +1,4 @@
+#include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/tpacote.h"
 #include "link/trelogio.h"

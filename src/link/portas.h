@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+// Ports through which the core reaches the windows. The GUI installs real
+// implementations; tests and the CLI install their own or keep the defaults,
+// which do nothing and answer "not showing".
+
+// The shell module and its main window.
+class IPortaShell
+{
+public:
+    virtual ~IPortaShell() = default;
+    virtual QString retornaSenha(const QString& idCliente) { return {}; }
+    virtual QString senhaSistema() const { return fSenha; }
+    virtual void setSenhaSistema(const QString& s) { fSenha = s; }
+    virtual QString idCliente() const { return fId; }
+    virtual void setIdCliente(const QString& id) { fId = id; }
+    // TTCompNoView.fConectado: the central answered and the console records the connection.
+    virtual bool conectado() const { return false; }
+    // The shell's "Desconectar" action.
+    virtual void desconectar() {}
+    virtual bool mostrandoPaginaConectando() const { return false; }
+    virtual void mostraPaginaClientes() {}
+
+private:
+    QString fSenha;
+    QString fId;
+};
+
+enum class TJanelaProgresso { Download, Upload };
+
+// The download ("Recebendo programação...") and upload ("Enviando programação...") windows.
+class IPortaProgresso
+{
+public:
+    virtual ~IPortaProgresso() = default;
+    virtual void abre(TJanelaProgresso, int total) {}
+    virtual void avanca(TJanelaProgresso, int posicao) {}
+    virtual void fecha(TJanelaProgresso) {}
+    virtual bool aberta(TJanelaProgresso) const { return false; }
+};
+
+enum class TMonitor { Condominio, Pabx };
+
+// Status monitors.
+class IPortaMonitor
+{
+public:
+    virtual ~IPortaMonitor() = default;
+    virtual bool visivel(TMonitor) const { return false; }
+    virtual void fecha(TMonitor) {}
+};
+
+// What the controller asks of the model editors.
+class IPortaEditores
+{
+public:
+    virtual ~IPortaEditores() = default;
+    virtual bool editorCondominioVisivel() const { return false; }
+    // Re-enables the condominium editors' "Receber Tudo" actions after a failed transfer.
+    virtual void habilitaReceberTudoCondominio() {}
+};
+
+// Installed ports; each falls back to its do-nothing default.
+class TPortas
+{
+public:
+    static IPortaShell& shell();
+    static IPortaProgresso& progresso();
+    static IPortaMonitor& monitor();
+    static IPortaEditores& editores();
+    static void define(IPortaShell* p);
+    static void define(IPortaProgresso* p);
+    static void define(IPortaMonitor* p);
+    static void define(IPortaEditores* p);
+};

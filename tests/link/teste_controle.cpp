@@ -1,0 +1,268 @@
+#include "comum/impressao_qt.h"
+#include "comum/notificador_gravador.h"
+#include "link/portas.h"
+#include "link/tcontrole.h"
+#include "link/tpacote.h"
+#include "link/trelogio.h"
+#include "link/ttcomunicacao.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray hex(const char* s) { return QByteArray::fromHex(QByteArray(s).replace(' ', "")); }
+QByteArray pacote(char c, const char* dados = "") { return TPacote::montarPacote(c, hex(dados)); }
+
+// Records every IComandos call by name.
+class ComandosFalsos : public IComandos
+{
+public:
+    explicit ComandosFalsos(QStringList& log) : fLog(log) {}
+    void finalizar() override { fLog << "finalizar"; }
+    void conectar(int t, const QString& s) override { fLog << QStringLiteral("conectar %1 %2").arg(t).arg(s); }
+    void respostaConfirmacao() override { fLog << "respostaConfirmacao"; }
+    void respostaEspera() override { fLog << "respostaEspera"; }
+    void respostaIdentificacao(const QByteArray& d) override { fLog << "respostaIdentificacao " + d.toHex(); }
+    void lerTudo() override { fLog << "lerTudo"; }
+    void lerPagina() override { fLog << "lerPagina"; }
+    void respostaLeitura(const QByteArray& d) override { fLog << "respostaLeitura " + d.toHex(); }
+    void solicitaNumeracaoFisica(int) override { fLog << "solicitaNumeracaoFisica"; }
+    void respostaNumeracaoFisica(const QByteArray& d) override { fLog << "respostaNumeracaoFisica " + d.toHex(); }
+    void gravarTudo() override { fLog << "gravarTudo"; }
+    void gravarPagina() override { fLog << "gravarPagina"; }
+    void abrirCti() override { fLog << "abrirCti"; }
+    void respostaStatus(const QByteArray& d) override { fLog << "respostaStatus " + d.toHex(); }
+    void debugMode(const QByteArray& d) override { fLog << "debugMode " + d.toHex(); }
+    void respostaTerminal(const QByteArray& d) override { fLog << "respostaTerminal " + d.toHex(); }
+    void eventFlow(const QByteArray& d) override { fLog << "eventFlow " + d.toHex(); }
+    void gravarDataHora() override { fLog << "gravarDataHora"; }
+    void lerDataHora() override { fLog << "lerDataHora"; }
+    void respostaDataHora(const QByteArray& d) override { fLog << "respostaDataHora " + d.toHex(); }
+    void resetar() override { fLog << "resetar"; }
+
+private:
+    QStringList& fLog;
+};
+
+class ShellFalso : public IPortaShell, public IPortaProgresso, public IPortaMonitor, public IPortaEditores
+{
+public:
+    ShellFalso() { TPortas::define(static_cast<IPortaShell*>(this)); TPortas::define(static_cast<IPortaProgresso*>(this));
+                   TPortas::define(static_cast<IPortaMonitor*>(this)); TPortas::define(static_cast<IPortaEditores*>(this)); }
+    ~ShellFalso() override { TPortas::define(static_cast<IPortaShell*>(nullptr)); TPortas::define(static_cast<IPortaProgresso*>(nullptr));
+                             TPortas::define(static_cast<IPortaMonitor*>(nullptr)); TPortas::define(static_cast<IPortaEditores*>(nullptr)); }
+    QString retornaSenha(const QString& id) override { return id == "7" ? QStringLiteral("7248") : QString(); }
+    bool conectado() const override { return fConectado; }
+    void desconectar() override { log << "desconectar"; }
+    bool mostrandoPaginaConectando() const override { return fConectando; }
+    void mostraPaginaClientes() override { log << "clientes"; }
+    void fecha(TJanelaProgresso j) override { log << (j == TJanelaProgresso::Download ? "fecha download" : "fecha upload"); fAberta[int(j)] = false; }
+    bool aberta(TJanelaProgresso j) const override { return fAberta[int(j)]; }
+    bool visivel(TMonitor m) const override { return fMonitor[int(m)]; }
+    void fecha(TMonitor m) override { log << (m == TMonitor::Pabx ? "fecha monitor pabx" : "fecha monitor cond"); }
+    bool editorCondominioVisivel() const override { return fEditorCond; }
+    void habilitaReceberTudoCondominio() override { log << "habilita receber"; }
+
+    QStringList log;
+    bool fConectado = false, fConectando = false, fEditorCond = false;
+    bool fAberta[2] = {false, false};
+    bool fMonitor[2] = {false, false};
+};
+
+class Controle : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TControle::registraFabrica(tmPabx, [this](TControle&, TModelo) {
+            return std::make_unique<ComandosFalsos>(chamadas);
+        });
+        controle.createComandos(tmPabx);
+        com.setTraceVisivel(true);
+        QObject::connect(&com, &TTComunicacao::linhaTrace, [this](const QString& l) { trace << l; });
+    }
+    void TearDown() override { TControle::registraFabrica(tmPabx, nullptr); }
+
+    TRelogioVirtual relogio;
+    TTComunicacao com{&relogio};
+    TControle controle{com};
+    ShellFalso shell;
+    TNotificadorGravador notif;
+    QStringList chamadas;
+    QStringList trace;
+};
+
+TEST_F(Controle, BlocoDespachaNaOrdem)
+{
+    controle.recebeDados(pacote('e', "01 32 01 AA") + pacote('b'));
+    EXPECT_EQ(chamadas, (QStringList{"respostaLeitura 65013201aa", "respostaConfirmacao"}));
+    EXPECT_EQ(controle.fUltimoComandoRecebido, hex("62"));
+}
+
+TEST_F(Controle, DespachoPorLetra)
+{
+    struct Caso { char letra; const char* esperado; };
+    for (const Caso c : {Caso{'a', "respostaIdentificacao 6101"}, Caso{'b', "respostaConfirmacao"},
+                         Caso{'c', "respostaEspera"}, Caso{'h', "respostaStatus 6801"},
+                         Caso{'m', "respostaTerminal 6d01"}, Caso{'r', "respostaNumeracaoFisica 7201"},
+                         Caso{'{', "respostaDataHora 7b01"}, Caso{'k', nullptr}, Caso{'z', nullptr}}) {
+        chamadas.clear();
+        const QByteArray p = c.letra == 'b' || c.letra == 'c' ? pacote(c.letra) : pacote(c.letra, "01");
+        controle.recebeDados(p);
+        if (c.esperado)
+            EXPECT_EQ(chamadas, QStringList{c.esperado}) << c.letra;
+        else
+            EXPECT_TRUE(chamadas.isEmpty()) << c.letra;
+        EXPECT_EQ(controle.fUltimoComandoRecebido, TPacote::desmontarPacote(p));
+    }
+    EXPECT_TRUE(com.conectado()); // set by the identification
+}
+
+TEST_F(Controle, BlocosInvalidosNaoDespacham)
+{
+    QByteArray ruim = pacote('b');
+    ruim[3] = char(ruim[3] ^ 0x10);
+    for (const QByteArray& bloco : {hex("55") + pacote('b'), ruim, pacote('b').left(3), QByteArray()})
+        controle.recebeDados(bloco);
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(controle.fUltimoComandoRecebido.isEmpty());
+    // Whatever follows a non-F0 byte is dropped; what came before is kept.
+    controle.recebeDados(pacote('b') + hex("00") + pacote('c'));
+    EXPECT_EQ(chamadas, QStringList{"respostaConfirmacao"});
+}
+
+TEST_F(Controle, SeparaPacotesCortaEmLenMais3)
+{
+    const auto partes = TControle::separaPacotes(hex("F0 01 62 D9 F0 03 64 00 10 A6 F0 05 65"));
+    ASSERT_EQ(partes.size(), 3);
+    EXPECT_EQ(partes[1], hex("F0 03 64 00 10 A6"));
+    EXPECT_EQ(partes[2], hex("F0 05 65"));
+}
+
+TEST_F(Controle, ConfirmacaoDoEQuandoEditorCondominioVisivel)
+{
+    shell.fEditorCond = true;
+    controle.recebeDados(pacote('e', "00 00 01 AA"));
+    ASSERT_FALSE(trace.isEmpty());
+    EXPECT_EQ(trace.first(), QStringLiteral("TX: [F0][01][62][D9]"));
+    EXPECT_EQ(chamadas, QStringList{"respostaLeitura 65000001aa"});
+    trace.clear();
+    shell.fEditorCond = false;
+    controle.recebeDados(pacote('e', "00 00 01 AA"));
+    EXPECT_FALSE(trace.join("").contains("TX:"));
+}
+
+TEST_F(Controle, ExecuteMapeiaComandos)
+{
+    for (TCommand c : {tcLerTudo, tcLerPagina, tcGravarTudo, tcGravarPagina, tcAbrirCti, tcDebugMode,
+                       tcNumeracaoFisica, tcCancelaComunicacao, tcResetar, tcEventFlow, tcGetDataHora})
+        controle.execute(c);
+    EXPECT_EQ(chamadas, (QStringList{"lerTudo", "lerPagina", "gravarTudo", "gravarPagina", "abrirCti",
+                                     "resetar", "lerDataHora"}));
+    chamadas.clear();
+    for (TCommand c : {tcLerTudo, tcDebugMode, tcEventFlow, tcResetar})
+        controle.execute(c, QStringLiteral("\x01"));
+    EXPECT_EQ(chamadas, (QStringList{"debugMode 01", "eventFlow 01"}));
+}
+
+TEST_F(Controle, ConectarDesconectar)
+{
+    controle.conectar(QStringLiteral("127.0.0.1"), 1, 3, QStringLiteral("7"));
+    EXPECT_EQ(shell.senhaSistema(), "7248");
+    EXPECT_EQ(shell.idCliente(), "7");
+    EXPECT_EQ(chamadas, QStringList{"conectar 3 7248"});
+    chamadas.clear();
+    controle.desconectar(); // shell not connected: no log-off
+    EXPECT_EQ(chamadas, QStringList{"finalizar"});
+    chamadas.clear();
+    shell.fConectado = true;
+    controle.desconectar();
+    EXPECT_EQ(chamadas, (QStringList{"conectar 255 7248", "finalizar"}));
+}
+
+// ---- failures ----
+
+const QString semComunicacao = QStringLiteral(
+    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo esta conectado corretamente.");
+
+TEST_F(Controle, FalhaDoLoginPorCodigo)
+{
+    struct Caso { const char* ultimo; QString mensagem; bool desconecta; };
+    const Caso casos[] = {
+        {nullptr, semComunicacao, false},
+        {"k 04", QStringLiteral("Modelo do produto selecionado para conexão incorreto! Selecione o modelo correto para conectar."), false},
+        {"k 05", QStringLiteral("Senha do cliente incorreta!"), false},
+        {"k 08", QStringLiteral("Não é possível conectar diretamente em um bastidor slave!\rConectar o cabo USB-serial no bastidor principal."), false},
+        {"k 06", semComunicacao, true},
+        {"k", semComunicacao, true},
+    };
+    for (const auto& c : casos) {
+        controle.fUltimoComandoRecebido.clear();
+        if (c.ultimo) {
+            const QByteArray u = QByteArray(c.ultimo).replace("k", "6b");
+            controle.recebeDados(TPacote::montarPacote('k', hex(u.constData()).mid(1)));
+        }
+        shell.log.clear();
+        notif.mensagens.clear();
+        controle.falhaComando('`');
+        EXPECT_EQ(notif.mensagens, QStringList{c.mensagem}) << c.ultimo;
+        EXPECT_EQ(shell.log.contains("desconectar"), c.desconecta) << c.ultimo;
+        EXPECT_TRUE(shell.log.contains("clientes")); // no progress window was open
+        EXPECT_TRUE(com.ocorreuFalhaNaComunicacao());
+    }
+    // With a progress window open it is closed instead of switching pages.
+    shell.log.clear();
+    shell.fAberta[0] = true;
+    controle.falhaComando('`');
+    EXPECT_EQ(shell.log.first(), "fecha download");
+    EXPECT_FALSE(shell.log.contains("clientes"));
+}
+
+TEST_F(Controle, FalhaDeLeituraEscrita)
+{
+    struct Caso { char letra; bool desconectada; QStringList log; QString mensagem; };
+    const Caso casos[] = {
+        {'d', false, {"fecha download", "habilita receber"}, QStringLiteral("Erro no recebimento dos dados da central!\rTente receber novamente!")},
+        {'f', false, {"fecha upload", "habilita receber"}, QStringLiteral("Erro no envio dos dados para central!\rTente enviar novamente!")},
+        {'d', true, {"desconectar", "fecha download"}, QStringLiteral("Central desconectada! Tente conectar novamente.")},
+        {'f', true, {"desconectar", "fecha download"}, QStringLiteral("Central desconectada! Tente conectar novamente.")},
+    };
+    for (const auto& c : casos) {
+        controle.fUltimoComandoRecebido = c.desconectada ? hex("6b 06") : hex("62");
+        shell.fAberta[0] = true;
+        shell.log.clear();
+        notif.mensagens.clear();
+        controle.falhaComando(c.letra);
+        EXPECT_EQ(shell.log, c.log) << c.letra << c.desconectada;
+        EXPECT_EQ(notif.mensagens, QStringList{c.mensagem});
+    }
+}
+
+TEST_F(Controle, FalhaDoMonitorPerguntaParaCadaUm)
+{
+    shell.fMonitor[0] = shell.fMonitor[1] = true;
+    notif.respostas = {true, false};
+    controle.falhaComando('g');
+    EXPECT_EQ(notif.perguntas.size(), 2);
+    EXPECT_EQ(chamadas, QStringList{"eventFlow 01"});
+    EXPECT_EQ(shell.log, QStringList{"fecha monitor pabx"});
+}
+
+TEST_F(Controle, FalhaDeNumeracaoEKeepAlive)
+{
+    shell.fConectando = true;
+    controle.falhaComando('q');
+    EXPECT_EQ(shell.log, QStringList{"clientes"});
+    controle.falhaComando('v');
+    EXPECT_EQ(shell.log, (QStringList{"clientes", "desconectar"}));
+    EXPECT_EQ(notif.mensagens, (QStringList{QStringLiteral("Erro no recebimento dos dados da central!\rTente receber novamente!"), semComunicacao}));
+    notif.mensagens.clear();
+    controle.falhaComando('x');
+    controle.erroSocket(10054);
+    EXPECT_TRUE(notif.mensagens.isEmpty());
+    controle.erroSocket(10061);
+    EXPECT_EQ(notif.mensagens, QStringList{semComunicacao});
+}
+
+} // namespace
