@@ -23,6 +23,16 @@ public:
     virtual bool mostrandoPaginaConectando() const { return false; }
     virtual void mostraPaginaClientes() {}
 
+    // Connection services the command sets call once the central has answered.
+    // conectado is "T" or "F"; records the state and repaints every status bar.
+    virtual void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw,
+                                       const QString& versaoHw) {}
+    virtual void chamaProgramacaoPABX() {}
+    virtual bool versaoPABXcompativel(bool mostrarMensagem) { return true; }
+    virtual void chamaAbaEscolhaBastidor(const QString& strBast, int qtdeBast) {}
+    virtual void chamaProgramacaoCond32(bool lite) {}
+    virtual void atualizaSenha(const QString& idCliente, const QString& senha) {}
+
 private:
     QString fSenha;
     QString fId;
