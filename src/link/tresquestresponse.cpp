@@ -143,3 +143,11 @@ void TResquestResponse::disparaKeepAlive()
         armaKeepAlive();
     }
 }
+
+void TResquestResponse::adiaTempoResposta(qint64 ms)
+{
+    if (!fHabilitado || !fTimerResposta->ativo())
+        return;
+    fStartTime += ms;
+    fTimerResposta->iniciar(fStartTime + tempoRespostaMs - fRelogio.agoraMs());
+}

@@ -31,6 +31,8 @@ public:
     void liberaExecucao();
     void cancelaComunicacao() { fCancelado = true; }
     void reavaliaKeepAlive();
+    // The central asked for patience: the item in flight gets `ms` more before its resend.
+    void adiaTempoResposta(qint64 ms);
 
     const QList<QByteArray>& lista() const { return fLista; }
     bool enviando() const { return fHabilitado; }

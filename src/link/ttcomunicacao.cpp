@@ -186,6 +186,12 @@ void TTComunicacao::cancelaComunicacao()
         fRequestResponse->cancelaComunicacao();
 }
 
+void TTComunicacao::adiaTempoResposta(qint64 ms)
+{
+    if (fRequestResponse)
+        fRequestResponse->adiaTempoResposta(ms);
+}
+
 void TTComunicacao::destroyThreadDeComunicacao()
 {
     fRequestResponse.reset();

@@ -37,6 +37,8 @@ public:
     // Confirms the item in flight (the answer to it was processed).
     void respostaOk();
     void cancelaComunicacao();
+    // Gives the item in flight `ms` more before it is sent again (the central said "wait").
+    void adiaTempoResposta(qint64 ms);
     // Stops and frees the engine; the next list creates a fresh one.
     void destroyThreadDeComunicacao();
 

@@ -129,6 +129,18 @@ TEST_F(Engine, TempoMedidoDoEnvioReal)
     EXPECT_EQ(obs.envios[2].item, "B");
 }
 
+TEST_F(Engine, EsperaDaCentralAdiaOReenvio)
+{
+    cria(5);
+    envia(itens(1));
+    relogio.avancar(500);
+    engine->adiaTempoResposta(1000);
+    relogio.avancar(2499);
+    EXPECT_EQ(obs.envios.size(), 1u);
+    relogio.avancar(1);
+    EXPECT_EQ(obs.envios.size(), 2u);
+}
+
 TEST_F(Engine, CancelarTerminaDepoisDoItemEmVoo)
 {
     cria(5);
