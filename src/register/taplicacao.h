@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Where the program, its data and its database lie.
+class TAplicacao
+{
+public:
+    // Folder of the running executable, with a trailing separator.
+    static QString caminhoDoExe();
+    // ROZAVOROVIR_DADOS when set; else the program's folder when writable; else
+    // the per-user application data folder. Trailing separator included.
+    static QString pastaDeDados();
+    static QString caminhoDoBancoDeDados();
+    // Empty: the system's client library is used on this platform.
+    static QString caminhoDaDll();
+    static QString pastaProgramacoes();
+    // The embedded engine keeps its lock files in FIREBIRD_LOCK (default /tmp/firebird,
+    // owned by whoever created it first); point it at a folder of our own unless set.
+    static void preparaAmbienteDoBanco();
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+
+// A register failure, with the text to show the user.
+class TErroBanco : public std::runtime_error
+{
+public:
+    explicit TErroBanco(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString()), fMensagem(mensagem)
+    {
+    }
+    const QString& mensagem() const { return fMensagem; }
+
+private:
+    QString fMensagem;
+};
+
+// The register's connection and its generic operations. Values are always bound
+// parameters; every write runs in its own transaction and a failed commit throws.
+// The first instance alive is the process-wide one (instancia()).
+class TTGenericDao
+{
+public:
+    // Opens the register at `caminho`, creating the file and its tables when it
+    // does not exist. Throws TErroBanco with a user message when it cannot.
+    explicit TTGenericDao(const QString& caminho);
+    ~TTGenericDao();
+    TTGenericDao(const TTGenericDao&) = delete;
+    TTGenericDao& operator=(const TTGenericDao&) = delete;
+
+    // The instance opened at start-up; throws TErroBanco when there is none.
+    static TTGenericDao& instancia();
+    static bool existeInstancia();
+
+    void genericCreate(const QString& tabela, const QStringList& listaCampos,
+                       const QVariantList& listaParametros);
+    // `clausulaWhere` holds "?" placeholders for `parametrosWhere`.
+    void genericUpdate(const QString& tabela, const QStringList& listaCampos,
+                       const QVariantList& listaParametros, const QString& clausulaWhere,
+                       const QVariantList& parametrosWhere);
+    void genericDelete(const QString& tabela, const QString& id);
+    // Rows fully read; ordered by ID.
+    QList<QSqlRecord> genericReadAll(const QString& tabela);
+    QList<QSqlRecord> genericReadById(const QString& tabela, const QString& id);
+    bool naoExisteModeloJaCadastrado(const QString& modelo);
+
+    // Start-up steps run at every start: widen PORTA, then the "default" client.
+    void aplicaPatch();
+    void garanteClientePadrao();
+
+    const QString& caminho() const { return fCaminho; }
+    QSqlDatabase banco() const { return QSqlDatabase::database(fConexao, false); }
+
+    static constexpr const char* modeloPadrao = "TRIVANO 32 (MX-200)";
+
+private:
+    void criaArquivo();
+    void criaTabelas();
+    void abre();
+    void executaSql(const QString& sql, const QVariantList& valores = {});
+    QList<QSqlRecord> consulta(const QString& sql, const QVariantList& valores = {});
+    QString mensagemDeAbertura(const QString& erro) const;
+
+    QString fCaminho;
+    QString fConexao;
+};

@@ -1,0 +1,286 @@
+#include "register/notificadorgravador.h"
+#include "register/registrotemporario.h"
+#include "register/taplicacao.h"
+#include "register/tcamadasregistro.h"
+#include "register/ttgenericdao.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class RegistroAberto : public ::testing::Test
+{
+protected:
+    void SetUp() override { fDao = std::make_unique<TTGenericDao>(fRegistro.banco()); }
+    void TearDown() override { fDao.reset(); }
+
+    int quantidadeDeClientes()
+    {
+        QSqlQuery q(fDao->banco());
+        EXPECT_TRUE(q.exec("select count(*) from CLIENTE"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    TRegistroTemporario fRegistro;
+    TNotificadorGravador fNotificador;
+    std::unique_ptr<TTGenericDao> fDao;
+};
+
+TEST_F(RegistroAberto, NomesComAcentosAspasEInjecaoVoltamIntactos)
+{
+    const QStringList nomes{
+        QStringLiteral("Condomínio São João - Ação"),
+        QStringLiteral("Loja d'Água"),
+        QStringLiteral("Diz \"olá\" ao porteiro"),
+        QStringLiteral("a,b c"),
+        QStringLiteral("; drop table cliente"),
+        QStringLiteral("x'); drop table CLIENTE; --"),
+    };
+    TClienteDao dao;
+    for (const QString& n : nomes)
+        dao.criar(TCliente(QStringLiteral("0"), QStringLiteral("4000"), QStringLiteral("7"), n,
+                           QStringLiteral("PABX ZEPH"), QStringLiteral("host"), QStringLiteral("7248")));
+
+    const QList<TCliente> lidos = dao.lerTodos();
+    ASSERT_EQ(lidos.size(), nomes.size());
+    QSet<int> ids;
+    for (int i = 0; i < nomes.size(); ++i) {
+        EXPECT_EQ(lidos[i].fNome, nomes[i]);
+        EXPECT_GT(lidos[i].fId, 0) << "ID 0 must get a fresh key";
+        ids.insert(lidos[i].fId);
+        EXPECT_EQ(lidos[i].fHost, "host");
+        EXPECT_EQ(lidos[i].fPorta, "4000");
+        EXPECT_EQ(lidos[i].fTentativas, 7);
+    }
+    EXPECT_EQ(ids.size(), nomes.size());
+    // lerTodos is ordered by ID, so the keys grow in insertion order.
+    EXPECT_LT(lidos.first().fId, lidos.last().fId);
+}
+
+TEST_F(RegistroAberto, AtualizarGravaTodasAsColunasEApagarRemove)
+{
+    TClienteDao dao;
+    dao.criar(TCliente(QStringLiteral("5"), QStringLiteral("Antigo"), QStringLiteral("PABX ZEPH"),
+                       QStringLiteral("1111")));
+    dao.criar(TCliente(QStringLiteral("5"), QStringLiteral("Outro"), QStringLiteral("PABX ZEPH"),
+                       QStringLiteral("2222")));
+    TCliente c = dao.lerTodos().first();
+    c.fNome = QStringLiteral("Novo \"nome\", 'aspas'");
+    c.fHost = QStringLiteral("192.168.0.10");
+    c.fPorta = QStringLiteral("65535");
+    c.fTentativas = 7;
+    dao.atualizar(c);
+
+    const auto lido = dao.lerPorId(QString::number(c.fId));
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->fNome, c.fNome);
+    EXPECT_EQ(lido->fHost, c.fHost);
+    EXPECT_EQ(lido->fPorta, c.fPorta);
+    EXPECT_EQ(lido->fTentativas, 7);
+    EXPECT_EQ(lido->fSenha, "1111");
+    EXPECT_EQ(dao.lerTodos().last().fNome, "Outro") << "only the row with that ID changes";
+
+    dao.apagar(QString::number(c.fId));
+    EXPECT_FALSE(dao.lerPorId(QString::number(c.fId)));
+    EXPECT_EQ(dao.lerTodos().size(), 1);
+}
+
+TEST_F(RegistroAberto, UsuariosEGruposIdaEVolta)
+{
+    TGrupoDao grupos;
+    grupos.criar(TGrupo(QStringLiteral("Técnicos"), QString(100, QLatin1Char('F'))));
+    const TGrupo g = grupos.lerTodos().value(0);
+    EXPECT_GT(g.fId, 0);
+    EXPECT_EQ(g.fNome, QStringLiteral("Técnicos"));
+
+    TUsuarioDao usuarios;
+    usuarios.criar(TUsuario(QStringLiteral("José"), QString(100, QLatin1Char('T')), QStringLiteral("s'\"1"),
+                            g.fNome, g.fId));
+    const TUsuario u = usuarios.lerTodos().value(0);
+    EXPECT_GT(u.fId, 0);
+    EXPECT_EQ(u.fIdGrupo, g.fId);
+    EXPECT_EQ(u.fSenha, QStringLiteral("s'\"1"));
+    EXPECT_EQ(u.fPermissao, QString(100, QLatin1Char('T')));
+
+    try {
+        usuarios.lerPorId(QString::number(u.fId));
+        FAIL() << "users are not read by ID";
+    } catch (const TErroBanco& e) {
+        EXPECT_EQ(e.mensagem(), "Not available yet!");
+    }
+}
+
+TEST_F(RegistroAberto, ServicoTrocaTextoPorRegistro)
+{
+    TClienteService servico;
+    ASSERT_TRUE(servico.criar({{"NOME", "Cliente A"}, {"MODELO", "PABX ZEPH"}, {"TENTATIVAS", "5"},
+                               {"SENHA", "7248"}, {"HOST", "ignorado"}, {"ID", "99"}}));
+    const QList<TValores> todos = servico.lerTodos();
+    ASSERT_EQ(todos.size(), 1);
+    EXPECT_EQ(todos[0].value("NOME"), "Cliente A");
+    EXPECT_EQ(todos[0].value("HOST"), "") << "a new client has no host";
+    EXPECT_NE(todos[0].value("ID"), "99") << "a new client gets a fresh key";
+
+    TValores v = todos[0];
+    v["HOST"] = "10.0.0.1";
+    v["PORTA"] = "3000";
+    ASSERT_TRUE(TClienteAction().atualizar(v));
+    EXPECT_EQ(TClienteAction().lerPorId(v["ID"])->value("HOST"), "10.0.0.1");
+    EXPECT_TRUE(fNotificador.mensagens.isEmpty());
+}
+
+TEST_F(RegistroAberto, TextoForaDoLatin1EhRecusadoComAviso)
+{
+    EXPECT_FALSE(TClienteAction().criar(
+        {{"NOME", QStringLiteral("Cliente Ω")}, {"MODELO", "PABX ZEPH"}, {"TENTATIVAS", "5"}, {"SENHA", "1"}}));
+    ASSERT_EQ(fNotificador.mensagens.size(), 1);
+    EXPECT_EQ(fNotificador.mensagens[0].first,
+              QStringLiteral("Não foi possível salvar o cliente no banco de dados!\rMétodo: criar"));
+    EXPECT_EQ(fNotificador.mensagens[0].second, TIconeAviso::Erro);
+    EXPECT_TRUE(TClienteAction().lerTodos().isEmpty());
+}
+
+TEST_F(RegistroAberto, PadraoEhCriadoUmaVezSo)
+{
+    fDao->aplicaPatch();
+    fDao->garanteClientePadrao();
+    fDao->aplicaPatch();
+    fDao->garanteClientePadrao();
+    fDao.reset();
+
+    fDao = std::make_unique<TTGenericDao>(fRegistro.banco());
+    fDao->aplicaPatch();
+    fDao->garanteClientePadrao();
+    const QList<TCliente> todos = TClienteDao().lerTodos();
+    ASSERT_EQ(todos.size(), 1);
+    EXPECT_EQ(todos[0].fNome, "default");
+    EXPECT_EQ(todos[0].fModelo, "TRIVANO 32 (MX-200)");
+    EXPECT_EQ(todos[0].fSenha, "7248");
+    EXPECT_EQ(todos[0].fTentativas, 5);
+    EXPECT_EQ(todos[0].fHost, "");
+    EXPECT_FALSE(fDao->naoExisteModeloJaCadastrado("TRIVANO 32 (MX-200)"));
+    EXPECT_TRUE(fDao->naoExisteModeloJaCadastrado("PABX ZEPH"));
+}
+
+TEST_F(RegistroAberto, PortaDeMaisDeCincoCaracteresEhRecusada)
+{
+    fDao->aplicaPatch();
+    TCliente c(QStringLiteral("0"), QStringLiteral("123456"), QStringLiteral("5"), QStringLiteral("X"),
+               QStringLiteral("PABX ZEPH"), QStringLiteral("h"), QStringLiteral("7248"));
+    EXPECT_THROW(TClienteDao().criar(c), TErroBanco);
+    EXPECT_EQ(quantidadeDeClientes(), 0) << "a failed insert leaves nothing behind";
+}
+
+// Without an open register every service operation reports its own message.
+TEST(ServicoSemBanco, CadaOperacaoMostraSuaMensagem)
+{
+    TNotificadorGravador n;
+    ASSERT_FALSE(TTGenericDao::existeInstancia());
+    const TValores v{{"ID", "1"}, {"NOME", "x"}};
+    struct Caso
+    {
+        std::function<void()> op;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {[&] { TClienteAction().criar(v); },
+         QStringLiteral("Não foi possível salvar o cliente no banco de dados!\rMétodo: criar")},
+        {[&] { TClienteAction().atualizar(v); },
+         QStringLiteral("Não foi possível atualizar o cliente no banco de dados!\rMétodo: atualizar")},
+        {[&] { TClienteAction().apagar("1"); },
+         QStringLiteral("Não foi possível apagar o cliente do banco de dados!\rMétodo: apagar")},
+        {[&] { TClienteAction().lerPorId("1"); },
+         QStringLiteral("Não foi possível carregar as configurações do banco de dados!\rMétodo: lerPorId")},
+        {[&] { EXPECT_TRUE(TClienteAction().lerTodos().isEmpty()); },
+         QStringLiteral("Não foi possível carregar os clientes do banco de dados!\rMétodo: lerTodos")},
+        {[&] { TUsuarioAction().criar(v); },
+         QStringLiteral("Não foi possível salvar o usuário no banco de dados!\rMétodo: criar")},
+        {[&] { TUsuarioAction().lerTodos(); },
+         QStringLiteral("Não foi possível carregar os usuários do banco de dados!\rMétodo: lerTodos")},
+        {[&] { TGrupoAction().apagar("1"); },
+         QStringLiteral("Não foi possível apagar o grupo do banco de dados!\rMétodo: apagar")},
+        {[&] { TGrupoAction().atualizar(v); },
+         QStringLiteral("Não foi possível atualizar o grupo no banco de dados!\rMétodo: atualizar")},
+    };
+    for (const Caso& c : casos) {
+        n.mensagens.clear();
+        c.op();
+        ASSERT_EQ(n.mensagens.size(), 1) << c.esperado.toStdString();
+        EXPECT_EQ(n.mensagens[0].first, c.esperado);
+        EXPECT_EQ(n.mensagens[0].second, TIconeAviso::Erro);
+    }
+}
+
+// --- opening failures ---
+
+TEST(AberturaDoRegistro, CriaPastaEArquivoNoCaminhoDosDados)
+{
+    TRegistroTemporario reg;
+    EXPECT_EQ(TAplicacao::caminhoDoBancoDeDados(), QDir(reg.dados()).absolutePath() + "/DB/BANCO.FDB");
+    TTGenericDao dao(TAplicacao::caminhoDoBancoDeDados());
+    EXPECT_TRUE(QFile::exists(reg.banco()));
+}
+
+TEST(AberturaDoRegistro, ArquivoQueNaoEhBancoDeDados)
+{
+    TRegistroTemporario reg;
+    QDir().mkpath(QFileInfo(reg.banco()).absolutePath());
+    QFile f(reg.banco());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(20000, 'x'));
+    f.close();
+    try {
+        TTGenericDao dao(reg.banco());
+        FAIL() << "junk opened as a register";
+    } catch (const TErroBanco& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O arquivo não é um banco de dados válido:")))
+            << e.what();
+    }
+    EXPECT_EQ(QFileInfo(reg.banco()).size(), 20000) << "the file is left as it was";
+}
+
+TEST(AberturaDoRegistro, PastaQueNaoPodeSerCriada)
+{
+    TRegistroTemporario reg;
+    QDir().mkpath(reg.dados());
+    QFile arquivo(reg.dados() + "/DB"); // a file where the folder should be
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    try {
+        TTGenericDao dao(reg.banco());
+        FAIL();
+    } catch (const TErroBanco& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Não foi possível criar a pasta do banco de dados:")))
+            << e.what();
+    }
+}
+
+TEST(AberturaDoRegistro, RegistroAbertoPorOutroProcesso)
+{
+    TRegistroTemporario reg;
+    QProcess outro;
+    outro.start(QStringLiteral(SEGURA_REGISTRO), {reg.banco()});
+    ASSERT_TRUE(outro.waitForStarted(10000));
+    ASSERT_TRUE(outro.waitForReadyRead(30000)) << outro.readAllStandardError().toStdString();
+    ASSERT_EQ(outro.readAllStandardOutput().trimmed(), "aberto");
+
+    try {
+        TTGenericDao dao(reg.banco());
+        FAIL() << "two processes opened the same register";
+    } catch (const TErroBanco& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O banco de dados já está aberto por outro programa:")))
+            << e.what();
+    }
+    outro.closeWriteChannel();
+    EXPECT_TRUE(outro.waitForFinished(10000));
+    EXPECT_EQ(outro.exitCode(), 0);
+
+    // Once the other process is gone the register opens again.
+    EXPECT_NO_THROW(TTGenericDao dao(reg.banco()));
+}
+
+} // namespace
