@@ -1,0 +1,129 @@
+#include "pabx/te2prompabx.h"
+
+#include "pabx/tcpupabx.h"
+
+#include <algorithm>
+
+TE2PromPabx::TE2PromPabx() : fMatriz(tamanho, '\0') {}
+
+QByteArray TE2PromPabx::leMatriz(int offSet, int comprimento) const
+{
+    if (comprimento <= 0 || offSet < 0 || offSet >= tamanho)
+        return {};
+    return fMatriz.mid(offSet, std::min(comprimento, tamanho - offSet));
+}
+
+bool TE2PromPabx::escreveNaMatriz(int offSet, const QByteArray& dados)
+{
+    if (dados.isEmpty())
+        return true;
+    if (offSet < 0 || offSet >= tamanho)
+        return false;
+    const qsizetype n = std::min<qsizetype>(dados.size(), tamanho - offSet);
+    std::copy_n(dados.constData(), n, fMatriz.data() + offSet);
+    return n == dados.size();
+}
+
+void TE2PromPabx::setMatrizProq(const QByteArray& mat)
+{
+    QByteArray nova = mat.left(tamanho);
+    if (nova.size() < tamanho)
+        nova.append(tamanho - nova.size(), '\0');
+    fMatriz = nova;
+}
+
+QByteArray TE2PromPabx::getIDproduto() const
+{
+    return leMatriz(getAddrIDproduto(), larguraIDproduto);
+}
+
+void TE2PromPabx::setIDproduto(const QByteArray& dado)
+{
+    // A longer value would run into the database version at 7.
+    escreveNaMatriz(getAddrIDproduto(), dado.left(larguraIDproduto));
+}
+
+QString TE2PromPabx::getVersaoBaseDados() const
+{
+    return TCpuPabx::bytesParaTexto(leMatriz(getAddrVersaoBaseDados(), larguraVersaoBaseDados));
+}
+
+bool TE2PromPabx::setVersaoBaseDados(const QString& versao)
+{
+    const QString texto = versao.rightJustified(larguraVersaoBaseDados, QLatin1Char('0'));
+    QByteArray digitos;
+    digitos.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        digitos.append(char(c.unicode() - '0'));
+    }
+    escreveNaMatriz(getAddrVersaoBaseDados(), digitos);
+    return true;
+}
+
+QByteArray TE2PromPabx::getParametro(TIdParametroPabx id, int porta) const
+{
+    const TParametroPabx& p = parametroPabx(id);
+    const int indice = indicePortaPabx(p.registro, porta);
+    if (indice < 0)
+        return {};
+    return leMatriz(enderecoPabx(id, indice), p.largura);
+}
+
+bool TE2PromPabx::setParametro(TIdParametroPabx id, int porta, const QByteArray& dado)
+{
+    const TParametroPabx& p = parametroPabx(id);
+    const int indice = indicePortaPabx(p.registro, porta);
+    if (indice < 0)
+        return false;
+    // Only the parameter's own bytes: a long value must not spill into the next field.
+    return escreveNaMatriz(enderecoPabx(id, indice), dado.left(p.largura)) && dado.size() <= p.largura;
+}
+
+void TE2PromPabx::formataItens(int endereco, int largura, QList<QByteArray>& lista, bool withData) const
+{
+    if (endereco < 0 || largura <= 0 || endereco + largura > tamanho)
+        return;
+    const char* dados = fMatriz.constData();
+    for (int inicio = 0; inicio < largura; inicio += TGeometriaPabx::maxBloco) {
+        const int n = std::min(TGeometriaPabx::maxBloco, largura - inicio);
+        const int addr = endereco + inicio;
+        QByteArray item;
+        item.reserve(withData ? 3 + n : 3);
+        item.append(char((addr >> 8) & 0xFF));
+        item.append(char(addr & 0xFF));
+        item.append(char(n));
+        if (withData)
+            item.append(dados + addr, n);
+        lista.append(item);
+    }
+}
+
+void TE2PromPabx::getFormatedAddrParametro(TIdParametroPabx id, int porta, QList<QByteArray>& lista,
+                                           bool withData) const
+{
+    const TParametroPabx& p = parametroPabx(id);
+    const int indice = indicePortaPabx(p.registro, porta);
+    if (indice < 0)
+        return;
+    formataItens(enderecoPabx(id, indice), p.largura, lista, withData);
+}
+
+void TE2PromPabx::getFormatedAddrParametro(TIdParametroPabx id, QList<QByteArray>& lista,
+                                           bool withData) const
+{
+    const TParametroPabx& p = parametroPabx(id);
+    for (int indice = 0; indice < qtdePortasPabx(p.registro); ++indice)
+        formataItens(enderecoPabx(id, indice), p.largura, lista, withData);
+}
+
+void TE2PromPabx::getFormatedAddrAll(QList<QByteArray>& lista, bool withData) const
+{
+    for (TIdParametroPabx id : ordemListaGeralPabx) {
+        // Writing everything leaves the PABX's network settings alone.
+        if (withData && parametroPabx(id).lista == TListaGeralPabx::SoLeitura)
+            continue;
+        getFormatedAddrParametro(id, lista, withData);
+    }
+}
