@@ -72,11 +72,8 @@ public:
 
 private:
     struct TChave {};
+    explicit TCpuPabx(TChave); // the one getInstance uses
 
-public:
-    explicit TCpuPabx(TChave); // getInstance only: the key is private
-
-private:
     QString fVersaoFw;
     QString fVersaoHw;
     int fQtdeRamais = 0;
