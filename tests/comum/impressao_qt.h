@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <ostream>
 
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toUpper().toStdString(); }
 inline void PrintTo(const QStringList& l, std::ostream* os)

@@ -14,6 +14,8 @@ public:
     // Main page (0 extensions, 1 trunks, 2 system) and the sub-page shown in it.
     virtual int paginaPrincipal() const { return -1; }
     virtual int subPagina() const { return -1; }
+    // The extension (20..31) or trunk (1..4) chosen on an individual page, else 0.
+    virtual int portaEscolhida() const { return 0; }
     // Copies the controls of a page into the image.
     virtual void atualizaMatriz(int principal, int sub) {}
     // Checks; each shows its own message and answers true when there is a problem.

@@ -1,0 +1,329 @@
+#include "pabx/comandos/tcomandospabx.h"
+#include "pabx/comandos/portaspabx.h"
+
+#include "link/portas.h"
+#include "link/tcontrole.h"
+#include "link/trelogio.h"
+#include "link/ttcomunicacao.h"
+#include "pabx/tcpupabx.h"
+#include "pabx/tsimpleaddresspabxfactory.h"
+
+namespace {
+
+TCpuPabx& cpu() { return *TCpuPabx::getInstance(); }
+
+// Main page 2 (system), sub-pages: 2 network and resets, 3 date and time.
+constexpr int paginaSistema = 2;
+constexpr int subRede = 2;
+constexpr int subDataHora = 3;
+constexpr int subIndividualRamal = 21;
+
+} // namespace
+
+TComandosPabx::TComandosPabx(TControle& controle)
+    : fControle(controle)
+    , fComunicacao(controle.comunicacao())
+    , fTimerFechamento(controle.comunicacao().relogio().novoTemporizador())
+    , fVivo(std::make_shared<bool>(true))
+{
+    fTimerFechamento->aoDisparar = [] {
+        IPortaProgresso& p = TPortas::progresso();
+        for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download})
+            if (p.aberta(j))
+                p.fecha(j);
+    };
+}
+
+TComandosPabx::~TComandosPabx()
+{
+    *fVivo = false;
+    // The state and image of a connection end with its command set.
+    TCpuPabx::FreeInstance();
+}
+
+void TComandosPabx::registra()
+{
+    TControle::registraFabrica(tmPabx, [](TControle& c, TModelo) {
+        return std::make_unique<TComandosPabx>(c);
+    });
+}
+
+void TComandosPabx::envia(char comando)
+{
+    fComunicacao.carregaDadosEenvia(&fControle, comando, fListaDeDados);
+}
+
+void TComandosPabx::conectar(int tentativas, const QString& senha)
+{
+    fListaDeDados.clear();
+    if (tentativas == 255) {
+        fListaDeDados << QByteArray();
+        envia('u');
+    } else if (TPortas::shell().conectado()) {
+        fListaDeDados << QByteArray();
+        envia('v');
+    } else {
+        QByteArray item(1, '\x01');
+        for (int i = 0; i < 4; ++i) {
+            const QChar c = i < senha.size() ? senha.at(i) : QChar('0');
+            item.append(char(c.isDigit() ? c.digitValue() : 0));
+        }
+        fListaDeDados << item;
+        envia('`');
+    }
+}
+
+void TComandosPabx::respostaConfirmacao()
+{
+    // Reads and numbering are confirmed by their data answers.
+    const char c = fComunicacao.comando();
+    if (c == 'd' || c == 'q')
+        return;
+    confirmaItem();
+}
+
+void TComandosPabx::avancaProgresso(bool ultimo)
+{
+    IPortaProgresso& p = TPortas::progresso();
+    for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download}) {
+        if (!p.aberta(j))
+            continue;
+        p.avanca(j, ++fConfirmados);
+        if (ultimo)
+            fTimerFechamento->iniciar(pausaFechamentoMs);
+    }
+}
+
+void TComandosPabx::confirmaItem()
+{
+    // Decided before the confirmation: the engine drops the item as it is confirmed.
+    const bool ultimo = fComunicacao.listaPendente().size() <= 1;
+    const char c = fComunicacao.comando();
+    fComunicacao.respostaOk();
+    avancaProgresso(ultimo);
+    if (c == 'u') {
+        fComunicacao.destroyThreadDeComunicacao();
+    } else if (c == 'p') {
+        TPortas::shell().desconectar();
+        TPortas::shell().atualizaBarraDeStatus(QStringLiteral("F"), cpu().VersaoFw(), cpu().VersaoHw());
+    }
+}
+
+void TComandosPabx::respostaEspera()
+{
+    fComunicacao.adiaTempoResposta(1000);
+}
+
+void TComandosPabx::respostaIdentificacao(const QByteArray& dados)
+{
+    cpu().decodificaIdentificacao(dados);
+    solicitaNumeracaoFisica();
+}
+
+void TComandosPabx::solicitaNumeracaoFisica(int)
+{
+    if (TPortas::shell().conectado())
+        return;
+    fListaDeDados = cpu().itensNumeracaoFisica();
+    envia('q');
+}
+
+void TComandosPabx::respostaNumeracaoFisica(const QByteArray& dados)
+{
+    if (fComunicacao.comando() != 'q')
+        return; // a late answer: the numbering is no longer being asked for
+    IPortaShell& shell = TPortas::shell();
+    const TListaNumeracaoPabx lista = cpu().decodificaNumeracaoFisica(dados);
+    if (lista == TListaNumeracaoPabx::Troncos)
+        shell.chamaProgramacaoPABX();
+    if (shell.versaoPABXcompativel(true)) {
+        shell.atualizaBarraDeStatus(QStringLiteral("T"), cpu().VersaoFw(), cpu().VersaoHw());
+        cpu().carimbaImagem();
+    }
+    if (cpu().QtdeTroncos() == 0)
+        shell.chamaProgramacaoPABX();
+    IPortaEditorPabx& editor = TPortasPabx::editor();
+    if (editor.existe())
+        editor.habilitaMenuTronco(cpu().QtdeTroncos() > 0);
+    fComunicacao.respostaOk();
+}
+
+void TComandosPabx::mostraFrm(TJanelaProgresso janela, bool semBarra)
+{
+    fTimerFechamento->parar();
+    fTotalItens = int(fListaDeDados.size());
+    fConfirmados = 0;
+    IPortaProgresso& p = TPortas::progresso();
+    if (!p.aberta(janela))
+        p.abre(janela, semBarra ? -1 : fTotalItens);
+}
+
+void TComandosPabx::lerTudo()
+{
+    fListaDeDados.clear();
+    cpu().E2Prom().getFormatedAddrAll(fListaDeDados, false);
+    envia('d');
+    mostraFrm(TJanelaProgresso::Download, false);
+}
+
+void TComandosPabx::lerPagina()
+{
+    IPortaEditorPabx& editor = TPortasPabx::editor();
+    fListaDeDados.clear();
+    const int principal = editor.paginaPrincipal();
+    const int sub = editor.subPagina();
+    if (principal == paginaSistema && sub == subDataHora) {
+        lerDataHora();
+        mostraFrm(TJanelaProgresso::Download, true);
+        return;
+    }
+    TSimpleAddressPabxFactory::FormatedAddress(cpu().E2Prom(), principal, sub, fListaDeDados, false,
+                                               editor.portaEscolhida());
+    if (fListaDeDados.isEmpty()) {
+        editor.chamaMenssagemParaSelecionarPagina();
+        return;
+    }
+    envia('d');
+    mostraFrm(TJanelaProgresso::Download, false);
+}
+
+void TComandosPabx::respostaLeitura(const QByteArray& dados)
+{
+    // Only a read in flight takes data; an 'e' at any other time would write the
+    // bytes at the address of an unrelated item.
+    if (fComunicacao.comando() != 'd')
+        return;
+    const QList<QByteArray> pendentes = fComunicacao.listaPendente();
+    if (pendentes.isEmpty())
+        return;
+    const QByteArray& item = pendentes.first();
+    if (item.size() >= 2) {
+        const int endereco = (quint8(item.at(0)) << 8) | quint8(item.at(1));
+        cpu().E2Prom().escreveNaMatriz(endereco, dados.mid(1));
+    }
+    const bool ultimo = pendentes.size() <= 1;
+    fComunicacao.respostaOk();
+    IPortaProgresso& p = TPortas::progresso();
+    if (p.aberta(TJanelaProgresso::Download)) {
+        p.avanca(TJanelaProgresso::Download, ++fConfirmados);
+        if (ultimo)
+            fTimerFechamento->iniciar(pausaFechamentoMs);
+    }
+}
+
+void TComandosPabx::gravarTudo()
+{
+    IPortaEditorPabx& editor = TPortasPabx::editor();
+    fListaDeDados.clear();
+    editor.atualizaMatriz(editor.paginaPrincipal(), editor.subPagina());
+    if (editor.numsFlexiveisRepetidos() || editor.numsFlexiveisRepetidos_daProgIndividual()
+        || editor.programadoDesvioEsemTelefone() || editor.programadoDesvioEsemTelefone_indiv()
+        || editor.estaNaAbaReset())
+        return;
+    cpu().E2Prom().getFormatedAddrAll(fListaDeDados, true);
+    envia('f');
+    mostraFrm(TJanelaProgresso::Upload, false);
+}
+
+void TComandosPabx::gravarPagina()
+{
+    IPortaEditorPabx& editor = TPortasPabx::editor();
+    fListaDeDados.clear();
+    const int principal = editor.paginaPrincipal();
+    const int sub = editor.subPagina();
+    if (principal == 0) {
+        bool problema = false;
+        switch (sub) {
+        case 0: problema = editor.numsFlexiveisRepetidos(); break;
+        case 1: problema = editor.CamposSenhasIncompletos(); break;
+        case 4: problema = editor.programadoDesvioEsemTelefone(); break;
+        case subIndividualRamal:
+            problema = editor.numsFlexiveisRepetidos_daProgIndividual()
+                       || editor.programadoDesvioEsemTelefone_indiv() || editor.CamposSenhasIncompletos();
+            break;
+        default: break;
+        }
+        if (problema)
+            return;
+    } else if (principal == paginaSistema) {
+        if (sub == subRede && editor.naoConfirmouEnvioDoDados())
+            return;
+        if (sub == subDataHora) {
+            gravarDataHora();
+            mostraFrm(TJanelaProgresso::Upload, true);
+            return;
+        }
+    }
+    editor.atualizaMatriz(principal, sub);
+    TSimpleAddressPabxFactory::FormatedAddress(cpu().E2Prom(), principal, sub, fListaDeDados, true,
+                                               editor.portaEscolhida());
+    if (fListaDeDados.isEmpty()) {
+        editor.chamaMenssagemParaSelecionarPagina();
+        return;
+    }
+    envia('f');
+    mostraFrm(TJanelaProgresso::Upload, false);
+}
+
+void TComandosPabx::abrirCti()
+{
+    IPortaMonitorPabx& monitor = TPortasPabx::monitor();
+    if (monitor.existe())
+        return;
+    eventFlow(QByteArray(1, '\x01'));
+    std::weak_ptr<bool> vivo = fVivo;
+    monitor.abre([this, vivo] {
+        if (auto v = vivo.lock(); v && *v)
+            eventFlow(QByteArray(1, '\x00'));
+    });
+}
+
+void TComandosPabx::respostaStatus(const QByteArray& dados)
+{
+    IPortaMonitorPabx& monitor = TPortasPabx::monitor();
+    if (monitor.existe())
+        monitor.rxStatusRamaisTronco(dados);
+}
+
+void TComandosPabx::debugMode(const QByteArray& dados)
+{
+    fListaDeDados = {dados};
+    envia('l');
+}
+
+void TComandosPabx::respostaTerminal(const QByteArray& dados)
+{
+    IPortaEditorPabx& editor = TPortasPabx::editor();
+    if (editor.existe())
+        editor.adicionaLinhaTerminal(QString::fromLatin1(dados.mid(1)));
+}
+
+void TComandosPabx::eventFlow(const QByteArray& dados)
+{
+    fListaDeDados = {dados};
+    envia('g');
+}
+
+void TComandosPabx::gravarDataHora()
+{
+    fListaDeDados = {TPortasPabx::editor().retornaDataHora()};
+    envia('z');
+}
+
+void TComandosPabx::lerDataHora()
+{
+    fListaDeDados = {QByteArray()};
+    envia('{');
+}
+
+void TComandosPabx::respostaDataHora(const QByteArray& dados)
+{
+    confirmaItem();
+    TPortasPabx::editor().carregaDataHora(dados);
+}
+
+void TComandosPabx::resetar()
+{
+    fListaDeDados = {QByteArray(1, char(TPortasPabx::editor().retornaOpcaoDeReset()))};
+    envia('p');
+}
