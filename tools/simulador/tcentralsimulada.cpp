@@ -104,10 +104,10 @@ void TCentralSimulada::escrever(const TItemMemoria& item)
 
 QDateTime TCentralSimulada::agora() const
 {
-    return QDateTime::currentDateTime().addSecs(fDesvioRelogioS);
+    return QDateTime::currentDateTime().addMSecs(fDesvioRelogioMs);
 }
 
 void TCentralSimulada::acertarRelogio(const QDateTime& instante)
 {
-    fDesvioRelogioS = QDateTime::currentDateTime().secsTo(instante);
+    fDesvioRelogioMs = QDateTime::currentDateTime().msecsTo(instante);
 }

@@ -43,5 +43,5 @@ private:
     QMap<int, QByteArray> fImagens;
     TRegistroPacotes fRegistro;
     TRoteiroEventos fRoteiro;
-    qint64 fDesvioRelogioS = 0;
+    qint64 fDesvioRelogioMs = 0;
 };
