@@ -91,8 +91,11 @@ int main(int argc, char** argv)
             while (QTcpSocket* s = servidor.nextPendingConnection()) {
                 s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
                 auto* sessao = new TSessaoSimulada(central, [s](const QByteArray& b) {
-                    s->write(b);
-                    s->flush();
+                    // Paced bytes may fall due after the console has gone.
+                    if (s->state() == QAbstractSocket::ConnectedState) {
+                        s->write(b);
+                        s->flush();
+                    }
                 }, s);
                 QObject::connect(s, &QTcpSocket::readyRead, sessao, [s, sessao] { sessao->receber(s->readAll()); });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
