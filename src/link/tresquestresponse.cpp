@@ -110,11 +110,14 @@ void TResquestResponse::expirou()
 void TResquestResponse::terminaLista()
 {
     fTimerResposta->parar();
+    const bool concluida = fHabilitado && !fCancelado && fContador <= limite() && fLista.isEmpty();
     fHabilitado = false;
     fLiberado = false;
     if (fCancelado || fContador <= limite())
         fLista.clear();
     armaKeepAlive();
+    if (concluida && aoConcluirLista)
+        aoConcluirLista(fComando);
 }
 
 void TResquestResponse::armaKeepAlive()

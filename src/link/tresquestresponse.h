@@ -31,6 +31,8 @@ public:
     void liberaExecucao();
     void cancelaComunicacao() { fCancelado = true; }
     void reavaliaKeepAlive();
+    // Runs when a list has been sent and confirmed to its end (not on failure or cancel).
+    std::function<void(char comando)> aoConcluirLista;
     // The central asked for patience: the item in flight gets `ms` more before its resend.
     void adiaTempoResposta(qint64 ms);
 

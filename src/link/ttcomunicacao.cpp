@@ -166,6 +166,7 @@ void TTComunicacao::carregaDadosEenvia(IObserverCommand* observerComand, char co
         fRequestResponse = std::make_unique<TResquestResponse>(
             observerComand, fObservador, fNumTentativas, *fRelogio,
             [this] { return fShellConectado && fShellConectado(); });
+        fRequestResponse->aoConcluirLista = [this](char c) { emit listaConcluida(c); };
     fComando = comando;
     fRequestResponse->configuraParaEnviar(listaDados, comando);
     fRequestResponse->habilitaParaEnviar();

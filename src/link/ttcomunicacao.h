@@ -73,6 +73,8 @@ public:
 
 signals:
     void linhaTrace(const QString& linha);
+    // A list was sent and confirmed to its end.
+    void listaConcluida(char comando);
     // The link went away (peer closed, serial error); for windows that show it.
     void linkPerdido();
 

@@ -77,6 +77,8 @@ protected:
 TEST_F(Engine, ItemConfirmadoSaiUmaVezEOProximoSegueNaHora)
 {
     cria(5);
+    QString concluidas;
+    engine->aoConcluirLista = [&](char c) { concluidas += QChar(c); };
     envia(itens(3));
     ASSERT_EQ(obs.envios.size(), 1u);
     relogio.avancar(1999);
@@ -88,6 +90,7 @@ TEST_F(Engine, ItemConfirmadoSaiUmaVezEOProximoSegueNaHora)
     engine->liberaExecucao();
     EXPECT_EQ(obs.envios.size(), 3u);
     EXPECT_FALSE(engine->enviando());
+    EXPECT_EQ(concluidas, "d");
     relogio.avancar(60'000);
     EXPECT_EQ(obs.envios.size(), 3u);
     EXPECT_TRUE(obs.falhas.empty());
