@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSerialPort>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include "link/tenquadrador.h"
+#include "link/tpacote.h"
 
 namespace {
 
@@ -265,6 +270,29 @@ TEST(SimuladorPty, linkLevaAoPseudoTerminalESomeAoSair)
     con.reset();
     ASSERT_TRUE(sim.parar());
     EXPECT_FALSE(QFileInfo(link).isSymLink());
+}
+
+// The console opens the pty as a serial port, closes it and opens it again
+// (a reconnection): the central answers on both openings.
+TEST(SimuladorPty, portaSerialAbreFechaEReabre)
+{
+    TSimuladorProcesso sim;
+    ASSERT_TRUE(sim.iniciar({QStringLiteral("--modelo"), QStringLiteral("condominio")})) << sim.erros().constData();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QSerialPort porta(sim.pty());
+        porta.setBaudRate(115200);
+        ASSERT_TRUE(porta.open(QIODevice::ReadWrite)) << qPrintable(porta.errorString());
+        porta.write(TPacote::montarPacote('`', loginDados(0x0E)));
+        TEnquadrador quadros;
+        QList<QByteArray> pacotes;
+        QSignalSpy chegou(&porta, &QSerialPort::readyRead);
+        while (pacotes.isEmpty() && chegou.wait(5000))
+            pacotes += quadros.alimentar(porta.readAll());
+        ASSERT_EQ(pacotes.size(), 1);
+        EXPECT_EQ(TPacote::desmontarPacote(pacotes[0]).left(1), "a");
+        porta.close();
+    }
 }
 
 } // namespace
