@@ -1,0 +1,169 @@
+#include "comum/impressao_qt.h"
+#include "pabx/te2prompabx.h"
+#include "tsimuladorprocesso.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Resultado {
+    int codigo = -1;
+    QString saida;
+    QString erros;
+};
+
+Resultado cli(const QStringList& args, int esperaMs = 60000)
+{
+    QProcess p;
+    p.start(QStringLiteral(ROZAVOROVIR_BUILD_DIR "/rozavorovir-cli"), args);
+    Resultado r;
+    if (!p.waitForFinished(esperaMs)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.saida = QString::fromUtf8(p.readAllStandardOutput());
+    r.erros = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray leArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool gravaArquivo(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
+}
+
+// An image with every byte different from its neighbours', product and version of a PABX.
+QByteArray imagemAleatoria(quint32 semente)
+{
+    QRandomGenerator rng(semente);
+    QByteArray b(TE2PromPabx::tamanho, Qt::Uninitialized);
+    for (auto& c : b)
+        c = char(rng.bounded(256));
+    TE2PromPabx e;
+    e.setMatrizProq(b);
+    e.setIDproduto("ZEPH");
+    e.setVersaoBaseDados(QStringLiteral("2"));
+    return e.getMatrizProg();
+}
+
+// Applies the items of a list (address high, address low, length[, data]) from one image onto another.
+QByteArray aplicaItens(QByteArray destino, const QByteArray& origem, bool escrita)
+{
+    TE2PromPabx e;
+    e.setMatrizProq(origem);
+    QList<QByteArray> itens;
+    e.getFormatedAddrAll(itens, escrita);
+    for (const QByteArray& item : itens) {
+        const int endereco = (quint8(item[0]) << 8) | quint8(item[1]);
+        const int n = quint8(item[2]);
+        destino.replace(endereco, n, origem.mid(endereco, n));
+    }
+    return destino;
+}
+
+class Cli : public ::testing::Test
+{
+protected:
+    QStringList conexao(quint16 porta, const QString& senha = QStringLiteral("7248"))
+    {
+        return {"--modelo", "PABX ZEPH", "--host", "127.0.0.1", "--porta", QString::number(porta),
+                "--senha", senha, "--tentativas", "1"};
+    }
+    QTemporaryDir dir;
+    TSimuladorProcesso sim;
+};
+
+TEST_F(Cli, IdentificarMostraVersoesEQuantidades)
+{
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--fw", "132", "--hw", "002", "--ramais", "8", "--troncos", "2"}));
+    const auto r = cli(QStringList{"identificar"} + conexao(sim.porta()));
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_TRUE(r.saida.contains("versao_firmware: 1.3.2\n")) << r.saida;
+    EXPECT_TRUE(r.saida.contains("ramais: 8\n"));
+    EXPECT_TRUE(r.saida.contains("troncos: 2\n"));
+    EXPECT_TRUE(r.saida.contains("numeracao_ramais: 20,21,22,23,24,25,26,27\n")) << r.saida;
+    EXPECT_TRUE(r.saida.contains("numeracao_troncos: 1,2\n")) << r.saida;
+}
+
+TEST_F(Cli, LerGravaOQueOEditorSalvaria)
+{
+    const QByteArray imagem = imagemAleatoria(7);
+    const QString img = dir.filePath("central.bin"), arq = dir.filePath("copia.txt");
+    ASSERT_TRUE(gravaArquivo(img, imagem));
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img}));
+    const auto r = cli(QStringList{"ler"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    // What was read lands on an empty image stamped with the central's product and version.
+    TE2PromPabx esperado;
+    esperado.setIDproduto("ZEPH");
+    esperado.setVersaoBaseDados(QStringLiteral("2"));
+    EXPECT_EQ(leArquivo(arq), aplicaItens(esperado.getMatrizProg(), imagem, false));
+    EXPECT_TRUE(r.erros.contains("100%"));
+}
+
+TEST_F(Cli, GravarDeixaNaCentralOsBytesDoArquivo)
+{
+    const QByteArray original = imagemAleatoria(1), arquivo = imagemAleatoria(2);
+    const QString img = dir.filePath("central.bin"), arq = dir.filePath("prog.txt"), dump = dir.filePath("dump.bin");
+    ASSERT_TRUE(gravaArquivo(img, original));
+    ASSERT_TRUE(gravaArquivo(arq, arquivo));
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump}));
+    const auto r = cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    ASSERT_TRUE(sim.parar());
+    EXPECT_EQ(leArquivo(dump), aplicaItens(original, arquivo, true));
+}
+
+TEST_F(Cli, RecusasECentralMuda)
+{
+    const QString log = dir.filePath("sim.log");
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--log", log}));
+    auto r = cli(QStringList{"identificar"} + conexao(sim.porta(), "1111"));
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Senha do cliente incorreta!"));
+
+    // A foreign file is refused before anything is sent.
+    const QString arq = dir.filePath("outro.txt");
+    QByteArray estranho = imagemAleatoria(3);
+    estranho.replace(0, 4, "TRVN");
+    ASSERT_TRUE(gravaArquivo(arq, estranho));
+    const qint64 antes = leArquivo(log).size();
+    r = cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Produto ou versão da programação salva incompatível"))) << r.erros;
+    EXPECT_EQ(leArquivo(log).size(), antes);
+    ASSERT_TRUE(sim.parar());
+
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--mudo"}));
+    r = cli(QStringList{"identificar"} + conexao(sim.porta()));
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Não foi possível estabelecer a comunicação!\nVerifique as "
+                                                "configurações e se o cabo esta conectado corretamente."));
+}
+
+TEST_F(Cli, UsoIncorreto)
+{
+    for (const QStringList& args : {QStringList{}, QStringList{"apagar"}, QStringList{"identificar", "--modelo", "PABX ZEPH"},
+                                    QStringList{"ler", "--modelo", "PABX ZEPH", "--host", "h", "--porta", "1", "--senha", "1234"},
+                                    QStringList{"identificar", "--modelo", "PABX ZEPH", "--host", "h", "--porta", "1", "--senha", "12a4"}}) {
+        const auto r = cli(args);
+        EXPECT_EQ(r.codigo, 2) << args.join(' ').toStdString();
+    }
+    const auto r = cli({"--help"});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_TRUE(r.saida.contains("rozavorovir-cli identificar"));
+}
+
+} // namespace

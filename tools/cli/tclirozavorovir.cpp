@@ -1,0 +1,358 @@
+#include "tclirozavorovir.h"
+
+#include "link/icomandos.h"
+#include "link/tcontrole.h"
+#include "link/ttcomunicacao.h"
+#include "pabx/comandos/tcomandospabx.h"
+#include "pabx/tcpupabx.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void escreve(FILE* f, const QString& texto)
+{
+    std::fputs(texto.toUtf8().constData(), f);
+    std::fflush(f);
+}
+
+// "132" -> "1.3.2": the first three characters joined by dots, as the status bars show them.
+QString versaoPontuada(const QString& v)
+{
+    QStringList partes;
+    for (int i = 0; i < qMin<qsizetype>(3, v.size()); ++i)
+        partes << v.mid(i, 1);
+    return partes.join(QLatin1Char('.'));
+}
+
+const QString msgIncompativel = QStringLiteral(
+    "Versão da central incompatível com a versão do rozavorovir!\rAtualize o seu software rozavorovir.");
+const QString msgArquivoRecusado = QStringLiteral(
+    "Produto ou versão da programação salva incompatível com a programação aberta!\rVerifique se o "
+    "produto e a versão da programação do arquivo é a correta.");
+
+// Time allowed for the log-off answer before giving up on it.
+constexpr int esperaLogoffMs = 3000;
+
+} // namespace
+
+TCliRozavorovir::TCliRozavorovir()
+{
+    fTerminal = ::isatty(STDERR_FILENO);
+}
+
+TCliRozavorovir::~TCliRozavorovir()
+{
+    TPortas::define(static_cast<IPortaShell*>(nullptr));
+    TPortas::define(static_cast<IPortaProgresso*>(nullptr));
+    TPortasPabx::define(static_cast<IPortaMonitorPabx*>(nullptr));
+    TNotificador::define(nullptr);
+    fControle.reset();
+}
+
+QString TCliRozavorovir::ajuda()
+{
+    return QStringLiteral(
+        "Uso:\n"
+        "  rozavorovir-cli identificar CONEXÃO\n"
+        "  rozavorovir-cli ler         CONEXÃO --arquivo ARQ\n"
+        "  rozavorovir-cli gravar      CONEXÃO --arquivo ARQ\n"
+        "  rozavorovir-cli monitor     CONEXÃO [--segundos S]\n"
+        "\n"
+        "CONEXÃO:\n"
+        "  --modelo NOME        \"PABX ZEPH\", \"TRIVANO 48/64/144\", \"TRIVANO 32 (MX-100)\" ou \"TRIVANO 32 (MX-200)\"\n"
+        "  --host H --porta P   endereço da central (PABX)\n"
+        "  --serial DISPOSITIVO porta serial (centrais de condomínio)\n"
+        "  --senha NNNN         senha de acesso da central (4 dígitos)\n"
+        "  --tentativas N       tentativas por pacote (padrão 5)\n"
+        "\n"
+        "identificar  conecta, mostra versões, quantidades e numeração física, desconecta\n"
+        "ler          recebe toda a programação e grava o arquivo (como \"Salvar\" do editor)\n"
+        "gravar       confere o arquivo (como \"Abrir\") e envia toda a programação\n"
+        "monitor      mostra os eventos de status (numero status telefone) até Ctrl+C ou S segundos\n"
+        "\n"
+        "Saída: 0 sucesso; 1 recusa da central, falha de comunicação ou arquivo recusado; 2 uso incorreto.\n");
+}
+
+int TCliRozavorovir::interpreta(const QStringList& args)
+{
+    auto erroUso = [](const QString& texto) {
+        escreve(stderr, texto + QStringLiteral("\nUse --help para ver as opções.\n"));
+        return 2;
+    };
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")))
+        return -1;
+    if (args.isEmpty())
+        return erroUso(QStringLiteral("Informe o comando."));
+    fOpcoes.comando = args.first();
+    static const QStringList comandos = {"identificar", "ler", "gravar", "monitor"};
+    if (!comandos.contains(fOpcoes.comando))
+        return erroUso(QStringLiteral("Comando desconhecido: %1").arg(fOpcoes.comando));
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& op = args.at(i);
+        if (i + 1 >= args.size())
+            return erroUso(QStringLiteral("Falta o valor de %1.").arg(op));
+        const QString valor = args.at(++i);
+        bool ok = true;
+        if (op == "--modelo") fOpcoes.modelo = valor;
+        else if (op == "--host") fOpcoes.host = valor;
+        else if (op == "--porta") fOpcoes.porta = valor.toInt(&ok);
+        else if (op == "--serial") fOpcoes.serial = valor;
+        else if (op == "--senha") fOpcoes.senha = valor;
+        else if (op == "--tentativas") fOpcoes.tentativas = valor.toInt(&ok);
+        else if (op == "--cliente") fOpcoes.cliente = valor;
+        else if (op == "--arquivo") fOpcoes.arquivo = valor;
+        else if (op == "--segundos") fOpcoes.segundos = valor.toInt(&ok);
+        else return erroUso(QStringLiteral("Opção desconhecida: %1").arg(op));
+        if (!ok)
+            return erroUso(QStringLiteral("Valor inválido para %1: %2").arg(op, valor));
+    }
+    if (!fOpcoes.cliente.isEmpty())
+        return erroUso(QStringLiteral("--cliente ainda não é aceito: informe a conexão."));
+    if (fOpcoes.modelo != TNomesModelo::pabx)
+        return erroUso(QStringLiteral("Modelo não suportado pela linha de comando: \"%1\".").arg(fOpcoes.modelo));
+    if (fOpcoes.host.isEmpty() || fOpcoes.porta <= 0 || fOpcoes.porta > 65535)
+        return erroUso(QStringLiteral("Informe --host e --porta (1 a 65535) da central."));
+    static const QRegularExpression quatroDigitos(QStringLiteral("^[0-9]{4}$"));
+    if (!quatroDigitos.match(fOpcoes.senha).hasMatch())
+        return erroUso(QStringLiteral("A senha deve ter 4 dígitos."));
+    if (fOpcoes.tentativas < 0 || fOpcoes.tentativas > 254)
+        return erroUso(QStringLiteral("--tentativas deve estar entre 0 e 254."));
+    if ((fOpcoes.comando == "ler" || fOpcoes.comando == "gravar") && fOpcoes.arquivo.isEmpty())
+        return erroUso(QStringLiteral("Informe --arquivo."));
+    if (fOpcoes.segundos < 0)
+        return erroUso(QStringLiteral("--segundos não pode ser negativo."));
+    return 0;
+}
+
+void TCliRozavorovir::inicia()
+{
+    TNotificador::define(this);
+    TPortas::define(static_cast<IPortaShell*>(this));
+    TPortas::define(static_cast<IPortaProgresso*>(this));
+    TPortasPabx::define(static_cast<IPortaMonitorPabx*>(this));
+
+    if (fOpcoes.comando == "gravar" && !carregaArquivo()) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
+    fComunicacao = std::make_unique<TTComunicacao>();
+    fComunicacao->setShellConectado([this] { return fConectado; });
+    connect(fComunicacao.get(), &TTComunicacao::listaConcluida, this, &TCliRozavorovir::listaConcluida);
+    fControle = std::make_unique<TControle>(*fComunicacao);
+    TComandosPabx::registra();
+    fControle->createComandos(tmPabx);
+    fControle->conectar(fOpcoes.host, fOpcoes.porta, fOpcoes.tentativas, QStringLiteral("cli"));
+}
+
+void TCliRozavorovir::mensagem(const QString& texto, TIconeAviso)
+{
+    falha(texto);
+}
+
+bool TCliRozavorovir::pergunta(const QString& texto)
+{
+    falha(texto);
+    return false;
+}
+
+void TCliRozavorovir::falha(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (fTerminal && fTotal > 0)
+        escreve(stderr, QStringLiteral("\n"));
+    escreve(stderr, t + QLatin1Char('\n'));
+    encerra(1);
+}
+
+void TCliRozavorovir::desconectar()
+{
+    fControle->desconectar();
+    atualizaBarraDeStatus(QStringLiteral("F"), {}, {});
+}
+
+void TCliRozavorovir::atualizaBarraDeStatus(const QString& c, const QString&, const QString&)
+{
+    fConectado = c == QLatin1String("T");
+    if (fComunicacao)
+        fComunicacao->reavaliaKeepAlive();
+}
+
+bool TCliRozavorovir::versaoPABXcompativel(bool mostrarMensagem)
+{
+    const QString hw = TCpuPabx::getInstance()->VersaoHw();
+    if (hw.isEmpty() || hw.toInt() <= 2)
+        return true;
+    if (mostrarMensagem)
+        falha(msgIncompativel);
+    return false;
+}
+
+void TCliRozavorovir::chamaProgramacaoPABX()
+{
+    if (fIdentificado || fEncerrando)
+        return;
+    fIdentificado = true;
+    // Let the numbering answer finish (its confirmation) before the next request.
+    QTimer::singleShot(0, this, &TCliRozavorovir::identificado);
+}
+
+void TCliRozavorovir::identificado()
+{
+    if (fEncerrando)
+        return;
+    const TCpuPabx& cpu = *TCpuPabx::getInstance();
+    if (fOpcoes.comando == "identificar") {
+        escreve(stdout, QStringLiteral("modelo: %1\nversao_firmware: %2\nversao_base_dados: %3\n"
+                                       "ramais: %4\ntroncos: %5\nnumeracao_ramais: %6\nnumeracao_troncos: %7\n")
+                            .arg(fOpcoes.modelo, versaoPontuada(cpu.VersaoFw()), versaoPontuada(cpu.VersaoHw()))
+                            .arg(cpu.QtdeRamais())
+                            .arg(cpu.QtdeTroncos())
+                            .arg(cpu.EndFisicoRamais().join(QLatin1Char(',')),
+                                 cpu.EndFisicoTroncos().join(QLatin1Char(','))));
+        encerra(0);
+    } else if (fOpcoes.comando == "ler") {
+        fControle->execute(tcLerTudo);
+    } else if (fOpcoes.comando == "gravar") {
+        TE2PromPabx arquivo;
+        arquivo.setMatrizProq(fImagemArquivo);
+        if (arquivo.getVersaoBaseDados() != cpu.VersaoHw()) {
+            falha(msgArquivoRecusado);
+            return;
+        }
+        TCpuPabx::getInstance()->E2Prom().setMatrizProq(fImagemArquivo);
+        fControle->execute(tcGravarTudo);
+    } else if (fOpcoes.comando == "monitor") {
+        fControle->execute(tcAbrirCti);
+        if (fOpcoes.segundos > 0)
+            QTimer::singleShot(fOpcoes.segundos * 1000, this, &TCliRozavorovir::interrompe);
+    }
+}
+
+void TCliRozavorovir::listaConcluida(char comando)
+{
+    if (fEncerrando) {
+        if (comando == 'u')
+            QCoreApplication::exit(fCodigo);
+        return;
+    }
+    if (comando == 'd' && fOpcoes.comando == "ler")
+        encerra(gravaArquivo() ? 0 : 1);
+    else if (comando == 'f' && fOpcoes.comando == "gravar")
+        encerra(0);
+    else if (comando == 'g' && fOpcoes.comando == "monitor" && !fAoFecharMonitor)
+        encerra(0);
+}
+
+void TCliRozavorovir::interrompe()
+{
+    if (fAoFecharMonitor) {
+        auto f = std::move(fAoFecharMonitor);
+        fAoFecharMonitor = nullptr;
+        f(); // event flow off; its confirmation ends the program
+        return;
+    }
+    encerra(fCodigo);
+}
+
+void TCliRozavorovir::encerra(int codigo)
+{
+    if (fEncerrando)
+        return;
+    fEncerrando = true;
+    fCodigo = codigo;
+    if (fTerminal && fTotal > 0 && codigo == 0)
+        escreve(stderr, QStringLiteral("\n"));
+    if (!fConectado || !fControle) {
+        QTimer::singleShot(0, qApp, [codigo] { QCoreApplication::exit(codigo); });
+        return;
+    }
+    // Log off politely; the program ends when the central confirms or after a short wait.
+    fControle->desconectar();
+    fConectado = false;
+    QTimer::singleShot(esperaLogoffMs, qApp, [this] { QCoreApplication::exit(fCodigo); });
+}
+
+void TCliRozavorovir::abre(TJanelaProgresso j, int total)
+{
+    fAberta[int(j)] = true;
+    fTotal = total;
+    fUltimoPercentual = -1;
+    avanca(j, 0);
+}
+
+void TCliRozavorovir::avanca(TJanelaProgresso j, int posicao)
+{
+    if (fTotal <= 0)
+        return;
+    int pct = int(qint64(posicao) * 100 / fTotal);
+    if (!fTerminal)
+        pct -= pct % 10; // a line every 10% in a log
+    if (pct == fUltimoPercentual)
+        return;
+    fUltimoPercentual = pct;
+    const QString rotulo = j == TJanelaProgresso::Download ? QStringLiteral("Recebendo programação")
+                                                            : QStringLiteral("Enviando programação");
+    if (fTerminal) {
+        const int cheios = pct * 30 / 100;
+        escreve(stderr, QStringLiteral("\r%1 [%2%3] %4%").arg(rotulo, QString(cheios, QLatin1Char('#')),
+                                                               QString(30 - cheios, QLatin1Char(' ')))
+                            .arg(pct, 3));
+    } else {
+        escreve(stderr, QStringLiteral("%1: %2%\n").arg(rotulo).arg(pct));
+    }
+}
+
+void TCliRozavorovir::abre(std::function<void()> aoFechar)
+{
+    fAoFecharMonitor = std::move(aoFechar);
+}
+
+void TCliRozavorovir::rxStatusRamaisTronco(const QByteArray& payload)
+{
+    // One or more events laid end to end: 'h', number, status, telephone text.
+    const QList<QByteArray> eventos = payload.split('h');
+    for (const QByteArray& e : eventos) {
+        if (e.size() < 2)
+            continue;
+        escreve(stdout, QStringLiteral("%1 %2 %3\n")
+                            .arg(quint8(e.at(0)))
+                            .arg(quint8(e.at(1)))
+                            .arg(QString::fromLatin1(e.mid(2))));
+    }
+}
+
+bool TCliRozavorovir::carregaArquivo()
+{
+    QFile f(fOpcoes.arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        escreve(stderr, QStringLiteral("Não foi possível abrir o arquivo %1: %2\n").arg(fOpcoes.arquivo, f.errorString()));
+        return false;
+    }
+    fImagemArquivo = f.read(TE2PromPabx::tamanho);
+    TE2PromPabx arquivo;
+    arquivo.setMatrizProq(fImagemArquivo);
+    if (fImagemArquivo.size() < TE2PromPabx::tamanho || arquivo.getIDproduto() != QByteArrayLiteral("ZEPH")) {
+        escreve(stderr, QString(msgArquivoRecusado).replace(QLatin1Char('\r'), QLatin1Char('\n')) + "\n");
+        return false;
+    }
+    return true;
+}
+
+bool TCliRozavorovir::gravaArquivo()
+{
+    QSaveFile f(fOpcoes.arquivo);
+    const QByteArray imagem = TCpuPabx::getInstance()->E2Prom().getMatrizProg();
+    if (!f.open(QIODevice::WriteOnly) || f.write(imagem) != imagem.size() || !f.commit()) {
+        escreve(stderr, QStringLiteral("Não foi possível gravar o arquivo %1: %2\n").arg(fOpcoes.arquivo, f.errorString()));
+        return false;
+    }
+    return true;
+}

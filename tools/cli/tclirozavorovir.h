@@ -1,0 +1,98 @@
+#pragma once
+
+#include "link/portas.h"
+#include "link/tnotificador.h"
+#include "pabx/comandos/portaspabx.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class TTComunicacao;
+class TControle;
+class QTimer;
+
+// Options of one command line.
+struct TOpcoesCli
+{
+    QString comando;
+    QString modelo;
+    QString host;
+    int porta = 0;
+    QString serial;
+    QString senha;
+    int tentativas = 5;
+    QString cliente;
+    QString arquivo;
+    int segundos = 0;
+};
+
+// Drives the same core as the windows, with the windows' ports answered on the
+// terminal: identification, whole read to a file, whole write from a file, and
+// the status events.
+class TCliRozavorovir : public QObject,
+                        public IPortaShell,
+                        public IPortaProgresso,
+                        public IPortaMonitorPabx,
+                        public INotificador
+{
+    Q_OBJECT
+public:
+    TCliRozavorovir();
+    ~TCliRozavorovir() override;
+
+    // Parses the arguments (without the program name). Returns 0 when they are
+    // usable, 2 for a usage error (message already printed), -1 for --help.
+    int interpreta(const QStringList& argumentos);
+    // Starts the work; the event loop's exit code is the program's.
+    void inicia();
+    // Ends the event flow and logs off (Ctrl+C in the monitor).
+    void interrompe();
+
+    static QString ajuda();
+
+    // IPortaShell
+    QString retornaSenha(const QString&) override { return fOpcoes.senha; }
+    bool conectado() const override { return fConectado; }
+    void desconectar() override;
+    void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw,
+                               const QString& versaoHw) override;
+    void chamaProgramacaoPABX() override;
+    bool versaoPABXcompativel(bool mostrarMensagem) override;
+    // IPortaProgresso
+    void abre(TJanelaProgresso, int total) override;
+    void avanca(TJanelaProgresso, int posicao) override;
+    void fecha(TJanelaProgresso j) override { fAberta[int(j)] = false; }
+    bool aberta(TJanelaProgresso j) const override { return fAberta[int(j)]; }
+    // IPortaMonitorPabx
+    bool existe() const override { return bool(fAoFecharMonitor); }
+    void abre(std::function<void()> aoFechar) override;
+    void rxStatusRamaisTronco(const QByteArray& payload) override;
+    // INotificador
+    void mensagem(const QString& texto, TIconeAviso icone) override;
+    bool pergunta(const QString& texto) override;
+
+private:
+    void identificado();
+    void listaConcluida(char comando);
+    void encerra(int codigo);
+    void falha(const QString& texto);
+    bool carregaArquivo();
+    bool gravaArquivo();
+
+    TOpcoesCli fOpcoes;
+    std::unique_ptr<TTComunicacao> fComunicacao;
+    std::unique_ptr<TControle> fControle;
+    QTimer* fLimite = nullptr;
+    QByteArray fImagemArquivo;
+    std::function<void()> fAoFecharMonitor;
+    bool fConectado = false;
+    bool fIdentificado = false;
+    bool fEncerrando = false;
+    int fCodigo = 0;
+    bool fAberta[2] = {false, false};
+    int fTotal = 0;
+    int fUltimoPercentual = -1;
+    bool fTerminal = false;
+};
