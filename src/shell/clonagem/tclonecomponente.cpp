@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPixmap>
@@ -170,6 +171,9 @@ QList<QWidget*> TCloneComponente::filhosCopiaveis(const QWidget* w)
 
 QWidget* TCloneComponente::copiaControle(QWidget* modelo, QWidget* pai)
 {
+    // Children laid out by a template that was never shown have no geometry yet.
+    if (modelo->layout())
+        modelo->layout()->activate();
     const QMetaObject* mo = modelo->metaObject();
     QWidget* copia = nullptr;
     const auto it = fabricas().constFind(QByteArray(mo->className()));

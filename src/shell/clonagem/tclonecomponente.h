@@ -29,8 +29,10 @@ class QObject;
 //
 // Only the template's own child controls are copied (children of group boxes,
 // frames and plain widgets), with their geometry; a layout on the template is not
-// carried over, so templates are laid out with fixed geometry. The template sits
-// in the container without a layout managing it.
+// carried over (the copies keep the children where the template's layout put
+// them). The template sits in the container without a layout managing it; when
+// the columns outgrow the container, container->childrenRect() is the area to
+// give a scroll area.
 class TCloneComponente
 {
 public:

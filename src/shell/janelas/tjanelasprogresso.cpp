@@ -1,0 +1,91 @@
+#include "shell/janelas/tjanelasprogresso.h"
+
+#include "shell/janelas/tfechamentoadiado.h"
+#include "shell/janelas/ttfrmdownload.h"
+#include "shell/janelas/ttfrmupload.h"
+
+#include <QProgressBar>
+
+TJanelasProgresso::TJanelasProgresso(TTComunicacao* comunicacao, IRelogio& relogio, QWidget* pai)
+    : fComunicacao(comunicacao), fRelogio(relogio), fPai(pai)
+{
+}
+
+TJanelasProgresso::~TJanelasProgresso()
+{
+    if (&TPortas::progresso() == this)
+        TPortas::define(static_cast<IPortaProgresso*>(nullptr));
+    // Going away with the program: no close handlers any more.
+    for (auto& j : fJanelas)
+        if (j) {
+            j->disconnect(this);
+            delete j.data();
+        }
+}
+
+void TJanelasProgresso::abre(TJanelaProgresso qual, int total)
+{
+    QPointer<TJanelaTransferencia>& j = fJanelas[int(qual)];
+    if (j) {
+        TFechamentoAdiado::cancela(j);
+    } else {
+        if (qual == TJanelaProgresso::Download)
+            j = new TTFrmDownload(fComunicacao, fPai);
+        else
+            j = new TTfrmUpload(fComunicacao, fPai);
+        j->setAttribute(Qt::WA_DeleteOnClose);
+        // The reference goes before the editors' handlers run, so they see it closed.
+        TJanelaTransferencia* criada = j;
+        connect(criada, &TJanelaTransferencia::fechada, this, [this, qual, criada] {
+            if (fJanelas[int(qual)] == criada)
+                fJanelas[int(qual)] = nullptr;
+        });
+    }
+    j->configura(total);
+    if (!j->isVisible())
+        j->mostra();
+}
+
+void TJanelasProgresso::avanca(TJanelaProgresso qual, int posicao)
+{
+    TJanelaTransferencia* j = fJanelas[int(qual)];
+    if (!j)
+        return;
+    QProgressBar* b = j->progressBar();
+    j->stepIt();
+    if (posicao > b->value())
+        b->setValue(qMin(posicao, b->maximum()));
+}
+
+void TJanelasProgresso::fecha(TJanelaProgresso qual)
+{
+    if (TJanelaTransferencia* j = fJanelas[int(qual)])
+        j->close();
+    fJanelas[int(qual)] = nullptr;
+}
+
+bool TJanelasProgresso::aberta(TJanelaProgresso qual) const
+{
+    return !fJanelas[int(qual)].isNull();
+}
+
+void TJanelasProgresso::fechaAposUmSegundo(TJanelaProgresso qual)
+{
+    if (TJanelaTransferencia* j = fJanelas[int(qual)])
+        ::fechaAposUmSegundo(j, fRelogio);
+}
+
+TJanelaTransferencia* TJanelasProgresso::janela(TJanelaProgresso qual) const
+{
+    return fJanelas[int(qual)];
+}
+
+TTFrmDownload* TJanelasProgresso::frmDownload() const
+{
+    return static_cast<TTFrmDownload*>(janela(TJanelaProgresso::Download));
+}
+
+TTfrmUpload* TJanelasProgresso::frmUpload() const
+{
+    return static_cast<TTfrmUpload*>(janela(TJanelaProgresso::Upload));
+}

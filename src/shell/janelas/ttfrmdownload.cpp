@@ -1,0 +1,25 @@
+#include "shell/janelas/ttfrmdownload.h"
+
+#include "shell/janelas/ieditoraofechartransferencia.h"
+
+TTFrmDownload::TTFrmDownload(TTComunicacao* comunicacao, QWidget* pai)
+    : TJanelaTransferencia(QStringLiteral("Recebendo programação..."), comunicacao, pai)
+{
+    setObjectName(QStringLiteral("TTFrmDownload"));
+}
+
+void TTFrmDownload::aoMostrar()
+{
+    for (IEditorAoFecharTransferencia* e : IEditorAoFecharTransferencia::registrados())
+        if (IEditorAoFecharTransferencia::registrado(e))
+            e->aoAbrirDownload();
+}
+
+void TTFrmDownload::aoFechar()
+{
+    const bool f = falhou();
+    const bool c = cancelou();
+    for (IEditorAoFecharTransferencia* e : IEditorAoFecharTransferencia::registrados())
+        if (IEditorAoFecharTransferencia::registrado(e))
+            e->aoFecharDownload(f, c);
+}

@@ -1,0 +1,24 @@
+#include "shell/janelas/ttfrmupload.h"
+
+#include "shell/janelas/ieditoraofechartransferencia.h"
+#include "shell/janelas/ttfrmesperaparareconectar.h"
+
+TTfrmUpload::TTfrmUpload(TTComunicacao* comunicacao, QWidget* pai)
+    : TJanelaTransferencia(QStringLiteral("Enviando programação..."), comunicacao, pai)
+{
+    setObjectName(QStringLiteral("TTfrmUpload"));
+}
+
+void TTfrmUpload::destroiFrmEsperaParaReconectar()
+{
+    TTfrmEsperaParaReconectar::destroiFrmEsperaParaReconectar();
+}
+
+void TTfrmUpload::aoFechar()
+{
+    const bool f = falhou();
+    const bool c = cancelou();
+    for (IEditorAoFecharTransferencia* e : IEditorAoFecharTransferencia::registrados())
+        if (IEditorAoFecharTransferencia::registrado(e))
+            e->aoFecharUpload(f, c);
+}
