@@ -161,7 +161,8 @@ QString TTGenericDao::mensagemDeAbertura(const QString& erro) const
                               "Feche o outro programa e tente novamente.")
             .arg(arquivo);
     if (erro.contains(QLatin1String("not a valid database"), Qt::CaseInsensitive)
-        || erro.contains(QLatin1String("on-disk structure"), Qt::CaseInsensitive))
+        || erro.contains(QLatin1String("on-disk structure"), Qt::CaseInsensitive)
+        || erro.contains(QLatin1String("size is less than expected"), Qt::CaseInsensitive))
         return QStringLiteral("O arquivo não é um banco de dados válido:\r%1").arg(arquivo);
     if (erro.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive))
         return QStringLiteral("Sem permissão para abrir o banco de dados:\r%1").arg(arquivo);

@@ -53,6 +53,21 @@ bool propriedadeDoClonador(const char* nome)
     return fora.contains(QByteArray(nome));
 }
 
+// Font, palette, locale and cursor usually come from the parent; copying them as
+// if set would pin the parent's values on the copy.
+bool herdada(const QWidget* modelo, const char* nome)
+{
+    static const struct {
+        const char* nome;
+        Qt::WidgetAttribute proprio;
+    } herdaveis[] = {{"font", Qt::WA_SetFont}, {"palette", Qt::WA_SetPalette},
+                     {"locale", Qt::WA_SetLocale}, {"cursor", Qt::WA_SetCursor}};
+    for (const auto& h : herdaveis)
+        if (qstrcmp(nome, h.nome) == 0)
+            return !modelo->testAttribute(h.proprio);
+    return false;
+}
+
 bool vazio(const QVariant& v)
 {
     switch (v.metaType().id()) {
@@ -76,7 +91,8 @@ void copiaPropriedades(const QWidget* modelo, QWidget* copia)
     const QMetaObject* mo = modelo->metaObject();
     for (int i = 0; i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
-        if (!p.isWritable() || !p.isStored() || propriedadeDoClonador(p.name()))
+        if (!p.isWritable() || !p.isStored() || propriedadeDoClonador(p.name())
+            || herdada(modelo, p.name()))
             continue;
         const QVariant valor = p.read(modelo);
         if (vazio(valor) || valor == p.read(copia))

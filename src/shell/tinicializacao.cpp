@@ -1,0 +1,77 @@
+#include "shell/tinicializacao.h"
+
+#include "link/portas.h"
+#include "link/tnotificador.h"
+#include "link/ttcomunicacao.h"
+#include "register/taplicacao.h"
+#include "register/ttgenericdao.h"
+#include "shell/nucleo/tinstanciaunica.h"
+#include "shell/nucleo/ttcompnoview.h"
+#include "shell/tnotificadorjanela.h"
+#include "shell/ttfrmprincipal.h"
+
+#include <QApplication>
+#include <QDir>
+
+TInicializacao::TInicializacao(INotificador* notificador) : fNotificadorExterno(notificador) {}
+
+TInicializacao::~TInicializacao()
+{
+    // The window first: it stops the engine and closes the link.
+    fJanela.reset();
+    if (fComp)
+        TPortas::define(static_cast<IPortaShell*>(nullptr));
+    fComp.reset();
+    fComunicacao.reset();
+    fDao.reset();
+    fInstancia.reset();
+    if (fNotificadorInstalado)
+        TNotificador::define(nullptr);
+}
+
+TInicializacao::TResultado TInicializacao::iniciar()
+{
+    fInstancia = std::make_unique<TInstanciaUnica>(TAplicacao::pastaDeDados());
+    if (!fInstancia->adquire())
+        return TResultado::OutraInstancia; // silently: the other console is already open
+
+    if (!fNotificadorExterno)
+        fNotificadorJanela = std::make_unique<TNotificadorJanela>();
+    TNotificador::define(fNotificadorExterno ? fNotificadorExterno : fNotificadorJanela.get());
+    fNotificadorInstalado = true;
+
+    TAplicacao::preparaAmbienteDoBanco();
+    try {
+        fDao = std::make_unique<TTGenericDao>(TAplicacao::caminhoDoBancoDeDados());
+    } catch (const TErroBanco& e) {
+        TNotificador::mensagem(e.mensagem(), TIconeAviso::Erro);
+        return TResultado::Falhou;
+    }
+    try {
+        fDao->aplicaPatch();
+        fDao->garanteClientePadrao();
+    } catch (const TErroBanco& e) {
+        TNotificador::mensagem(QStringLiteral("Não foi possível preparar o banco de dados:\r") + e.mensagem(),
+                               TIconeAviso::Erro);
+        return TResultado::Falhou;
+    }
+
+    fComunicacao = std::make_unique<TTComunicacao>();
+    fComp = std::make_unique<TTCompNoView>(fComunicacao.get());
+    TPortas::define(static_cast<IPortaShell*>(fComp.get()));
+    QDir().mkpath(fComp->pastaDialogoSalvar());
+
+    fJanela = std::make_unique<TTFrmPrincipal>(*fComp, fComunicacao.get());
+    fJanela->show();
+    return TResultado::Pronta;
+}
+
+int TInicializacao::executar()
+{
+    switch (iniciar()) {
+    case TResultado::OutraInstancia: return 0;
+    case TResultado::Falhou: return 1;
+    case TResultado::Pronta: break;
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+class INotificador;
+class TInstanciaUnica;
+class TNotificadorJanela;
+class TTCompNoView;
+class TTComunicacao;
+class TTFrmPrincipal;
+class TTGenericDao;
+
+// Program start and end: single instance, register (with its patch and the
+// default client), transport, shell module, main window; torn down in reverse.
+class TInicializacao
+{
+public:
+    enum class TResultado { Pronta, OutraInstancia, Falhou };
+
+    // `notificador`: where messages go (null: message boxes).
+    explicit TInicializacao(INotificador* notificador = nullptr);
+    ~TInicializacao();
+
+    // Everything up to the main window shown.
+    TResultado iniciar();
+    // iniciar(), then the event loop; the process exit code.
+    int executar();
+
+    TTGenericDao* dao() const { return fDao.get(); }
+    TTComunicacao* comunicacao() const { return fComunicacao.get(); }
+    TTCompNoView* compNoView() const { return fComp.get(); }
+    TTFrmPrincipal* janela() const { return fJanela.get(); }
+
+private:
+    INotificador* fNotificadorExterno;
+    std::unique_ptr<TNotificadorJanela> fNotificadorJanela;
+    std::unique_ptr<TInstanciaUnica> fInstancia;
+    std::unique_ptr<TTGenericDao> fDao;
+    std::unique_ptr<TTComunicacao> fComunicacao;
+    std::unique_ptr<TTCompNoView> fComp;
+    std::unique_ptr<TTFrmPrincipal> fJanela;
+    bool fNotificadorInstalado = false;
+};

@@ -1,0 +1,355 @@
+#include "shell/ttfrmprincipal.h"
+
+#include "link/tnotificador.h"
+#include "link/ttcomunicacao.h"
+#include "shell/nucleo/ttcompnoview.h"
+#include "shell/tbarradestatus.h"
+#include "shell/tlogo.h"
+#include "shell/tpaginaclientes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* paginaSimples(const QString& nome, const QString& legenda, QWidget* conteudo = nullptr)
+{
+    auto* p = new QWidget;
+    p->setObjectName(nome);
+    p->setWindowTitle(legenda);
+    auto* l = new QVBoxLayout(p);
+    l->setContentsMargins(8, 8, 8, 8);
+    if (conteudo)
+        l->addWidget(conteudo);
+    return p;
+}
+
+// Cabinet numbers of a '0'/'1' string whose last character stands for cabinet 1.
+QList<int> bastidoresDe(const QString& str)
+{
+    QList<int> lista;
+    for (int i = 0; i < str.size(); ++i)
+        if (str.at(str.size() - 1 - i) == QLatin1Char('1'))
+            lista << i + 1;
+    return lista;
+}
+
+} // namespace
+
+TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      fComp(comp), fComunicacao(comunicacao)
+{
+    setObjectName(QStringLiteral("TTFrmPrincipal"));
+    setWindowTitle(QString::fromUtf8(titulo));
+    setFixedSize(794, 568);
+
+    // Actions of the header
+    actSair = new QAction(QStringLiteral("Sair"), this);
+    actSair->setObjectName(QStringLiteral("actSair"));
+    actDesconectar = new QAction(QStringLiteral("Desconectar"), this);
+    actDesconectar->setObjectName(QStringLiteral("actDesconectar"));
+    actDesconectar->setEnabled(false);
+    actClientes = new QAction(QStringLiteral("Clientes"), this);
+    actClientes->setObjectName(QStringLiteral("actClientes"));
+    actClientes->setVisible(false);
+
+    auto* cabecalho = new QFrame(this);
+    cabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
+    cabecalho->setFixedHeight(52);
+    cabecalho->setAutoFillBackground(true);
+    QPalette pal = cabecalho->palette();
+    pal.setColor(QPalette::Window, QColor(14, 44, 92));
+    cabecalho->setPalette(pal);
+    auto* lblTitulo = new QLabel(cabecalho);
+    lblTitulo->setPixmap(TLogo::imagem(QSize(190, 44)));
+    auto botao = [cabecalho](QAction* a, const char* nome) {
+        auto* b = new QPushButton(a->text(), cabecalho);
+        b->setObjectName(QLatin1String(nome));
+        b->setMinimumSize(100, 30);
+        b->setEnabled(a->isEnabled());
+        b->setVisible(a->isVisible());
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, b, [a, b] {
+            b->setEnabled(a->isEnabled());
+            b->setVisible(a->isVisible());
+        });
+        return b;
+    };
+    btnClientes = botao(actClientes, "btnClientes");
+    btnDesconectar = botao(actDesconectar, "btnDesconectar");
+    btnSair = botao(actSair, "btnSair");
+    auto* lCab = new QHBoxLayout(cabecalho);
+    lCab->setContentsMargins(8, 4, 8, 4);
+    lCab->addWidget(lblTitulo);
+    lCab->addStretch(1);
+    lCab->addWidget(btnClientes);
+    lCab->addWidget(btnDesconectar);
+    lCab->addWidget(btnSair);
+
+    // Pages (no tabs: the code switches them)
+    pcPrincipal = new QStackedWidget(this);
+    pcPrincipal->setObjectName(QStringLiteral("pcPrincipal"));
+    auto* logo = new QLabel;
+    logo->setPixmap(TLogo::imagem(QSize(420, 120)));
+    logo->setAlignment(Qt::AlignCenter);
+    pcPrincipal->addWidget(paginaSimples(QStringLiteral("tbsLogo"), QString(), logo));
+
+    fPaginaClientes = new TPaginaClientes(comp);
+    pcPrincipal->addWidget(paginaSimples(QStringLiteral("tbsClientes"), QStringLiteral("Clientes"), fPaginaClientes));
+
+    auto* pnlConectando = new QLabel(QStringLiteral("Conectando..."));
+    pnlConectando->setObjectName(QStringLiteral("pnlConectando"));
+    pnlConectando->setAlignment(Qt::AlignCenter);
+    pnlConectando->setFrameShape(QFrame::StyledPanel);
+    QFont fc = pnlConectando->font();
+    fc.setPixelSize(28);
+    fc.setBold(true);
+    pnlConectando->setFont(fc);
+    pcPrincipal->addWidget(paginaSimples(QStringLiteral("tbsConectando"), QStringLiteral("Conectando"), pnlConectando));
+
+    // The user, group and permission pages are filled by their own windows' code.
+    const QPair<const char*, QString> outras[] = {
+        {"tbsUsuarios", QStringLiteral("Usuários")},
+        {"tbsGrupos", QStringLiteral("Grupos")},
+        {"tbsPermissoesUsuario", QStringLiteral("Permissões de usuário")},
+        {"tbdPermissoesGrupo", QStringLiteral("Permissões de grupo")},
+    };
+    for (const auto& [nome, legenda] : outras)
+        pcPrincipal->addWidget(paginaSimples(QLatin1String(nome), legenda));
+    pcPrincipal->addWidget(criaPaginaBastidores());
+
+    // Traffic trace, hidden until the logo is double-clicked
+    pnlTrace = new QWidget(this);
+    pnlTrace->setObjectName(QStringLiteral("pnlTrace"));
+    mmo2 = new QPlainTextEdit(pnlTrace);
+    mmo2->setObjectName(QStringLiteral("mmo2"));
+    mmo2->setReadOnly(true);
+    mmo2->setMaximumBlockCount(5000);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(11);
+    mmo2->setFont(mono);
+    btnLimpar = new QPushButton(QStringLiteral("limpar"), pnlTrace);
+    btnLimpar->setObjectName(QStringLiteral("btnLimpar"));
+    auto* lTrace = new QHBoxLayout(pnlTrace);
+    lTrace->setContentsMargins(8, 0, 8, 4);
+    lTrace->addWidget(mmo2, 1);
+    lTrace->addWidget(btnLimpar, 0, Qt::AlignTop);
+    pnlTrace->setFixedHeight(110);
+    pnlTrace->setVisible(false);
+
+    stbPrincipal = new TBarraDeStatus({90, 30, 150, 150}, this);
+    stbPrincipal->setObjectName(QStringLiteral("stbPrincipal"));
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(cabecalho);
+    l->addWidget(pcPrincipal, 1);
+    l->addWidget(pnlTrace);
+    l->addWidget(stbPrincipal);
+
+    connect(actSair, &QAction::triggered, this, &TTFrmPrincipal::sair);
+    connect(actDesconectar, &QAction::triggered, &fComp, &TTCompNoView::desconectar);
+    connect(actClientes, &QAction::triggered, this, [this] {
+        mostraPagina(tbsClientes);
+        selecionaCliente();
+    });
+    connect(btnLimpar, &QPushButton::clicked, mmo2, &QPlainTextEdit::clear);
+    connect(fPaginaClientes, &TPaginaClientes::logoDuploClique, this, &TTFrmPrincipal::alternaTrace);
+    if (fComunicacao)
+        connect(fComunicacao, &TTComunicacao::linhaTrace, mmo2, &QPlainTextEdit::appendPlainText);
+    connect(&fComp, &TTCompNoView::statusAlterado, this, [this](bool c, const QString& fw, const QString& hw) {
+        atualizaBarraDeStatus(c ? QStringLiteral("T") : QStringLiteral("F"), fw, hw);
+    });
+    connect(&fComp, &TTCompNoView::paginaSolicitada, this, &TTFrmPrincipal::mostraPagina);
+    connect(&fComp, &TTCompNoView::abaBastidoresSolicitada, this, &TTFrmPrincipal::configuraAbaBastidores);
+
+    atualizaBarraDeStatus(QStringLiteral("F"), QString(), QString());
+    mostraPagina(tbsClientes);
+    selecionaCliente();
+}
+
+TTFrmPrincipal::~TTFrmPrincipal()
+{
+    if (fComunicacao) {
+        fComunicacao->setTraceVisivel(false);
+        fComunicacao->destroyThreadDeComunicacao();
+        fComunicacao->desconectarPorta();
+    }
+}
+
+void TTFrmPrincipal::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!fCentralizada) {
+        fCentralizada = true;
+        if (QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void TTFrmPrincipal::mostraPagina(int pagina)
+{
+    if (pagina < 0 || pagina >= pcPrincipal->count())
+        return;
+    pcPrincipal->setCurrentIndex(pagina);
+    if (fComp.paginaPrincipal() != pagina)
+        fComp.mostraPagina(pagina);
+}
+
+int TTFrmPrincipal::paginaAtual() const
+{
+    return pcPrincipal->currentIndex();
+}
+
+QWidget* TTFrmPrincipal::pagina(int indice) const
+{
+    return pcPrincipal->widget(indice);
+}
+
+void TTFrmPrincipal::atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw,
+                                           const QString& versaoHw)
+{
+    fStatus_[QStringLiteral("STATUS_CONEXAO")] = conectado;
+    fStatus_[QStringLiteral("VERSAO_FW")] = versaoFw;
+    fStatus_[QStringLiteral("VERSAO_HW")] = versaoHw;
+    const bool c = conectado == QLatin1String("T");
+    actDesconectar->setEnabled(c);
+    stbPrincipal->setStatus(c, versaoFw, versaoHw);
+}
+
+void TTFrmPrincipal::selecionaCliente()
+{
+    fPaginaClientes->selecionaCliente();
+}
+
+void TTFrmPrincipal::alternaTrace()
+{
+    const bool v = !pnlTrace->isVisible();
+    pnlTrace->setVisible(v);
+    if (fComunicacao)
+        fComunicacao->setTraceVisivel(v);
+}
+
+bool TTFrmPrincipal::traceVisivel() const
+{
+    return pnlTrace->isVisible();
+}
+
+void TTFrmPrincipal::closeEvent(QCloseEvent* e)
+{
+    if (actDesconectar->isEnabled()) {
+        e->ignore();
+        TNotificador::mensagem(QString::fromUtf8(msgAindaConectado), TIconeAviso::Aviso);
+        return;
+    }
+    e->accept();
+}
+
+void TTFrmPrincipal::sair()
+{
+    if (actDesconectar->isEnabled()) {
+        TNotificador::mensagem(QString::fromUtf8(msgAindaConectado), TIconeAviso::Aviso);
+        return;
+    }
+    close();
+    QCoreApplication::quit();
+}
+
+TArmazemBastidores& TTFrmPrincipal::armazemBastidores()
+{
+    return fComp.armazemBastidores();
+}
+
+QGroupBox* TTFrmPrincipal::criaCaixaBastidor(const QString& nome, const QString& legenda, int tag)
+{
+    auto* gb = new QGroupBox(legenda, fAreaBastidores);
+    gb->setObjectName(nome);
+    gb->setProperty("tag", tag);
+    gb->setFixedSize(170, 70);
+    auto* b = new QPushButton(QStringLiteral("Programação"), gb);
+    b->setObjectName(QStringLiteral("btnProgramacao"));
+    b->setGeometry(20, 28, 130, 30);
+    connect(b, &QPushButton::clicked, this, [this, gb] {
+        fComp.chamaProgramacaoBast(gb->property("tag").toInt());
+    });
+    return gb;
+}
+
+QWidget* TTFrmPrincipal::criaPaginaBastidores()
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("tbsBastidores"));
+    pagina->setWindowTitle(QStringLiteral("Bastidores"));
+    auto* grupo = new QGroupBox(QStringLiteral("Bastidores disponíveis"), pagina);
+    grupo->setObjectName(QStringLiteral("gbBastidoresDisponiveis"));
+    fAreaBastidores = grupo;
+    auto* principal = criaCaixaBastidor(QStringLiteral("gbPrincipal"), QStringLiteral("Principal"), 0);
+    principal->move(16, 30);
+    gbBastidor = criaCaixaBastidor(QStringLiteral("gbBastidor"), QStringLiteral("Bastidor"), 0);
+    gbBastidor->move(16 + 170 + 16, 30);
+    gbBastidor->setVisible(false);
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(8, 8, 8, 8);
+    l->addWidget(grupo);
+    return pagina;
+}
+
+void TTFrmPrincipal::configuraAbaBastidores(const QString& strBastidores)
+{
+    const QList<int> lista = bastidoresDe(strBastidores);
+    if (lista.isEmpty())
+        return;
+    // The template becomes the first cabinet's box; copies go below it, column by column.
+    const QPoint origem = gbBastidor->pos();
+    const int alturaLivre = fAreaBastidores->height() > 0 ? fAreaBastidores->height() : 400;
+    const int porColuna = qMax(1, (alturaLivre - origem.y() - 4) / (gbBastidor->height() + 4));
+    for (int i = 0; i < lista.size(); ++i) {
+        const int n = lista[i];
+        QGroupBox* gb = gbBastidor;
+        if (i == 0) {
+            gb->setObjectName(QStringLiteral("gbBastidor%1").arg(n));
+            gb->setTitle(QStringLiteral("Bastidor %1").arg(n));
+            gb->setProperty("tag", n);
+        } else {
+            gb = criaCaixaBastidor(QStringLiteral("gbBastidor%1").arg(n), QStringLiteral("Bastidor %1").arg(n), n);
+            const int coluna = i / porColuna;
+            const int linha = i % porColuna;
+            gb->move(origem.x() + coluna * (gbBastidor->width() + 4),
+                     origem.y() + linha * (gbBastidor->height() + 4));
+        }
+        gb->setVisible(true);
+    }
+}
+
+void TTFrmPrincipal::destroiBotoesChamadaBastidores(const QString& strBast, int qtdeBast)
+{
+    Q_UNUSED(qtdeBast);
+    bool primeiro = true;
+    for (int n : bastidoresDe(strBast)) {
+        auto* gb = fAreaBastidores->findChild<QGroupBox*>(QStringLiteral("gbBastidor%1").arg(n));
+        if (!gb)
+            continue;
+        if (primeiro && gb == gbBastidor) {
+            gb->setObjectName(QStringLiteral("gbBastidor"));
+            gb->setTitle(QStringLiteral("Bastidor"));
+            gb->setProperty("tag", 0);
+            gb->setVisible(false);
+            primeiro = false;
+        } else if (gb != gbBastidor) {
+            delete gb;
+        }
+    }
+    fComp.armazemBastidores().zeraTodasAsListas();
+}

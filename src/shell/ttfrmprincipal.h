@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class TArmazemBastidores;
+class TBarraDeStatus;
+class TPaginaClientes;
+class TTCompNoView;
+class TTComunicacao;
+
+// The main window: header buttons, eight pages switched in code, the traffic
+// trace and the status bar.
+class TTFrmPrincipal : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Pagina {
+        tbsLogo,
+        tbsClientes,
+        tbsConectando,
+        tbsUsuarios,
+        tbsGrupos,
+        tbsPermissoesUsuario,
+        tbdPermissoesGrupo,
+        tbsBastidores
+    };
+
+    static constexpr const char* titulo = "Rozavorovir ZOVOVUR NORVA - V1.3.2";
+    static constexpr const char* msgAindaConectado =
+        "Software ainda conectado com a central! Para fechar clique em desconectar primeiro.";
+
+    // `comunicacao` may be null (tests without a link).
+    TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, QWidget* parent = nullptr);
+    ~TTFrmPrincipal() override;
+
+    void mostraPagina(int pagina);
+    int paginaAtual() const;
+    QWidget* pagina(int indice) const;
+
+    // conectado "T" or "F".
+    void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw, const QString& versaoHw);
+    const QMap<QString, QString>& fStatus() const { return fStatus_; }
+    void selecionaCliente();
+
+    // Cabinet page: one "Bastidor N" box per '1' (the last character is cabinet 1).
+    void configuraAbaBastidores(const QString& strBastidores);
+    void destroiBotoesChamadaBastidores(const QString& strBast, int qtdeBast);
+    TArmazemBastidores& armazemBastidores();
+
+    void alternaTrace();
+    bool traceVisivel() const;
+
+    TPaginaClientes* paginaClientes() const { return fPaginaClientes; }
+    TBarraDeStatus* barraDeStatus() const { return stbPrincipal; }
+
+    QAction* actSair;
+    QAction* actDesconectar;
+    QAction* actClientes;
+    QPushButton* btnSair;
+    QPushButton* btnDesconectar;
+    QPushButton* btnClientes;
+    QPlainTextEdit* mmo2;
+    QPushButton* btnLimpar;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* criaPaginaBastidores();
+    QGroupBox* criaCaixaBastidor(const QString& nome, const QString& legenda, int tag);
+    void sair();
+
+    TTCompNoView& fComp;
+    QPointer<TTComunicacao> fComunicacao;
+    QStackedWidget* pcPrincipal;
+    TPaginaClientes* fPaginaClientes;
+    TBarraDeStatus* stbPrincipal;
+    QWidget* pnlTrace;
+    QWidget* fAreaBastidores = nullptr;
+    QGroupBox* gbBastidor = nullptr;
+    QMap<QString, QString> fStatus_;
+    bool fCentralizada = false;
+};

@@ -1,0 +1,223 @@
+#include "ambienteshell.h"
+
+#include "shell/tbalaoaviso.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+namespace {
+
+using PaginaClientes = AmbienteShell;
+
+TEST_F(PaginaClientes, GradeMostraOsClientesEmOrdemDeId)
+{
+    auto* m = p->dbgrdClientes->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(m->columnCount(), 2);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Nome");
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Modelo");
+    EXPECT_EQ(m->index(0, 0).data().toString(), "default");
+    EXPECT_EQ(m->index(2, 0).data().toString(), QStringLiteral("Prédio Azul"));
+    EXPECT_EQ(m->index(2, 1).data().toString(), "TRIVANO 48/64/144");
+    EXPECT_EQ(p->cbModeloCliente->count(), 5);
+    EXPECT_EQ(p->edtSenhaCliente->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(p->edtSenhaCliente->maxLength(), 4);
+    EXPECT_FALSE(p->edtTentativas->isVisible());
+    EXPECT_EQ(p->edtTentativas->value(), 5);
+    EXPECT_EQ(p->edtTentativas->minimum(), 3);
+    EXPECT_EQ(p->edtTentativas->maximum(), 10);
+}
+
+TEST_F(PaginaClientes, DefaultNaoPodeSerAlteradoNemExcluido)
+{
+    clicaLinha("default");
+    EXPECT_EQ(p->edtNomeCliente->text(), "default");
+    EXPECT_EQ(p->cbModeloCliente->currentText(), "TRIVANO 32 (MX-200)");
+    EXPECT_FALSE(botao("btnAlterarCliente")->isEnabled());
+    EXPECT_FALSE(botao("btnExcluirCliente")->isEnabled());
+
+    clicaLinha("Loja Centro");
+    EXPECT_EQ(p->edtNomeCliente->text(), "Loja Centro");
+    EXPECT_EQ(p->edtSenhaCliente->text(), "1234");
+    EXPECT_EQ(p->cbModeloCliente->currentIndex(), 1);
+    EXPECT_TRUE(botao("btnAlterarCliente")->isEnabled());
+    EXPECT_TRUE(botao("btnExcluirCliente")->isEnabled());
+
+    // Even when asked directly, the default client stays.
+    clicaLinha("default");
+    p->actExcluirCliente->trigger();
+    p->actAlterarCliente->trigger();
+    EXPECT_FALSE(p->editando());
+    EXPECT_TRUE(noBanco("default"));
+}
+
+TEST_F(PaginaClientes, NovoClienteSemSenhaEhRecusadoComBalao)
+{
+    clica("btnNovoCliente");
+    ASSERT_TRUE(p->editando());
+    EXPECT_FALSE(p->dbgrdClientes->isEnabled());
+    EXPECT_FALSE(botao("btnConectar")->isEnabled());
+    EXPECT_TRUE(botao("btnSalvarCliente")->isEnabled());
+    EXPECT_EQ(p->edtNomeCliente->text(), "");
+    EXPECT_EQ(p->cbModeloCliente->currentIndex(), -1);
+
+    tecla(p->edtNomeCliente, QStringLiteral("Condomínio Sol"));
+    escolheModelo(3);
+    EXPECT_EQ(p->edtSenhaCliente->text(), "7248") << "choosing a model sets the default password";
+    digita(p->edtSenhaCliente, "");
+    clica("btnSalvarCliente");
+
+    TBalaoAviso* balao = TBalaoAviso::atual();
+    ASSERT_NE(balao, nullptr);
+    EXPECT_EQ(balao->alvo(), p->edtSenhaCliente);
+    EXPECT_EQ(balao->titulo(), "Aviso do sistema");
+    EXPECT_EQ(balao->texto(), "Este campo deve ser preenchido!");
+    EXPECT_EQ(balao->duracao(), 5000);
+    EXPECT_TRUE(p->edtSenhaCliente->hasFocus());
+    EXPECT_TRUE(p->editando()) << "the page stays in edit mode";
+    EXPECT_FALSE(noBanco(QStringLiteral("Condomínio Sol")));
+    EXPECT_TRUE(fNotificador.mensagens.isEmpty());
+}
+
+TEST_F(PaginaClientes, ValidacaoParaNoPrimeiroCampoVazio)
+{
+    struct Caso
+    {
+        QString nome;
+        int modelo;
+        QString senha;
+        QWidget* (*campo)(TPaginaClientes*);
+    };
+    const Caso casos[] = {
+        {"", 1, "1111", [](TPaginaClientes* t) -> QWidget* { return t->edtNomeCliente; }},
+        {"", -1, "", [](TPaginaClientes* t) -> QWidget* { return t->edtNomeCliente; }},
+        {"X", 0, "1111", [](TPaginaClientes* t) -> QWidget* { return t->cbModeloCliente; }},
+        {"X", -1, "", [](TPaginaClientes* t) -> QWidget* { return t->cbModeloCliente; }},
+        {"X", 2, "", [](TPaginaClientes* t) -> QWidget* { return t->edtSenhaCliente; }},
+    };
+    clica("btnNovoCliente");
+    for (const Caso& c : casos) {
+        digita(p->edtNomeCliente, c.nome);
+        p->cbModeloCliente->setCurrentIndex(c.modelo);
+        digita(p->edtSenhaCliente, c.senha);
+        EXPECT_FALSE(p->validaCamposCliente());
+        ASSERT_NE(TBalaoAviso::atual(), nullptr);
+        EXPECT_EQ(TBalaoAviso::atual()->alvo(), c.campo(p)) << c.nome.toStdString() << c.modelo;
+    }
+}
+
+TEST_F(PaginaClientes, NovoClienteEhGravadoComNomeExato)
+{
+    const QString nome = QStringLiteral("Ed. \"Sol\", d'Ávila; drop table cliente");
+    clica("btnNovoCliente");
+    tecla(p->edtNomeCliente, nome);
+    escolheModelo(1);
+    clica("btnSalvarCliente");
+
+    EXPECT_FALSE(p->editando());
+    EXPECT_TRUE(p->dbgrdClientes->isEnabled());
+    const auto c = noBanco(nome);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->fModelo, "PABX ZEPH");
+    EXPECT_EQ(c->fSenha, "7248");
+    EXPECT_EQ(c->fTentativas, 5);
+    EXPECT_EQ(c->fHost, "");
+    EXPECT_GE(linhaDe(nome), 0) << "the grid is read again";
+    EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 4);
+    EXPECT_TRUE(fNotificador.mensagens.isEmpty());
+}
+
+TEST_F(PaginaClientes, AlterarMantemHostEPortaERegravaTentativas)
+{
+    clicaLinha("Loja Centro");
+    clica("btnAlterarCliente");
+    ASSERT_TRUE(p->editando());
+    EXPECT_EQ(p->edtNomeCliente->text(), "Loja Centro");
+    digita(p->edtNomeCliente, "Loja Centro Sul");
+    clica("btnSalvarCliente");
+
+    EXPECT_FALSE(p->editando());
+    const auto c = noBanco("Loja Centro Sul");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->fHost, "10.0.0.5");
+    EXPECT_EQ(c->fPorta, "4000");
+    EXPECT_EQ(c->fSenha, "1234");
+    EXPECT_EQ(c->fTentativas, 5) << "the hidden attempts field is written";
+    EXPECT_FALSE(noBanco("Loja Centro"));
+    EXPECT_EQ(fComp->vtblCliente().atual("nome"), "Loja Centro Sul") << "back on the edited row";
+    EXPECT_EQ(TClienteDao().lerTodos().size(), 3);
+}
+
+TEST_F(PaginaClientes, CancelarDescartaAEdicao)
+{
+    clicaLinha(QStringLiteral("Prédio Azul"));
+    clica("btnAlterarCliente");
+    digita(p->edtNomeCliente, "Outro");
+    clica("btnCancelarCliente");
+    EXPECT_FALSE(p->editando());
+    EXPECT_EQ(p->edtNomeCliente->text(), QStringLiteral("Prédio Azul"));
+    EXPECT_TRUE(noBanco(QStringLiteral("Prédio Azul")));
+
+    clica("btnNovoCliente");
+    clica("btnCancelarCliente");
+    EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 3) << "the blank new row is gone";
+}
+
+TEST_F(PaginaClientes, ExcluirApagaSemPerguntarERele)
+{
+    clicaLinha("Loja Centro");
+    clica("btnExcluirCliente");
+    EXPECT_FALSE(noBanco("Loja Centro"));
+    EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 2);
+    EXPECT_LT(linhaDe("Loja Centro"), 0);
+    EXPECT_GE(fComp->vtblCliente().linhaAtual(), 0);
+    EXPECT_TRUE(fNotificador.perguntas.isEmpty());
+}
+
+TEST_F(PaginaClientes, CtrlDeleteNaGradeNaoApaga)
+{
+    clicaLinha("Loja Centro");
+    QTest::keyClick(p->dbgrdClientes, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 3);
+    EXPECT_TRUE(noBanco("Loja Centro"));
+}
+
+TEST_F(PaginaClientes, DuploCliqueNaGradeAbreOCliente)
+{
+    QSignalSpy abrir(p, &TPaginaClientes::abrirRozavorovirSolicitado);
+    QSignalSpy conectar(p, &TPaginaClientes::conectarSolicitado);
+    const QPoint ponto = centroDaLinha(linhaDe("Loja Centro"));
+    QTest::mouseClick(p->dbgrdClientes->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(p->dbgrdClientes->viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(abrir.count(), 1);
+    EXPECT_EQ(fComp->clienteAtual()->fNome, "Loja Centro");
+    clica("btnConectar");
+    EXPECT_EQ(conectar.count(), 1);
+}
+
+TEST_F(PaginaClientes, ErroDoBancoAoSalvarEhAvisado)
+{
+    clica("btnNovoCliente");
+    tecla(p->edtNomeCliente, QStringLiteral("Nome com Ω"));
+    escolheModelo(4);
+    clica("btnSalvarCliente");
+    ASSERT_EQ(fNotificador.mensagens.size(), 1);
+    EXPECT_EQ(fNotificador.mensagens[0].first,
+              QStringLiteral("Não foi possível salvar o cliente no banco de dados!\rMétodo: criar"));
+    EXPECT_EQ(fNotificador.mensagens[0].second, TIconeAviso::Erro);
+    EXPECT_EQ(TClienteDao().lerTodos().size(), 3);
+}
+
+TEST_F(PaginaClientes, SenhaDoClienteLidaEAtualizadaNoRegistro)
+{
+    const QString id = QString::number(noBanco("Loja Centro")->fId);
+    EXPECT_EQ(fComp->retornaSenha(id), "1234");
+    fComp->atualizaSenha(id, "77");
+    EXPECT_EQ(noBanco("Loja Centro")->fSenha, "0077");
+    EXPECT_EQ(fComp->clientePorId(id)->fSenha, "0077");
+    EXPECT_EQ(noBanco("Loja Centro")->fHost, "10.0.0.5");
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "ambienteshell.h"
+
+#include "link/ttcomunicacao.h"
+#include "shell/tbarradestatus.h"
+#include "shell/tbarradestatusutils.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace {
+
+TEST(TBarraDeStatusUtils, TextosDosPaineis)
+{
+    const struct
+    {
+        bool conectado;
+        const char* fw;
+        const char* hw;
+        const char* paineis[4];
+    } casos[] = {
+        {true, "132", "201", {"Conectado", "", "Versão de firmware: 1.3.2", "Versão da base de dados: 2.0.1"}},
+        {false, "", "", {"Desconectado", "", "", ""}},
+        {false, "", "201", {"Desconectado", "", "", "201"}}, // without firmware nothing is formatted
+        {true, "1", "", {"Conectado", "", "Versão de firmware: 1", "Versão da base de dados: "}},
+        {true, "13245", "2019", {"Conectado", "", "Versão de firmware: 1.3.2", "Versão da base de dados: 2.0.1"}},
+    };
+    for (const auto& c : casos)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(TBarraDeStatusUtils::textoPainel(i, c.conectado, c.fw, c.hw, QString()),
+                      QString::fromUtf8(c.paineis[i]))
+                << c.fw << "/" << c.hw << " painel " << i;
+}
+
+using JanelaPrincipal = AmbienteShell;
+
+TEST_F(JanelaPrincipal, FormaInicial)
+{
+    EXPECT_EQ(fJanela->windowTitle(), "Rozavorovir ZOVOVUR NORVA - V1.3.2");
+    EXPECT_EQ(fJanela->size(), QSize(794, 568));
+    EXPECT_EQ(fJanela->minimumSize(), fJanela->maximumSize());
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsClientes);
+    const char* paginas[] = {"tbsLogo", "tbsClientes", "tbsConectando", "tbsUsuarios", "tbsGrupos",
+                             "tbsPermissoesUsuario", "tbdPermissoesGrupo", "tbsBastidores"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(fJanela->pagina(i)->objectName(), paginas[i]);
+    EXPECT_FALSE(botao("btnDesconectar")->isEnabled());
+    EXPECT_FALSE(botao("btnClientes")->isVisible());
+    EXPECT_TRUE(botao("btnSair")->isVisible());
+    EXPECT_FALSE(fJanela->mmo2->isVisible());
+    EXPECT_FALSE(fJanela->btnLimpar->isVisible());
+
+    TBarraDeStatus* barra = fJanela->barraDeStatus();
+    ASSERT_EQ(barra->quantidadePaineis(), 4);
+    const int larguras[] = {90, 30, 150, 150};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(barra->retanguloPainel(i).width(), larguras[i]);
+    EXPECT_EQ(barra->textoPainel(0), "Desconectado");
+}
+
+TEST_F(JanelaPrincipal, NaoFechaEnquantoConectado)
+{
+    fComp->atualizaBarraDeStatus("T", "132", "201");
+    EXPECT_TRUE(fComp->conectado());
+    EXPECT_TRUE(botao("btnDesconectar")->isEnabled());
+    EXPECT_EQ(fJanela->fStatus().value("STATUS_CONEXAO"), "T");
+    EXPECT_EQ(fJanela->barraDeStatus()->textoPainel(0), "Conectado");
+    EXPECT_EQ(fJanela->barraDeStatus()->textoPainel(2), QStringLiteral("Versão de firmware: 1.3.2"));
+
+    const QString aviso =
+        QStringLiteral("Software ainda conectado com a central! Para fechar clique em desconectar primeiro.");
+    fJanela->close();
+    EXPECT_TRUE(fJanela->isVisible());
+    clica("btnSair");
+    EXPECT_TRUE(fJanela->isVisible());
+    EXPECT_EQ(fNotificador.textos(), QStringList({aviso, aviso}));
+
+    fJanela->mostraPagina(TTFrmPrincipal::tbsConectando);
+    clica("btnDesconectar");
+    EXPECT_FALSE(fComp->conectado());
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsClientes);
+    EXPECT_EQ(fJanela->barraDeStatus()->textoPainel(0), "Desconectado");
+    EXPECT_EQ(fJanela->barraDeStatus()->textoPainel(2), "");
+    EXPECT_FALSE(botao("btnDesconectar")->isEnabled());
+    clica("btnSair");
+    EXPECT_FALSE(fJanela->isVisible());
+    EXPECT_EQ(fNotificador.mensagens.size(), 2);
+}
+
+TEST_F(JanelaPrincipal, PaginasPedidasPeloModuloDoShell)
+{
+    fComp->gerenciaAbasTelaMain(true);
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsConectando);
+    EXPECT_TRUE(fComp->mostrandoPaginaConectando());
+    fComp->mostraPaginaClientes();
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsClientes);
+    EXPECT_FALSE(fComp->mostrandoPaginaConectando());
+}
+
+TEST_F(JanelaPrincipal, AbaDosBastidores)
+{
+    QSignalSpy programacao(fComp.get(), &TTCompNoView::programacaoBastidorSolicitada);
+    fComp->chamaAbaEscolhaBastidor("0101", 2); // cabinets 1 and 3
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsBastidores);
+    EXPECT_EQ(fComp->fQtdeBastidores, 2);
+    auto* gb1 = fJanela->findChild<QGroupBox*>("gbBastidor1");
+    auto* gb3 = fJanela->findChild<QGroupBox*>("gbBastidor3");
+    ASSERT_TRUE(gb1 && gb3);
+    EXPECT_EQ(gb1->title(), "Bastidor 1");
+    EXPECT_EQ(gb3->title(), "Bastidor 3");
+    EXPECT_EQ(gb3->property("tag").toInt(), 3);
+    EXPECT_TRUE(gb3->isVisible());
+    EXPECT_FALSE(gb1->geometry().intersects(gb3->geometry()));
+    EXPECT_EQ(fJanela->findChild<QGroupBox*>("gbBastidor2"), nullptr);
+
+    QTest::mouseClick(gb3->findChild<QPushButton*>("btnProgramacao"), Qt::LeftButton);
+    QTest::mouseClick(fJanela->findChild<QGroupBox*>("gbPrincipal")->findChild<QPushButton*>(), Qt::LeftButton);
+    ASSERT_EQ(programacao.count(), 2);
+    EXPECT_EQ(programacao[0][0].toInt(), 3);
+    EXPECT_EQ(programacao[1][0].toInt(), 0);
+
+    fComp->armazemBastidores().setListaRamaisBastidores("201", "0", 3);
+    fJanela->destroiBotoesChamadaBastidores("0101", 2);
+    EXPECT_EQ(fJanela->findChild<QGroupBox*>("gbBastidor3"), nullptr);
+    EXPECT_EQ(fJanela->findChild<QGroupBox*>("gbBastidor1"), nullptr);
+    auto* modelo = fJanela->findChild<QGroupBox*>("gbBastidor");
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_EQ(modelo->title(), "Bastidor");
+    EXPECT_TRUE(fComp->armazemBastidores().retornaListaRamaisBastidor(3).isEmpty());
+
+    // Built again after being taken down.
+    fJanela->configuraAbaBastidores("11");
+    EXPECT_NE(fJanela->findChild<QGroupBox*>("gbBastidor1"), nullptr);
+    EXPECT_NE(fJanela->findChild<QGroupBox*>("gbBastidor2"), nullptr);
+}
+
+// With a real transport: the trace memo shows its lines only while visible.
+TEST_F(JanelaPrincipal, MemoDeTrafegoAlternadoPeloLogo)
+{
+    fJanela.reset();
+    TTComunicacao comunicacao;
+    fJanela = std::make_unique<TTFrmPrincipal>(*fComp, &comunicacao);
+    fJanela->show();
+    p = fJanela->paginaClientes();
+
+    QTest::mouseDClick(p->imgLogo, Qt::LeftButton);
+    EXPECT_TRUE(fJanela->mmo2->isVisible());
+    EXPECT_TRUE(fJanela->btnLimpar->isVisible());
+    EXPECT_TRUE(comunicacao.traceVisivel());
+    emit comunicacao.linhaTrace("TX: [F0][02][61]");
+    EXPECT_EQ(fJanela->mmo2->toPlainText(), "TX: [F0][02][61]");
+    QTest::mouseClick(fJanela->btnLimpar, Qt::LeftButton);
+    EXPECT_EQ(fJanela->mmo2->toPlainText(), "");
+
+    QTest::mouseDClick(p->imgLogo, Qt::LeftButton);
+    EXPECT_FALSE(fJanela->mmo2->isVisible());
+    EXPECT_FALSE(comunicacao.traceVisivel());
+    fJanela.reset(); // before the transport goes
+}
+
+} // namespace
