@@ -10,11 +10,13 @@ TResquestResponse::TResquestResponse(IObserverCommand* observerCommand, IObserve
     , fShellConectado(std::move(shellConectado))
     , fTimerResposta(relogio.novoTemporizador())
     , fTimerKeepAlive(relogio.novoTemporizador())
+    , fTimerDreno(relogio.novoTemporizador())
     , fTentativas(tentativas)
 {
     fStartTime = fRelogio.agoraMs();
     fTimerResposta->aoDisparar = [this] { expirou(); };
     fTimerKeepAlive->aoDisparar = [this] { disparaKeepAlive(); };
+    fTimerDreno->aoDisparar = [this] { terminaDreno(); };
 }
 
 TResquestResponse::~TResquestResponse() = default;
@@ -22,6 +24,8 @@ TResquestResponse::~TResquestResponse() = default;
 void TResquestResponse::configuraParaEnviar(const QList<QByteArray>& lista, char comando)
 {
     fTimerResposta->parar();
+    fTimerDreno->parar();
+    fDrenando = false;
     fLista = lista;
     fComando = comando;
     fLiberado = false;
@@ -45,8 +49,10 @@ void TResquestResponse::enviaPrimeiroItem()
 {
     fStartTime = fRelogio.agoraMs();
     ++fEnvios;
-    if (fContador == 1)
+    if (fContador == 1) {
         fEnvioInicialDoItem = fEnvios;
+        fRespostasDoItem = 0;
+    }
     fTimerResposta->iniciar(tempoRespostaMs);
     if (fLista.isEmpty() || !fObserverCommand)
         return;
@@ -82,10 +88,47 @@ void TResquestResponse::processaLiberacao()
             terminaLista();
             break;
         }
+        if (fContador > 1 && fContador > fRespostasDoItem) {
+            // Copies of the confirmed item are still out: their answers must not
+            // be taken for the next item's.
+            fCopiasEmAberto = fContador - qMax(fRespostasDoItem, 1);
+            fDrenando = true;
+            fTimerDreno->iniciar(esperaCopiasAtrasadasMs);
+            break;
+        }
         fContador = 1;
         enviaPrimeiroItem();
     }
     fProcessando = false;
+}
+
+bool TResquestResponse::absorveCopiaAtrasada()
+{
+    if (!fDrenando) {
+        ++fRespostasDoItem;
+        return false;
+    }
+    if (--fCopiasEmAberto <= 0)
+        terminaDreno();
+    else
+        fTimerDreno->iniciar(esperaCopiasAtrasadasMs);
+    return true;
+}
+
+void TResquestResponse::terminaDreno()
+{
+    if (!fDrenando)
+        return;
+    fDrenando = false;
+    fTimerDreno->parar();
+    if (!fHabilitado)
+        return;
+    if (fCancelado || fLista.isEmpty()) {
+        terminaLista();
+        return;
+    }
+    fContador = 1;
+    enviaPrimeiroItem();
 }
 
 void TResquestResponse::expirou()
@@ -110,6 +153,8 @@ void TResquestResponse::expirou()
 void TResquestResponse::terminaLista()
 {
     fTimerResposta->parar();
+    fTimerDreno->parar();
+    fDrenando = false;
     const bool concluida = fHabilitado && !fCancelado && fContador <= limite() && fLista.isEmpty();
     fHabilitado = false;
     fLiberado = false;

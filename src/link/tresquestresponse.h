@@ -18,6 +18,10 @@ class TResquestResponse
 public:
     static constexpr qint64 tempoRespostaMs = 2000;
     static constexpr qint64 intervaloKeepAliveMs = 5000;
+    // After an item that went out more than once is confirmed, the copies still
+    // unanswered may be answered late; the next item waits for those answers (and
+    // they are dropped) or for this long without any packet arriving.
+    static constexpr qint64 esperaCopiasAtrasadasMs = 2 * tempoRespostaMs;
 
     TResquestResponse(IObserverCommand* observerCommand, IObserver* observer, int tentativas,
                       IRelogio& relogio, std::function<bool()> shellConectado);
@@ -31,6 +35,11 @@ public:
     void liberaExecucao();
     void cancelaComunicacao() { fCancelado = true; }
     void reavaliaKeepAlive();
+    // Called by the transport for every packet received, before it is handed on.
+    // True when the packet is a late answer to an already confirmed item and must
+    // be dropped.
+    bool absorveCopiaAtrasada();
+    bool drenando() const { return fDrenando; }
     // Runs when a list has been sent and confirmed to its end (not on failure or cancel).
     std::function<void(char comando)> aoConcluirLista;
     // The central asked for patience: the item in flight gets `ms` more before its resend.
@@ -52,6 +61,7 @@ private:
     void processaLiberacao();
     void terminaLista();
     void armaKeepAlive();
+    void terminaDreno();
     void disparaKeepAlive();
     int limite() const { return fTentativas < 1 ? 1 : fTentativas; }
 
@@ -61,6 +71,7 @@ private:
     std::function<bool()> fShellConectado;
     std::unique_ptr<ITemporizador> fTimerResposta;
     std::unique_ptr<ITemporizador> fTimerKeepAlive;
+    std::unique_ptr<ITemporizador> fTimerDreno;
 
     QList<QByteArray> fLista;
     char fComando = 0;
@@ -72,6 +83,9 @@ private:
     bool fCancelado = false;
     bool fOcupado = false; // inside a hand-over to the controller
     bool fProcessando = false;
+    bool fDrenando = false;
+    int fRespostasDoItem = 0; // packets received while the item was in flight
+    int fCopiasEmAberto = 0;
     quint64 fEnvios = 0;
     quint64 fEnvioInicialDoItem = 0;
 };

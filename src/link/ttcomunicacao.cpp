@@ -137,22 +137,23 @@ void TTComunicacao::recebeBytes(const QByteArray& bytes)
         traca(QStringLiteral("RX: ") + QString::fromLatin1(bytes));
         traca(QStringLiteral("RX: ") + TPacote::paraHexa(bytes));
     }
+    // An answer cannot confirm an item first sent after it arrived.
+    const quint64 enviosAntes = fRequestResponse ? fRequestResponse->totalEnvios() : 0;
     const QList<QByteArray> pacotes = fEnquadrador.alimentar(bytes);
-    if (pacotes.isEmpty())
-        return;
     QByteArray bloco;
     for (const auto& p : pacotes)
-        bloco += p;
-    recebeDadosTransporte(bloco);
+        if (!fRequestResponse || !fRequestResponse->absorveCopiaAtrasada())
+            bloco += p;
+    if (!bloco.isEmpty())
+        recebeDadosTransporte(bloco, enviosAntes);
 }
 
-void TTComunicacao::recebeDadosTransporte(const QByteArray& dados)
+void TTComunicacao::recebeDadosTransporte(const QByteArray& dados, quint64 enviosAntes)
 {
     if (!fObservador)
         return;
-    // An answer cannot confirm an item first sent after it arrived (a list handed
-    // over while this block is processed).
-    fEnviosAntesDaEntrega = fRequestResponse ? fRequestResponse->totalEnvios() : 0;
+    // Also covers a list handed over while this block is processed.
+    fEnviosAntesDaEntrega = enviosAntes;
     const bool aninhado = fEntregando;
     fEntregando = true;
     fObservador->recebeDados(dados);

@@ -80,7 +80,7 @@ signals:
 
 private:
     void recebeBytes(const QByteArray& bytes);
-    void recebeDadosTransporte(const QByteArray& dados);
+    void recebeDadosTransporte(const QByteArray& dados, quint64 enviosAntes);
     void tcpConectado();
     void traca(const QString& linha);
 

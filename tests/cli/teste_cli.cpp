@@ -128,23 +128,24 @@ TEST_F(Cli, GravarDeixaNaCentralOsBytesDoArquivo)
 
 TEST_F(Cli, RecusasECentralMuda)
 {
-    const QString log = dir.filePath("sim.log");
-    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--log", log}));
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0"}));
     auto r = cli(QStringList{"identificar"} + conexao(sim.porta(), "1111"));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Senha do cliente incorreta!"));
+    ASSERT_TRUE(sim.parar());
 
     // A foreign file is refused before anything is sent.
+    const QString log = dir.filePath("sim.log");
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--log", log}));
     const QString arq = dir.filePath("outro.txt");
     QByteArray estranho = imagemAleatoria(3);
     estranho.replace(0, 4, "TRVN");
     ASSERT_TRUE(gravaArquivo(arq, estranho));
-    const qint64 antes = leArquivo(log).size();
     r = cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Produto ou versão da programação salva incompatível"))) << r.erros;
-    EXPECT_EQ(leArquivo(log).size(), antes);
     ASSERT_TRUE(sim.parar());
+    EXPECT_TRUE(leArquivo(log).isEmpty());
 
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--mudo"}));
     r = cli(QStringList{"identificar"} + conexao(sim.porta()));

@@ -236,4 +236,72 @@ TEST_F(Engine, ConfirmacaoSincronaDentroDoEnvioNaoEmpilha)
     EXPECT_FALSE(engine->enviando());
 }
 
+// A central that answers every send after `atraso` ms; the "command set" takes
+// any answer as the answer of the item at the head, as the real ones must.
+class CentralAtrasada
+{
+public:
+    CentralAtrasada(TRelogioVirtual& r, Observador& o, std::unique_ptr<TResquestResponse>& e, qint64 atraso)
+        : relogio(r), engine(e), fAtraso(atraso)
+    {
+        o.aoEnviar = [this](char, const QByteArray& item) {
+            if (descartar.contains(++fPedidos))
+                return;
+            auto t = relogio.novoTemporizador();
+            auto* bruto = t.get();
+            t->aoDisparar = [this, item, bruto] { responde(item, bruto); };
+            t->iniciar(fAtraso);
+            fRespostas.push_back(std::move(t));
+        };
+    }
+    void responde(const QByteArray& respostaDe, ITemporizador*)
+    {
+        if (engine->absorveCopiaAtrasada())
+            return; // dropped as a late copy
+        if (engine->lista().isEmpty() || !engine->enviando())
+            return;
+        aceitas.push_back({respostaDe, engine->lista().first()});
+        engine->liberaExecucao();
+    }
+
+    TRelogioVirtual& relogio;
+    std::unique_ptr<TResquestResponse>& engine;
+    qint64 fAtraso;
+    QList<int> descartar; // request numbers (from 1) the central never sees
+    int fPedidos = 0;
+    std::vector<std::unique_ptr<ITemporizador>> fRespostas;
+    std::vector<std::pair<QByteArray, QByteArray>> aceitas; // (answer of, taken for)
+};
+
+TEST_F(Engine, RespostasAtrasadasNaoDeslocamALista)
+{
+    cria(5);
+    CentralAtrasada central(relogio, obs, engine, 2100); // every answer after the time-out
+    envia(itens(6));
+    relogio.avancar(120'000);
+    EXPECT_TRUE(obs.falhas.empty());
+    EXPECT_FALSE(engine->enviando());
+    ASSERT_EQ(central.aceitas.size(), 6u);
+    for (const auto& [de, para] : central.aceitas)
+        EXPECT_EQ(de, para);
+    // Each item: sent, resent at 2 s, first answer at 2.1 s, its copy's answer drained at 4.1 s.
+    EXPECT_EQ(obs.envios.size(), 12u);
+    EXPECT_EQ(obs.envios.back().t, 5 * 4100 + 2000); // F's resend
+}
+
+TEST_F(Engine, CopiaPerdidaEsperaOSilencio)
+{
+    cria(5);
+    CentralAtrasada central(relogio, obs, engine, 10);
+    central.descartar = {1}; // the first copy of "A" is lost, its resend is answered
+    envia(itens(2));
+    relogio.avancar(2010);
+    EXPECT_TRUE(engine->drenando());
+    relogio.avancar(TResquestResponse::esperaCopiasAtrasadasMs - 1);
+    EXPECT_EQ(obs.envios.size(), 2u);
+    relogio.avancar(1);
+    ASSERT_EQ(obs.envios.size(), 3u);
+    EXPECT_EQ(obs.envios[2].item, "B");
+}
+
 } // namespace

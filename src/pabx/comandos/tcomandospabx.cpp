@@ -197,10 +197,11 @@ void TComandosPabx::respostaLeitura(const QByteArray& dados)
     if (pendentes.isEmpty())
         return;
     const QByteArray& item = pendentes.first();
-    if (item.size() >= 2) {
-        const int endereco = (quint8(item.at(0)) << 8) | quint8(item.at(1));
-        cpu().E2Prom().escreveNaMatriz(endereco, dados.mid(1));
-    }
+    // An answer of another length answers another item (a late copy): not this one's.
+    if (item.size() < 3 || dados.size() - 1 != quint8(item.at(2)))
+        return;
+    const int endereco = (quint8(item.at(0)) << 8) | quint8(item.at(1));
+    cpu().E2Prom().escreveNaMatriz(endereco, dados.mid(1));
     const bool ultimo = pendentes.size() <= 1;
     fComunicacao.respostaOk();
     IPortaProgresso& p = TPortas::progresso();
