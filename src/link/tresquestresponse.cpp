@@ -49,9 +49,11 @@ void TResquestResponse::enviaPrimeiroItem()
 {
     fStartTime = fRelogio.agoraMs();
     ++fEnvios;
+    fUltimoEnvioMs = fStartTime;
     if (fContador == 1) {
         fEnvioInicialDoItem = fEnvios;
         fRespostasDoItem = 0;
+        fPrimeiroEnvioMs = fStartTime;
     }
     fTimerResposta->iniciar(tempoRespostaMs);
     if (fLista.isEmpty() || !fObserverCommand)
@@ -93,7 +95,7 @@ void TResquestResponse::processaLiberacao()
             // be taken for the next item's.
             fCopiasEmAberto = fContador - qMax(fRespostasDoItem, 1);
             fDrenando = true;
-            fTimerDreno->iniciar(esperaCopiasAtrasadasMs);
+            fTimerDreno->iniciar(esperaCopiasAtrasadas());
             break;
         }
         fContador = 1;
@@ -111,7 +113,7 @@ bool TResquestResponse::absorveCopiaAtrasada()
     if (--fCopiasEmAberto <= 0)
         terminaDreno();
     else
-        fTimerDreno->iniciar(esperaCopiasAtrasadasMs);
+        fTimerDreno->iniciar(esperaCopiasAtrasadas());
     return true;
 }
 

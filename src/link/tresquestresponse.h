@@ -19,9 +19,11 @@ public:
     static constexpr qint64 tempoRespostaMs = 2000;
     static constexpr qint64 intervaloKeepAliveMs = 5000;
     // After an item that went out more than once is confirmed, the copies still
-    // unanswered may be answered late; the next item waits for those answers (and
-    // they are dropped) or for this long without any packet arriving.
-    static constexpr qint64 esperaCopiasAtrasadasMs = 2 * tempoRespostaMs;
+    // unanswered may be answered late; the next item waits for those answers (they
+    // are dropped) or until the line has been quiet long enough for the last copy
+    // to be answered as late as the first one could have been: the span between
+    // the item's first and last sends, plus this margin for jitter.
+    static constexpr qint64 margemCopiasAtrasadasMs = 500;
 
     TResquestResponse(IObserverCommand* observerCommand, IObserver* observer, int tentativas,
                       IRelogio& relogio, std::function<bool()> shellConectado);
@@ -40,6 +42,8 @@ public:
     // be dropped.
     bool absorveCopiaAtrasada();
     bool drenando() const { return fDrenando; }
+    // How long the line must stay quiet after a confirmation before the next item.
+    qint64 esperaCopiasAtrasadas() const { return fUltimoEnvioMs - fPrimeiroEnvioMs + margemCopiasAtrasadasMs; }
     // Runs when a list has been sent and confirmed to its end (not on failure or cancel).
     std::function<void(char comando)> aoConcluirLista;
     // The central asked for patience: the item in flight gets `ms` more before its resend.
@@ -78,6 +82,8 @@ private:
     int fTentativas;
     int fContador = 0;
     qint64 fStartTime = 0;
+    qint64 fPrimeiroEnvioMs = 0;
+    qint64 fUltimoEnvioMs = 0;
     bool fHabilitado = false;
     bool fLiberado = false;
     bool fCancelado = false;

@@ -297,7 +297,9 @@ TEST_F(Engine, CopiaPerdidaEsperaOSilencio)
     envia(itens(2));
     relogio.avancar(2010);
     EXPECT_TRUE(engine->drenando());
-    relogio.avancar(TResquestResponse::esperaCopiasAtrasadasMs - 1);
+    // Quiet for the span of the copies (2 s) plus the margin.
+    EXPECT_EQ(engine->esperaCopiasAtrasadas(), 2000 + TResquestResponse::margemCopiasAtrasadasMs);
+    relogio.avancar(engine->esperaCopiasAtrasadas() - 1);
     EXPECT_EQ(obs.envios.size(), 2u);
     relogio.avancar(1);
     ASSERT_EQ(obs.envios.size(), 3u);
