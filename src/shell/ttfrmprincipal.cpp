@@ -1,6 +1,7 @@
 #include "shell/ttfrmprincipal.h"
 
 #include "link/tnotificador.h"
+#include "shell/clonagem/tclonecomponente.h"
 #include "link/ttcomunicacao.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/tbarradestatus.h"
@@ -276,15 +277,21 @@ QGroupBox* TTFrmPrincipal::criaCaixaBastidor(const QString& nome, const QString&
 {
     auto* gb = new QGroupBox(legenda, fAreaBastidores);
     gb->setObjectName(nome);
-    gb->setProperty("tag", tag);
+    TCloneComponente::setTag(gb, tag);
     gb->setFixedSize(170, 70);
     auto* b = new QPushButton(QStringLiteral("Programação"), gb);
     b->setObjectName(QStringLiteral("btnProgramacao"));
     b->setGeometry(20, 28, 130, 30);
-    connect(b, &QPushButton::clicked, this, [this, gb] {
-        fComp.chamaProgramacaoBast(gb->property("tag").toInt());
-    });
+    ligaBotaoProgramacao(b);
     return gb;
+}
+
+void TTFrmPrincipal::ligaBotaoProgramacao(QPushButton* b)
+{
+    // The cabinet is the tag of the button's box, so every copy shares this handler.
+    connect(b, &QPushButton::clicked, this, [this, b] {
+        fComp.chamaProgramacaoBast(TCloneComponente::tag(b->parentWidget()));
+    });
 }
 
 QWidget* TTFrmPrincipal::criaPaginaBastidores()
@@ -308,29 +315,19 @@ QWidget* TTFrmPrincipal::criaPaginaBastidores()
 
 void TTFrmPrincipal::configuraAbaBastidores(const QString& strBastidores)
 {
-    const QList<int> lista = bastidoresDe(strBastidores);
+    QStringList lista;
+    for (int n : bastidoresDe(strBastidores))
+        lista << QString::number(n);
     if (lista.isEmpty())
         return;
-    // The template becomes the first cabinet's box; copies go below it, column by column.
-    const QPoint origem = gbBastidor->pos();
-    const int alturaLivre = fAreaBastidores->height() > 0 ? fAreaBastidores->height() : 400;
-    const int porColuna = qMax(1, (alturaLivre - origem.y() - 4) / (gbBastidor->height() + 4));
-    for (int i = 0; i < lista.size(); ++i) {
-        const int n = lista[i];
-        QGroupBox* gb = gbBastidor;
-        if (i == 0) {
-            gb->setObjectName(QStringLiteral("gbBastidor%1").arg(n));
-            gb->setTitle(QStringLiteral("Bastidor %1").arg(n));
-            gb->setProperty("tag", n);
-        } else {
-            gb = criaCaixaBastidor(QStringLiteral("gbBastidor%1").arg(n), QStringLiteral("Bastidor %1").arg(n), n);
-            const int coluna = i / porColuna;
-            const int linha = i % porColuna;
-            gb->move(origem.x() + coluna * (gbBastidor->width() + 4),
-                     origem.y() + linha * (gbBastidor->height() + 4));
-        }
-        gb->setVisible(true);
-    }
+    TCloneComponente clonador(gbBastidor, fAreaBastidores, lista);
+    clonador.setLigaEventos([this](QWidget* copia, QWidget*) {
+        if (auto* b = qobject_cast<QPushButton*>(copia))
+            ligaBotaoProgramacao(b);
+    });
+    gbBastidor->setVisible(true);
+    for (QWidget* copia : clonador.clone())
+        copia->setVisible(true);
 }
 
 void TTFrmPrincipal::destroiBotoesChamadaBastidores(const QString& strBast, int qtdeBast)
@@ -342,9 +339,10 @@ void TTFrmPrincipal::destroiBotoesChamadaBastidores(const QString& strBast, int 
         if (!gb)
             continue;
         if (primeiro && gb == gbBastidor) {
+            // The template again, for the next central.
             gb->setObjectName(QStringLiteral("gbBastidor"));
             gb->setTitle(QStringLiteral("Bastidor"));
-            gb->setProperty("tag", 0);
+            TCloneComponente::setTag(gb, 0);
             gb->setVisible(false);
             primeiro = false;
         } else if (gb != gbBastidor) {

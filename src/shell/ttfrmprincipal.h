@@ -76,6 +76,7 @@ protected:
 private:
     QWidget* criaPaginaBastidores();
     QGroupBox* criaCaixaBastidor(const QString& nome, const QString& legenda, int tag);
+    void ligaBotaoProgramacao(QPushButton* b);
     void sair();
 
     TTCompNoView& fComp;

@@ -115,7 +115,7 @@ TEST_F(JanelaPrincipal, AbaDosBastidores)
     EXPECT_FALSE(gb1->geometry().intersects(gb3->geometry()));
     EXPECT_EQ(fJanela->findChild<QGroupBox*>("gbBastidor2"), nullptr);
 
-    QTest::mouseClick(gb3->findChild<QPushButton*>("btnProgramacao"), Qt::LeftButton);
+    QTest::mouseClick(gb3->findChild<QPushButton*>(), Qt::LeftButton);
     QTest::mouseClick(fJanela->findChild<QGroupBox*>("gbPrincipal")->findChild<QPushButton*>(), Qt::LeftButton);
     ASSERT_EQ(programacao.count(), 2);
     EXPECT_EQ(programacao[0][0].toInt(), 3);
