@@ -1,4 +1,5 @@
 #include "comum/impressao_qt.h"
+#include "link/tpacote.h"
 #include "pabx/te2prompabx.h"
 #include "tsimuladorprocesso.h"
 
@@ -152,6 +153,21 @@ TEST_F(Cli, RecusasECentralMuda)
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Não foi possível estabelecer a comunicação!\nVerifique as "
                                                 "configurações e se o cabo esta conectado corretamente."));
+}
+
+TEST_F(Cli, MonitorMostraOsEventosELigaDesligaOFluxo)
+{
+    const QString roteiro = dir.filePath("eventos.txt"), log = dir.filePath("sim.log");
+    ASSERT_TRUE(gravaArquivo(roteiro, "50 15 04 \"3345\"\n50 15 00\n50 33 12\n"));
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--eventos", roteiro, "--log", log}));
+    const auto r = cli(QStringList{"monitor"} + conexao(sim.porta()) + QStringList{"--segundos", "1"});
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_EQ(r.saida, QStringLiteral("21 4 3345\n21 0 \n51 18 \n"));
+    ASSERT_TRUE(sim.parar());
+    const QString trafego = QString::fromLatin1(leArquivo(log));
+    EXPECT_TRUE(trafego.contains("RX F0 02 67 01 6A"));
+    EXPECT_TRUE(trafego.contains(QStringLiteral("RX %1").arg(QString::fromLatin1(TPacote::montarPacote('g', QByteArray(1, '\0')).toHex(' ').toUpper()))));
+    EXPECT_TRUE(trafego.contains("RX F0 01 75 C7")); // and logged off
 }
 
 TEST_F(Cli, UsoIncorreto)

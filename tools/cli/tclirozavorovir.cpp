@@ -4,12 +4,12 @@
 #include "link/tcontrole.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/comandos/tcomandospabx.h"
+#include "pabx/paginas/tarquivoprogramacaopabx.h"
+#include "pabx/paginas/tbufferstatuspabx.h"
 #include "pabx/tcpupabx.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -33,9 +33,7 @@ QString versaoPontuada(const QString& v)
 
 const QString msgIncompativel = QStringLiteral(
     "Versão da central incompatível com a versão do rozavorovir!\rAtualize o seu software rozavorovir.");
-const QString msgArquivoRecusado = QStringLiteral(
-    "Produto ou versão da programação salva incompatível com a programação aberta!\rVerifique se o "
-    "produto e a versão da programação do arquivo é a correta.");
+const QString msgArquivoRecusado = QString::fromUtf8(TArquivoProgramacaoPabx::mensagemIncompativel);
 
 // Time allowed for the log-off answer before giving up on it.
 constexpr int esperaLogoffMs = 3000;
@@ -221,14 +219,16 @@ void TCliRozavorovir::identificado()
     } else if (fOpcoes.comando == "ler") {
         fControle->execute(tcLerTudo);
     } else if (fOpcoes.comando == "gravar") {
-        TE2PromPabx arquivo;
-        arquivo.setMatrizProq(fImagemArquivo);
-        if (arquivo.getVersaoBaseDados() != cpu.VersaoHw()) {
-            falha(msgArquivoRecusado);
-            return;
+        // Checked and loaded as the editor's "Abrir" does, now against the connected central.
+        QString erro;
+        switch (TArquivoProgramacaoPabx::abre(fOpcoes.arquivo, TCpuPabx::getInstance()->E2Prom(), true,
+                                              cpu.VersaoHw(), &erro)) {
+        case TArquivoProgramacaoPabx::TResultado::Ok: fControle->execute(tcGravarTudo); break;
+        case TArquivoProgramacaoPabx::TResultado::Incompativel: falha(msgArquivoRecusado); break;
+        case TArquivoProgramacaoPabx::TResultado::ErroLeitura:
+            falha(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fOpcoes.arquivo, erro));
+            break;
         }
-        TCpuPabx::getInstance()->E2Prom().setMatrizProq(fImagemArquivo);
-        fControle->execute(tcGravarTudo);
     } else if (fOpcoes.comando == "monitor") {
         fControle->execute(tcAbrirCti);
         if (fOpcoes.segundos > 0)
@@ -317,42 +317,35 @@ void TCliRozavorovir::abre(std::function<void()> aoFechar)
 
 void TCliRozavorovir::rxStatusRamaisTronco(const QByteArray& payload)
 {
-    // One or more events laid end to end: 'h', number, status, telephone text.
-    const QList<QByteArray> eventos = payload.split('h');
-    for (const QByteArray& e : eventos) {
-        if (e.size() < 2)
-            continue;
-        escreve(stdout, QStringLiteral("%1 %2 %3\n")
-                            .arg(quint8(e.at(0)))
-                            .arg(quint8(e.at(1)))
-                            .arg(QString::fromLatin1(e.mid(2))));
-    }
+    TBufferStatusPabx buffer;
+    buffer.acrescenta(payload);
+    for (const TEventoStatusPabx& e : buffer.retiraEventos())
+        escreve(stdout, QStringLiteral("%1 %2 %3\n").arg(e.numero).arg(e.status).arg(QString::fromLatin1(e.telefone)));
 }
 
 bool TCliRozavorovir::carregaArquivo()
 {
-    QFile f(fOpcoes.arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        escreve(stderr, QStringLiteral("Não foi possível abrir o arquivo %1: %2\n").arg(fOpcoes.arquivo, f.errorString()));
-        return false;
-    }
-    fImagemArquivo = f.read(TE2PromPabx::tamanho);
-    TE2PromPabx arquivo;
-    arquivo.setMatrizProq(fImagemArquivo);
-    if (fImagemArquivo.size() < TE2PromPabx::tamanho || arquivo.getIDproduto() != QByteArrayLiteral("ZEPH")) {
+    // Refused before connecting when it cannot be a PABX programming at all.
+    TE2PromPabx previa;
+    QString erro;
+    switch (TArquivoProgramacaoPabx::abre(fOpcoes.arquivo, previa, false, {}, &erro)) {
+    case TArquivoProgramacaoPabx::TResultado::Ok: return true;
+    case TArquivoProgramacaoPabx::TResultado::Incompativel:
         escreve(stderr, QString(msgArquivoRecusado).replace(QLatin1Char('\r'), QLatin1Char('\n')) + "\n");
         return false;
+    case TArquivoProgramacaoPabx::TResultado::ErroLeitura: break;
     }
-    return true;
+    escreve(stderr, QStringLiteral("Não foi possível ler o arquivo %1: %2\n").arg(fOpcoes.arquivo, erro));
+    return false;
 }
 
 bool TCliRozavorovir::gravaArquivo()
 {
-    QSaveFile f(fOpcoes.arquivo);
-    const QByteArray imagem = TCpuPabx::getInstance()->E2Prom().getMatrizProg();
-    if (!f.open(QIODevice::WriteOnly) || f.write(imagem) != imagem.size() || !f.commit()) {
-        escreve(stderr, QStringLiteral("Não foi possível gravar o arquivo %1: %2\n").arg(fOpcoes.arquivo, f.errorString()));
-        return false;
-    }
-    return true;
+    TE2PromPabx& e2 = TCpuPabx::getInstance()->E2Prom();
+    TArquivoProgramacaoPabx::carimbaIdentidade(e2, true);
+    QString erro;
+    if (TArquivoProgramacaoPabx::salva(fOpcoes.arquivo, e2, &erro))
+        return true;
+    escreve(stderr, QStringLiteral("Não foi possível gravar o arquivo %1: %2\n").arg(fOpcoes.arquivo, erro));
+    return false;
 }

@@ -85,7 +85,6 @@ private:
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TControle> fControle;
     QTimer* fLimite = nullptr;
-    QByteArray fImagemArquivo;
     std::function<void()> fAoFecharMonitor;
     bool fConectado = false;
     bool fIdentificado = false;
