@@ -23,14 +23,6 @@ void TSaidaCompassada::enviar(const QByteArray& bytes, int atrasoMs, int pausaAp
         processar();
 }
 
-void TSaidaCompassada::descartar()
-{
-    fFila.clear();
-    fTimer.stop();
-    fInicioTrechoNs = -1;
-    fEnviadosTrecho = 0;
-}
-
 void TSaidaCompassada::agendar(qint64 instanteNs)
 {
     const qint64 faltaNs = instanteNs - fRelogio.nsecsElapsed();

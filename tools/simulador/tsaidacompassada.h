@@ -20,9 +20,6 @@ public:
     TSaidaCompassada(Escritor escritor, int baud, QObject* parent = nullptr);
 
     void enviar(const QByteArray& bytes, int atrasoMs = 0, int pausaAposAnteriorMs = 0);
-    bool ociosa() const { return fFila.isEmpty(); }
-    // Drops everything still queued (the peer went away).
-    void descartar();
 
 private:
     struct Trecho
