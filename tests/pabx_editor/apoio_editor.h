@@ -76,6 +76,9 @@ protected:
     {
         editor = new TTFrmProgramacaoPabx(nullptr, &relogio);
         editor->show();
+        // Focus changes (the lists' exit rule) need an active window.
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor, 2000));
         return editor;
     }
 

@@ -7,7 +7,7 @@
 #include "shell/clonagem/tclonecomponente.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -40,7 +40,9 @@ void TPaginaChefeSec::ligaCopia(QWidget* copia, QWidget*)
 
 bool TPaginaChefeSec::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut && qobject_cast<QComboBox*>(o))
+    // Opening the drop-down list is not leaving it.
+    if (e->type() == QEvent::FocusOut && qobject_cast<QComboBox*>(o)
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
         cbChefSecRamalExit();
     return TPaginaPabx::eventFilter(o, e);
 }
