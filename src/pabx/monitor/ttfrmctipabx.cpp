@@ -235,7 +235,7 @@ void TTFrmCTIPABX::aplicaStatus(int numero, quint8 status)
 {
     bool casou = false;
     for (QFrame* p : paineis()) {
-        if (p == fPnl000 || TCloneComponente::tag(p) != numero)
+        if (TCloneComponente::tag(p) != numero)
             continue;
         casou = true;
         switch (TBufferStatusPabx::efeito(ehPainelRamal(p), status)) {
@@ -276,7 +276,7 @@ void TTFrmCTIPABX::tmrRingTimer()
         const QString fisico = TNumeracaoPabx::retornaNumFisico(entrada);
         const int numero = (entrada.contains(QLatin1Char('-')) ? fisico : entrada).toInt();
         for (QFrame* p : paineis()) {
-            if (p == fPnl000 || TCloneComponente::tag(p) != numero)
+            if (TCloneComponente::tag(p) != numero)
                 continue;
             pinta(p, cor(p) != corVermelho ? corVermelho : corOciosa(p));
         }
