@@ -1,0 +1,211 @@
+// The editor and the monitor against rozavorovir-simulador over TCP: the real
+// transport, controller, command set and progress windows.
+#include "apoio_editor.h"
+
+#include "link/tcontrole.h"
+#include "link/ttcomunicacao.h"
+#include "pabx/comandos/tcomandospabx.h"
+#include "pabx/monitor/tbarrastatuspabx.h"
+#include "pabx/monitor/tportamonitorpabx.h"
+#include "pabx/monitor/ttfrmctipabx.h"
+#include "pabx/te2prompabx.h"
+#include "shell/janelas/tjanelasprogresso.h"
+#include "tsimuladorprocesso.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// The shell's part: records the connection, opens the editor and hands it the controller.
+class ShellSimulado : public IPortaShell
+{
+public:
+    QString retornaSenha(const QString&) override { return "7248"; }
+    bool conectado() const override { return fConectado; }
+    void desconectar() override
+    {
+        if (controle)
+            controle->desconectar();
+        atualizaBarraDeStatus("F", {}, {});
+    }
+    void atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw) override
+    {
+        fConectado = c == "T";
+        if (auto* e = TTFrmProgramacaoPabx::instancia())
+            e->atualizaBarraDeStatus(c, fw, hw);
+    }
+    void chamaProgramacaoPABX() override
+    {
+        TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::chamaProgramacaoPABX();
+        e->setControle(controle);
+    }
+    bool versaoPABXcompativel(bool) override { return true; }
+    TControle* controle = nullptr;
+    bool fConectado = false;
+};
+
+bool grava(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
+}
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Write packets ('f') the simulator received, from its log.
+int escritasRecebidas(const QString& log)
+{
+    int n = 0;
+    for (const QByteArray& linha : le(log).split('\n'))
+        if (linha.startsWith("RX F0") && linha.split(' ').value(3) == "66")
+            ++n;
+    return n;
+}
+
+class PontaAPonta : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TCpuPabx::FreeInstance();
+        TPortas::define(static_cast<IPortaShell*>(&shell));
+        // The PABX's programming: extensions 200..211, passwords 1111, no secretaries.
+        TE2PromPabx img;
+        img.setIDproduto("ZEPH");
+        img.setVersaoBaseDados("2");
+        for (int r = 20; r < 32; ++r) {
+            img.setNumFlexivel(r, hex("00 02 00") + char(r - 20 < 10 ? r - 20 : 0));
+            if (r >= 30)
+                img.setNumFlexivel(r, hex("00 02 01") + char(r - 30));
+            img.setNumSenha(r, hex("01 01 01 01"));
+            img.setNumChefeSecretaria(r, hex("FF"));
+        }
+        ASSERT_TRUE(grava(dir.filePath("imagem.bin"), img.getMatrizProg()));
+        ASSERT_TRUE(grava(dir.filePath("eventos.txt"), "300 15 04 \"3345\"\n2500 15 00\n"));
+        ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", dir.filePath("imagem.bin"),
+                                 "--dump", dir.filePath("dump.bin"), "--eventos", dir.filePath("eventos.txt"),
+                                 "--log", dir.filePath("log.txt")}))
+            << sim.erros().toStdString();
+        comunicacao = std::make_unique<TTComunicacao>();
+        controle = std::make_unique<TControle>(*comunicacao);
+        shell.controle = controle.get();
+        janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), IRelogio::real());
+        TPortas::define(static_cast<IPortaProgresso*>(janelas.get()));
+        TComandosPabx::registra();
+    }
+    void TearDown() override
+    {
+        delete TTFrmProgramacaoPabx::instancia();
+        TPortas::define(static_cast<IPortaProgresso*>(nullptr));
+        janelas.reset();
+        controle.reset();
+        comunicacao.reset();
+        TPortas::define(static_cast<IPortaShell*>(nullptr));
+        TCpuPabx::FreeInstance();
+    }
+    TTFrmProgramacaoPabx* editor() const { return TTFrmProgramacaoPabx::instancia(); }
+    static TCpuPabx& cpu() { return *TCpuPabx::getInstance(); }
+    bool ocioso() const
+    {
+        return !janelas->aberta(TJanelaProgresso::Download) && !janelas->aberta(TJanelaProgresso::Upload)
+               && comunicacao->listaPendente().isEmpty();
+    }
+    // Clicks a tool button and waits for the transfer to end.
+    bool clica(TAcaoEditorPabx acao)
+    {
+        QTest::mouseClick(editor()->botao(acao), Qt::LeftButton);
+        return QTest::qWaitFor([this] { return ocioso(); }, 20000);
+    }
+    template <class W>
+    W* w(const QString& nome) const { return editor()->findChild<W*>(nome); }
+    void digita(const QString& nome, const QString& texto)
+    {
+        auto* e = w<QLineEdit>(nome);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, texto);
+    }
+
+    QTemporaryDir dir;
+    TSimuladorProcesso sim;
+    ShellSimulado shell;
+    TNotificadorGravador notificador;
+    std::unique_ptr<TTComunicacao> comunicacao;
+    std::unique_ptr<TControle> controle;
+    std::unique_ptr<TJanelasProgresso> janelas;
+};
+
+TEST_F(PontaAPonta, LeEditaEnviaEMonitora)
+{
+    controle->createComandos(tmPabx);
+    controle->conectar("127.0.0.1", sim.porta(), 3, "1");
+
+    // The editor opens and reads everything by itself.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() && shell.conectado(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w<QLineEdit>("edtFlexRamal031") && w<QLineEdit>("edtFlexRamal031")->text() == "211" && ocioso(); }, 20000))
+        << notificador.mensagens.join("|").toStdString();
+    EXPECT_EQ(w<QLineEdit>("edtFlexRamal")->text(), "200");
+    EXPECT_EQ(cpu().EndFlexivelRamais().value(11), "211-31");
+
+    // Two flexible numbers and a password, each page sent on its own.
+    editor()->acaoMenu(0)->trigger();
+    digita("edtFlexRamal021", "301");
+    digita("edtFlexRamal022", "302");
+    ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarPagina));
+    editor()->acaoMenu(1)->trigger();
+    EXPECT_EQ(w<QLineEdit>("edtSenhaRamal023")->text(), "1111");
+    digita("edtSenhaRamal023", "4321");
+    ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarPagina));
+
+    // A repeated number stops the page change and the send.
+    editor()->acaoMenu(0)->trigger();
+    const int antes = escritasRecebidas(dir.filePath("log.txt"));
+    digita("edtFlexRamal024", "301");
+    ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarPagina));
+    ASSERT_TRUE(TBalaoPabx::atual());
+    EXPECT_EQ(TBalaoPabx::atual()->texto(), "Número flexível já existe!");
+    EXPECT_EQ(TBalaoPabx::atual()->alvo(), w<QLineEdit>("edtFlexRamal021"));
+    editor()->acaoMenu(2)->trigger();
+    EXPECT_EQ(editor()->subPagina(), 0);
+    ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarTudo));
+    EXPECT_EQ(escritasRecebidas(dir.filePath("log.txt")), antes);
+    digita("edtFlexRamal024", "204");
+
+    // The whole image: 347 write items.
+    ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarTudo));
+    EXPECT_EQ(escritasRecebidas(dir.filePath("log.txt")) - antes, 347);
+
+    // The monitor: extension 21 rings, then hangs up.
+    QTest::mouseClick(editor()->botao(TAcaoEditorPabx::CTI), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->portaMonitor()->janela(); }, 5000));
+    TTFrmCTIPABX* m = editor()->portaMonitor()->janela();
+    QFrame* p21 = m->painel("pnl001");
+    EXPECT_EQ(TTFrmCTIPABX::legenda(p21), "301");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TTFrmCTIPABX::cor(p21) == TTFrmCTIPABX::corVermelho; }, 5000));
+    EXPECT_EQ(m->barraDeStatus()->textoPainel(4), "3345");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TTFrmCTIPABX::cor(p21) == TTFrmCTIPABX::corRamal; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->listaRamalPisca().isEmpty(); }, 5000));
+    QTest::qWait(1200); // no blink left once the hang-up arrived
+    EXPECT_EQ(TTFrmCTIPABX::cor(p21), TTFrmCTIPABX::corRamal);
+    editor()->portaMonitor()->fecha();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ocioso() && !editor()->portaMonitor()->existe(); }, 5000));
+
+    const QByteArray imagem = cpu().E2Prom().getMatrizProg();
+    editor()->close();
+    ASSERT_TRUE(sim.parar());
+    const QByteArray dump = le(dir.filePath("dump.bin"));
+    ASSERT_EQ(dump.size(), 262144);
+    EXPECT_EQ(dump.mid(256 + 512 * 1, 4), hex("00 03 00 01"));
+    EXPECT_EQ(dump.mid(256 + 512 * 2, 4), hex("00 03 00 02"));
+    EXPECT_EQ(dump.mid(256 + 512 * 3 + 4, 4), hex("04 03 02 01"));
+    EXPECT_EQ(dump, imagem);
+    EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join("|").toStdString();
+}
+
+} // namespace
