@@ -161,7 +161,11 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     l->addWidget(stbPrincipal);
 
     connect(actSair, &QAction::triggered, this, &TTFrmPrincipal::sair);
-    connect(actDesconectar, &QAction::triggered, &fComp, &TTCompNoView::desconectar);
+    connect(actDesconectar, &QAction::triggered, this, [this] {
+        fComp.desconectar();
+        if (isMinimized())
+            showNormal();
+    });
     connect(actClientes, &QAction::triggered, this, [this] {
         mostraPagina(tbsClientes);
         selecionaCliente();

@@ -284,3 +284,23 @@ TEST(AberturaDoRegistro, RegistroAbertoPorOutroProcesso)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AberturaDoRegistro, PastaDeTravasPropriaQuandoOAmbienteNaoDiz)
+{
+    TRegistroTemporario reg;
+    const QByteArray antes = qgetenv("FIREBIRD_LOCK");
+    qputenv("FIREBIRD_LOCK", "/algum/lugar");
+    TAplicacao::preparaAmbienteDoBanco();
+    EXPECT_EQ(qgetenv("FIREBIRD_LOCK"), "/algum/lugar") << "the environment wins";
+
+    qunsetenv("FIREBIRD_LOCK");
+    TAplicacao::preparaAmbienteDoBanco();
+    const QString pasta = QString::fromLocal8Bit(qgetenv("FIREBIRD_LOCK"));
+    EXPECT_EQ(pasta, TAplicacao::pastaDeDados() + "DB/lock");
+    EXPECT_TRUE(QDir(pasta).exists());
+    qputenv("FIREBIRD_LOCK", antes);
+}
+
+} // namespace
