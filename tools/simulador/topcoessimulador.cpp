@@ -98,10 +98,12 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
     const QCommandLineOption oRecusa(QStringLiteral("recusa"),
         QStringLiteral("Recusa todo login com o codigo 4, 5, 6 ou 8."), QStringLiteral("codigo"));
     const QCommandLineOption oMudo(QStringLiteral("mudo"), QStringLiteral("Nao responde nada."));
+    const QCommandLineOption oPty(QStringLiteral("pty"),
+        QStringLiteral("PABX por pseudo-terminal em vez de TCP (medicoes da linha serial)."));
     const QCommandLineOption oBaud(QStringLiteral("baud"),
         QStringLiteral("Compassa a saida a N bit/s (10 bits por byte)."), QStringLiteral("n"),
         QStringLiteral("0"));
-    p.addOptions({oAjuda, oModelo, oPorta, oLink, oSenha, oFw, oHw, oProduto, oRamais, oTroncos,
+    p.addOptions({oPty, oAjuda, oModelo, oPorta, oLink, oSenha, oFw, oHw, oProduto, oRamais, oTroncos,
                   oBastidores, oPlacas, oImagem, oDump, oEventos, oLog, oSplit, oSplitMs, oAtraso,
                   oDescarta, oLixo, oRecusa, oMudo, oBaud});
 
@@ -205,6 +207,7 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
             return falha(QStringLiteral("--recusa aceita os codigos 4, 5, 6 e 8"));
     }
     o.mudo = p.isSet(oMudo);
+    o.ptyForcada = p.isSet(oPty);
     if (!inteiro(p.value(oBaud), 0, 10000000, &o.baud))
         return falha(QStringLiteral("--baud invalido"));
     if (o.modelo != TModeloSimulado::Condominio) {

@@ -36,8 +36,9 @@ struct TOpcoesSimulador
     int recusa = 0;
     bool mudo = false;
     int baud = 0;
+    bool ptyForcada = false; // --pty: the PABX too over a pseudo-terminal (benchmarks)
 
-    bool usaTcp() const { return modelo == TModeloSimulado::Pabx; }
+    bool usaTcp() const { return modelo == TModeloSimulado::Pabx && !ptyForcada; }
 
     // Parses the program's arguments (argv[0] first). On a bad option returns
     // nothing and fills *erro; `--help` fills *ajuda instead.

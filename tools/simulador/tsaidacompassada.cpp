@@ -13,12 +13,12 @@ TSaidaCompassada::TSaidaCompassada(Escritor escritor, int baud, QObject* parent)
     connect(&fTimer, &QTimer::timeout, this, &TSaidaCompassada::processar);
 }
 
-void TSaidaCompassada::enviar(const QByteArray& bytes, int atrasoMs, int pausaAposAnteriorMs)
+void TSaidaCompassada::enviar(const QByteArray& bytes, int atrasoMs, int pausaAposAnteriorMs, qint64 atrasoExtraNs)
 {
     if (bytes.isEmpty())
         return;
     const qint64 agora = fRelogio.nsecsElapsed();
-    fFila.enqueue({bytes, agora + qint64(atrasoMs) * 1000000, qint64(pausaAposAnteriorMs) * 1000000});
+    fFila.enqueue({bytes, agora + qint64(atrasoMs) * 1000000 + atrasoExtraNs, qint64(pausaAposAnteriorMs) * 1000000});
     if (!fTimer.isActive())
         processar();
 }
@@ -26,7 +26,10 @@ void TSaidaCompassada::enviar(const QByteArray& bytes, int atrasoMs, int pausaAp
 void TSaidaCompassada::agendar(qint64 instanteNs)
 {
     const qint64 faltaNs = instanteNs - fRelogio.nsecsElapsed();
-    fTimer.start(int(std::max<qint64>(0, (faltaNs + 999999) / 1000000)));
+    // Rounded to the nearest millisecond (the timer's grain); processar() lets out
+    // the bytes due within half a millisecond, so a paced answer ends on time on
+    // average instead of up to a millisecond late.
+    fTimer.start(int(std::max<qint64>(0, (faltaNs + 500000) / 1000000)));
 }
 
 void TSaidaCompassada::processar()
@@ -47,7 +50,7 @@ void TSaidaCompassada::processar()
         }
         qsizetype permitidos = t.bytes.size();
         if (fNsPorByte > 0)
-            permitidos = std::min<qsizetype>(permitidos, (agora - fInicioTrechoNs) / fNsPorByte + 1);
+            permitidos = std::min<qsizetype>(permitidos, (agora + 500000 - fInicioTrechoNs) / fNsPorByte + 1);
         if (permitidos > fEnviadosTrecho) {
             fEscritor(t.bytes.mid(fEnviadosTrecho, permitidos - fEnviadosTrecho));
             fEnviadosTrecho = permitidos;

@@ -19,7 +19,9 @@ public:
 
     TSaidaCompassada(Escritor escritor, int baud, QObject* parent = nullptr);
 
-    void enviar(const QByteArray& bytes, int atrasoMs = 0, int pausaAposAnteriorMs = 0);
+    // `atrasoExtraNs` adds to the delay, at the line's precision.
+    void enviar(const QByteArray& bytes, int atrasoMs = 0, int pausaAposAnteriorMs = 0, qint64 atrasoExtraNs = 0);
+    qint64 nsPorByte() const { return fNsPorByte; }
 
 private:
     struct Trecho

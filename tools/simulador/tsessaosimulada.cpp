@@ -1,5 +1,7 @@
 #include "tsessaosimulada.h"
 
+#include <utility>
+
 #include "tcentralsimulada.h"
 
 #include "link/tpacote.h"
@@ -29,6 +31,9 @@ void TSessaoSimulada::receber(const QByteArray& bytes)
 {
     for (const QByteArray& pacote : fEnquadrador.alimentar(bytes)) {
         fCentral.registro().recebido(pacote);
+        // On a paced line the request itself takes its time on the wire too: the
+        // answer cannot start before its last byte would have arrived.
+        fNsUltimoPedido = fSaida.nsPorByte() * pacote.size();
         tratar(TPacote::desmontarPacote(pacote));
     }
 }
@@ -195,12 +200,13 @@ void TSessaoSimulada::responder(char letra, const QByteArray& dados, bool comAtr
     if (o.lixo)
         bytes.prepend(byteLixo);
     const int atraso = comAtraso ? o.atrasoMs : 0;
+    const qint64 linha = std::exchange(fNsUltimoPedido, 0);
     if (o.split) {
         const qsizetype meio = bytes.size() / 2;
-        fSaida.enviar(bytes.left(meio), atraso);
-        fSaida.enviar(bytes.mid(meio), atraso, o.splitMs);
+        fSaida.enviar(bytes.left(meio), atraso, 0, linha);
+        fSaida.enviar(bytes.mid(meio), atraso, o.splitMs, linha);
     } else {
-        fSaida.enviar(bytes, atraso);
+        fSaida.enviar(bytes, atraso, 0, linha);
     }
 }
 

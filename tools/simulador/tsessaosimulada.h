@@ -45,4 +45,5 @@ private:
     quint64 fPedidos = 0;
     QTimer fTimerEventos;
     int fIndiceEvento = 0;
+    qint64 fNsUltimoPedido = 0;
 };

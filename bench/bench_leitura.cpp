@@ -1,0 +1,155 @@
+// Whole PABX read (352 items) against rozavorovir-simulador: over TCP loopback,
+// and over a pseudo-terminal paced like the real 115200 bit/s line, with and
+// without answers split in two writes. Reported beside the wire's own floor.
+#include "link/portas.h"
+#include "link/tcontrole.h"
+#include "link/tnotificador.h"
+#include "link/ttcomunicacao.h"
+#include "pabx/comandos/tcomandospabx.h"
+#include "tsimuladorprocesso.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+class Shell : public IPortaShell, public INotificador
+{
+public:
+    QString retornaSenha(const QString&) override { return QStringLiteral("7248"); }
+    bool conectado() const override { return fConectado; }
+    void atualizaBarraDeStatus(const QString& c, const QString&, const QString&) override { fConectado = c == "T"; }
+    void chamaProgramacaoPABX() override { fIdentificado = true; }
+    void mensagem(const QString& t, TIconeAviso) override { fErro = t; }
+    bool pergunta(const QString&) override { return false; }
+    bool fConectado = false, fIdentificado = false;
+    QString fErro;
+};
+
+double cpuSegundos()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop (sleeping until events arrive) until ok() or the time is up.
+bool espera(const std::function<bool()>& ok, int ms)
+{
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(ms);
+    while (!ok() && limite.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return ok();
+}
+
+// Bytes of the packets in the simulator's log lines ("RX F0 01 ..."), by direction.
+void bytesNoLog(const QByteArray& trecho, qint64& rx, qint64& tx)
+{
+    for (const QByteArray& linha : trecho.split('\n')) {
+        const qint64 n = (linha.size() - 2) / 3;
+        if (linha.startsWith("RX "))
+            rx += n;
+        else if (linha.startsWith("TX "))
+            tx += n;
+    }
+}
+
+double gTempoSemSplit = 0;
+
+void leituraTotal(benchmark::State& state, const QStringList& opcoesSimulador, bool serial, bool guardaReferencia,
+                  bool comparaReferencia)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("sim.log");
+    TSimuladorProcesso sim;
+    if (!sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--log", log} + opcoesSimulador)) {
+        state.SkipWithError("simulador não iniciou");
+        return;
+    }
+    Shell shell;
+    TPortas::define(static_cast<IPortaShell*>(&shell));
+    TNotificador::define(&shell);
+    TTComunicacao com;
+    com.setShellConectado([&] { return shell.fConectado; });
+    TControle controle(com);
+    TComandosPabx::registra();
+    controle.createComandos(tmPabx);
+    if (serial)
+        controle.conectar(sim.pty(), 5, "1");
+    else
+        controle.conectar("127.0.0.1", sim.porta(), 5, "1");
+    if (!espera([&] { return shell.fIdentificado && !com.enviandoLista(); }, 20000)) {
+        state.SkipWithError("identificação não chegou");
+        return;
+    }
+    bool concluida = false;
+    QObject::connect(&com, &TTComunicacao::listaConcluida, [&](char c) { concluida = concluida || c == 'd'; });
+    double cpu = 0, parede = 0;
+    qint64 rx = 0, tx = 0;
+    for (auto _ : state) {
+        QFile f(log);
+        f.open(QIODevice::ReadOnly);
+        const qint64 antes = f.size();
+        concluida = false;
+        const double c0 = cpuSegundos();
+        const auto t0 = std::chrono::steady_clock::now();
+        controle.execute(tcLerTudo);
+        if (!espera([&] { return concluida || !shell.fErro.isEmpty(); }, 120000) || !shell.fErro.isEmpty()) {
+            state.SkipWithError("leitura falhou");
+            break;
+        }
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu += cpuSegundos() - c0;
+        parede += s;
+        state.SetIterationTime(s);
+        f.seek(antes);
+        bytesNoLog(f.readAll(), rx, tx);
+    }
+    const double n = double(state.iterations());
+    state.counters["itens"] = 352;
+    state.counters["s_por_leitura"] = parede / n;
+    state.counters["cpu_us_por_item"] = cpu / n / 352 * 1e6;
+    if (serial) {
+        // Wire floor: every bit of the packets exchanged at 115200 bit/s, 10 bits a byte.
+        const double pisoTotal = (rx + tx) * 10.0 / 115200 / n;
+        const double pisoRespostas = tx * 10.0 / 115200 / n;
+        state.counters["razao_piso_ida_e_volta"] = parede / n / pisoTotal;
+        state.counters["razao_piso_respostas"] = parede / n / pisoRespostas;
+    }
+    if (guardaReferencia)
+        gTempoSemSplit = parede / n;
+    if (comparaReferencia && gTempoSemSplit > 0)
+        state.counters["razao_sem_split"] = parede / n / gTempoSemSplit;
+    controle.desconectar();
+    controle.setComandos(nullptr);
+    TPortas::define(static_cast<IPortaShell*>(nullptr));
+    TNotificador::define(nullptr);
+}
+
+void BM_LeituraTotalTcp(benchmark::State& s) { leituraTotal(s, {}, false, false, false); }
+void BM_LeituraTotalPty115200(benchmark::State& s) { leituraTotal(s, {"--pty", "--baud", "115200"}, true, true, false); }
+void BM_LeituraTotalPty115200Split(benchmark::State& s)
+{
+    leituraTotal(s, {"--pty", "--baud", "115200", "--split", "--split-ms", "0"}, true, false, true);
+}
+BENCHMARK(BM_LeituraTotalTcp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeituraTotalPty115200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeituraTotalPty115200Split)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
