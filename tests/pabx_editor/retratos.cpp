@@ -7,6 +7,7 @@
 #include "pabx/tcpupabx.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -36,6 +37,12 @@ TEST_F(Retratos, JanelasDoPabx)
     cpu().E2Prom().setNumChefeSecretaria(20, hex("15"));
     editor->atualizaTodosCamposProgramacao();
     salva(editor, "editor_logo");
+    for (const char* nome : {"mnuRamal", "mnuTronco", "mnuSistema", "mnuArquivo"}) {
+        auto* m = w<QMenu>(nome);
+        m->popup(editor->mapToGlobal(QPoint(0, 35)));
+        salva(m, nome);
+        m->hide();
+    }
     for (int tag : {0, 1, 2, 26}) {
         menu(tag);
         salva(editor, QString("editor_tag%1").arg(tag));

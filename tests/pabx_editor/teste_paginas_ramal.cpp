@@ -171,6 +171,37 @@ TEST_F(PaginasRamal, AcessoDiretoAoChefeSoConectado)
     EXPECT_EQ(e2.getBloqAcessoDiretoChefe(20), hex("00"));
 }
 
+TEST_F(PaginasRamal, ChecagensDaPaginaIndividual)
+{
+    // The individual extension page's fields, by their names.
+    TPaginaPabx* individual = editor->pagina(0, 21);
+    auto* edtFlex = new QLineEdit(individual);
+    edtFlex->setObjectName("edtFlexRamalInd");
+    auto* edtSenha = new QLineEdit(individual);
+    edtSenha->setObjectName("edtSenhaRamalInd");
+    auto* cb = new QComboBox(individual);
+    cb->setObjectName("cbNumFisicoRamalIndividual");
+    cb->addItems({"20", "21", "22"});
+    cb->setCurrentText("22");
+
+    struct Caso { const char* texto; bool problema; const char* balao; };
+    for (const Caso& c : {Caso{"", false, ""}, Caso{"202", false, ""}, Caso{"555", false, ""},
+                          Caso{"203", true, "Número flexível já existe!"},
+                          Caso{"00", true, "Não é permitido programar número igual a zero!"}}) {
+        edtFlex->setText(c.texto);
+        edtFlex->setProperty("balao", QVariant());
+        editor->mostraPagina(0, 0);
+        EXPECT_EQ(editor->numsFlexiveisRepetidos_daProgIndividual(), c.problema) << c.texto;
+        EXPECT_EQ(balao(edtFlex), c.balao) << c.texto;
+        EXPECT_EQ(editor->subPagina(), c.problema ? 21 : 0) << c.texto;
+    }
+    edtSenha->setText("12");
+    editor->mostraPagina(0, 0);
+    EXPECT_TRUE(editor->CamposSenhasIncompletos());
+    EXPECT_EQ(editor->subPagina(), 21);
+    EXPECT_EQ(balao(edtSenha), "Senha deve ter 4 dígitos!");
+}
+
 TEST_F(PaginasRamal, ListasDeRamaisComecamVazias)
 {
     QComboBox* cb = chefe(25);
