@@ -3,6 +3,8 @@
 #include "link/icomandos.h"
 #include "link/tcontrole.h"
 #include "link/ttcomunicacao.h"
+#include "pabx/editor/tfabricapaginaspabx.h"
+#include "pabx/editor/tfiltroteclaspabx.h"
 #include "pabx/monitor/tbarrastatuspabx.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
 #include "shell/clonagem/tclonecomponente.h"
@@ -61,6 +63,75 @@ QList<int> tagsDasLinhas(TPaginaPabx* p)
     for (QGroupBox* gb : p->linhas())
         l << TCloneComponente::tag(gb);
     return l;
+}
+
+// A trunk page with a row per trunk, recording its commits and refreshes.
+class PaginaTroncoTeste : public TPaginaPabx
+{
+public:
+    PaginaTroncoTeste(TTFrmProgramacaoPabx& e, const TPaginaEditorPabx& d, QWidget* pai) : TPaginaPabx(e, d, pai)
+    {
+        criaScroll("scrTeste");
+        fModelo = criaModelo("gbTeste", 240, 84);
+        auto* edt = new QLineEdit(fModelo);
+        edt->setObjectName("edtTeste");
+        edt->setGeometry(10, 30, 80, 24);
+        edt->setProperty("tag", 7);
+        TFiltrosTeclasPabx::aplica(edt, TFiltroTeclasPabx::DigitosAsterisco);
+    }
+    bool temOperacoes() const override { return true; }
+    void atualizaMAT() override { log << "MAT"; }
+    void atualizaCampos() override { log << "Campos"; }
+    QGroupBox* modelo() const override { return fModelo; }
+    QGroupBox* fModelo;
+    static inline QStringList log;
+};
+
+class EditorComTroncos : public EditorPabx
+{
+protected:
+    void SetUp() override
+    {
+        EditorPabx::SetUp();
+        PaginaTroncoTeste::log.clear();
+        registraPaginaPabx(1, 0, [](TTFrmProgramacaoPabx& e, const TPaginaEditorPabx& d, QWidget* pai) {
+            return new PaginaTroncoTeste(e, d, pai);
+        });
+    }
+    void TearDown() override
+    {
+        registraPaginaPabx(1, 0, {});
+        EditorPabx::TearDown();
+    }
+};
+
+TEST_F(EditorComTroncos, LinhasPorTroncoEmColunasDeDois)
+{
+    abreOffline();
+    TPaginaPabx* p = editor->pagina(1, 0);
+    EXPECT_EQ(tagsDasLinhas(p), QList<int>({1, 2, 3, 4}));
+    auto* gb3 = w<QGroupBox>("gbTeste003");
+    EXPECT_EQ(gb3->title(), "Tronco  3");
+    EXPECT_EQ(w<QGroupBox>("gbTeste")->title(), "Tronco  1");
+    EXPECT_EQ(gb3->y(), w<QGroupBox>("gbTeste")->y());
+    EXPECT_GT(gb3->x(), w<QGroupBox>("gbTeste002")->x());
+    EXPECT_GT(w<QGroupBox>("gbTeste002")->y(), gb3->y());
+    // Children keep the template's tags and key filters.
+    auto* edt = w<QLineEdit>("edtTeste004");
+    EXPECT_EQ(TCloneComponente::tag(edt), 7);
+    EXPECT_EQ(TPaginaPabx::portaDe(edt), 4);
+    QTest::keyClicks(edt, "1a*#2");
+    EXPECT_EQ(edt->text(), "1*2");
+
+    // Commit and refresh reach the page by its indices; offline nothing is refreshed.
+    menu(26);
+    menu(27);
+    editor->atualizaCampos(1, 0);
+    EXPECT_EQ(PaginaTroncoTeste::log, QStringList({"MAT"}));
+    shell.ligado = true;
+    editor->atualizaCampos(1, 0);
+    editor->atualizaTodosCamposProgramacao();
+    EXPECT_EQ(PaginaTroncoTeste::log, QStringList({"MAT", "Campos", "Campos"}));
 }
 
 TEST_F(EditorPabx, AberturaOfflineMostraDozeRamaisEQuatroTroncos)
