@@ -1,78 +1,14 @@
+#include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
+#include "comum/processo_cli.h"
 #include "link/tpacote.h"
 #include "pabx/te2prompabx.h"
 #include "tsimuladorprocesso.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Resultado {
-    int codigo = -1;
-    QString saida;
-    QString erros;
-};
-
-Resultado cli(const QStringList& args, int esperaMs = 60000)
-{
-    QProcess p;
-    p.start(QStringLiteral(ROZAVOROVIR_BUILD_DIR "/rozavorovir-cli"), args);
-    Resultado r;
-    if (!p.waitForFinished(esperaMs)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.saida = QString::fromUtf8(p.readAllStandardOutput());
-    r.erros = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-QByteArray leArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool gravaArquivo(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
-
-// An image with every byte different from its neighbours', product and version of a PABX.
-QByteArray imagemAleatoria(quint32 semente)
-{
-    QRandomGenerator rng(semente);
-    QByteArray b(TE2PromPabx::tamanho, Qt::Uninitialized);
-    for (auto& c : b)
-        c = char(rng.bounded(256));
-    TE2PromPabx e;
-    e.setMatrizProq(b);
-    e.setIDproduto("ZEPH");
-    e.setVersaoBaseDados(QStringLiteral("2"));
-    return e.getMatrizProg();
-}
-
-// Applies the items of a list (address high, address low, length[, data]) from one image onto another.
-QByteArray aplicaItens(QByteArray destino, const QByteArray& origem, bool escrita)
-{
-    TE2PromPabx e;
-    e.setMatrizProq(origem);
-    QList<QByteArray> itens;
-    e.getFormatedAddrAll(itens, escrita);
-    for (const QByteArray& item : itens) {
-        const int endereco = (quint8(item[0]) << 8) | quint8(item[1]);
-        const int n = quint8(item[2]);
-        destino.replace(endereco, n, origem.mid(endereco, n));
-    }
-    return destino;
-}
 
 class Cli : public ::testing::Test
 {
@@ -89,7 +25,7 @@ protected:
 TEST_F(Cli, IdentificarMostraVersoesEQuantidades)
 {
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--fw", "132", "--hw", "002", "--ramais", "8", "--troncos", "2"}));
-    const auto r = cli(QStringList{"identificar"} + conexao(sim.porta()));
+    const auto r = rodaCli(QStringList{"identificar"} + conexao(sim.porta()));
     EXPECT_EQ(r.codigo, 0) << r.erros;
     EXPECT_TRUE(r.saida.contains("versao_firmware: 1.3.2\n")) << r.saida;
     EXPECT_TRUE(r.saida.contains("ramais: 8\n"));
@@ -104,13 +40,10 @@ TEST_F(Cli, LerGravaOQueOEditorSalvaria)
     const QString img = dir.filePath("central.bin"), arq = dir.filePath("copia.txt");
     ASSERT_TRUE(gravaArquivo(img, imagem));
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img}));
-    const auto r = cli(QStringList{"ler"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    const auto r = rodaCli(QStringList{"ler"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
     ASSERT_EQ(r.codigo, 0) << r.erros;
     // What was read lands on an empty image stamped with the central's product and version.
-    TE2PromPabx esperado;
-    esperado.setIDproduto("ZEPH");
-    esperado.setVersaoBaseDados(QStringLiteral("2"));
-    EXPECT_EQ(leArquivo(arq), aplicaItens(esperado.getMatrizProg(), imagem, false));
+    EXPECT_EQ(leArquivo(arq), aplicaItens(imagemCarimbada(), imagem, listaToda(false)));
     EXPECT_TRUE(r.erros.contains("100%"));
 }
 
@@ -121,16 +54,16 @@ TEST_F(Cli, GravarDeixaNaCentralOsBytesDoArquivo)
     ASSERT_TRUE(gravaArquivo(img, original));
     ASSERT_TRUE(gravaArquivo(arq, arquivo));
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump}));
-    const auto r = cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    const auto r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
     ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar());
-    EXPECT_EQ(leArquivo(dump), aplicaItens(original, arquivo, true));
+    EXPECT_EQ(leArquivo(dump), aplicaItens(original, arquivo, listaToda(true)));
 }
 
 TEST_F(Cli, RecusasECentralMuda)
 {
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0"}));
-    auto r = cli(QStringList{"identificar"} + conexao(sim.porta(), "1111"));
+    auto r = rodaCli(QStringList{"identificar"} + conexao(sim.porta(), "1111"));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Senha do cliente incorreta!"));
     ASSERT_TRUE(sim.parar());
@@ -142,14 +75,14 @@ TEST_F(Cli, RecusasECentralMuda)
     QByteArray estranho = imagemAleatoria(3);
     estranho.replace(0, 4, "TRVN");
     ASSERT_TRUE(gravaArquivo(arq, estranho));
-    r = cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Produto ou versão da programação salva incompatível"))) << r.erros;
     ASSERT_TRUE(sim.parar());
     EXPECT_TRUE(leArquivo(log).isEmpty());
 
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--mudo"}));
-    r = cli(QStringList{"identificar"} + conexao(sim.porta()));
+    r = rodaCli(QStringList{"identificar"} + conexao(sim.porta()));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Não foi possível estabelecer a comunicação!\nVerifique as "
                                                 "configurações e se o cabo esta conectado corretamente."));
@@ -160,7 +93,7 @@ TEST_F(Cli, MonitorMostraOsEventosELigaDesligaOFluxo)
     const QString roteiro = dir.filePath("eventos.txt"), log = dir.filePath("sim.log");
     ASSERT_TRUE(gravaArquivo(roteiro, "50 15 04 \"3345\"\n50 15 00\n50 33 12\n"));
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--eventos", roteiro, "--log", log}));
-    const auto r = cli(QStringList{"monitor"} + conexao(sim.porta()) + QStringList{"--segundos", "1"});
+    const auto r = rodaCli(QStringList{"monitor"} + conexao(sim.porta()) + QStringList{"--segundos", "1"});
     EXPECT_EQ(r.codigo, 0) << r.erros;
     EXPECT_EQ(r.saida, QStringLiteral("21 4 3345\n21 0 \n51 18 \n"));
     ASSERT_TRUE(sim.parar());
@@ -175,10 +108,10 @@ TEST_F(Cli, UsoIncorreto)
     for (const QStringList& args : {QStringList{}, QStringList{"apagar"}, QStringList{"identificar", "--modelo", "PABX ZEPH"},
                                     QStringList{"ler", "--modelo", "PABX ZEPH", "--host", "h", "--porta", "1", "--senha", "1234"},
                                     QStringList{"identificar", "--modelo", "PABX ZEPH", "--host", "h", "--porta", "1", "--senha", "12a4"}}) {
-        const auto r = cli(args);
+        const auto r = rodaCli(args);
         EXPECT_EQ(r.codigo, 2) << args.join(' ').toStdString();
     }
-    const auto r = cli({"--help"});
+    const auto r = rodaCli({"--help"});
     EXPECT_EQ(r.codigo, 0);
     EXPECT_TRUE(r.saida.contains("rozavorovir-cli identificar"));
 }

@@ -1,6 +1,8 @@
 // The link on bad lines: every transfer ends with the central's exact bytes or
 // with a clean failure message, never with a shifted image reported as success.
+#include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
+#include "comum/processo_cli.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
 #include "link/tcontrole.h"
@@ -11,9 +13,6 @@
 #include "pabx/tsimpleaddresspabxfactory.h"
 #include "tsimuladorprocesso.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,63 +20,6 @@
 #include <csignal>
 
 namespace {
-
-QByteArray leArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool gravaArquivo(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
-
-QByteArray imagemAleatoria(quint32 semente)
-{
-    QRandomGenerator rng(semente);
-    QByteArray b(TE2PromPabx::tamanho, Qt::Uninitialized);
-    for (auto& c : b)
-        c = char(rng.bounded(256));
-    TE2PromPabx e;
-    e.setMatrizProq(b);
-    e.setIDproduto("ZEPH");
-    e.setVersaoBaseDados(QStringLiteral("2"));
-    return e.getMatrizProg();
-}
-
-// Copies onto `destino` the bytes of `origem` that the items address.
-QByteArray aplicaItens(QByteArray destino, const QByteArray& origem, const QList<QByteArray>& itens)
-{
-    for (const QByteArray& item : itens) {
-        const int endereco = (quint8(item[0]) << 8) | quint8(item[1]);
-        destino.replace(endereco, quint8(item[2]), origem.mid(endereco, quint8(item[2])));
-    }
-    return destino;
-}
-
-QList<QByteArray> listaToda(bool escrita)
-{
-    TE2PromPabx e;
-    QList<QByteArray> l;
-    e.getFormatedAddrAll(l, escrita);
-    return l;
-}
-
-int cli(const QStringList& args, QString* erros = nullptr)
-{
-    QProcess p;
-    p.start(QStringLiteral(ROZAVOROVIR_BUILD_DIR "/rozavorovir-cli"), args);
-    if (!p.waitForFinished(600'000)) {
-        p.kill();
-        p.waitForFinished();
-        return -1;
-    }
-    if (erros)
-        *erros = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
 
 QStringList conexao(quint16 porta, int tentativas = 5)
 {
@@ -105,12 +47,9 @@ TEST_P(TransferenciaComFalhas, LeituraTotalIdentica)
     const QString img = dir.filePath("central.bin"), arq = dir.filePath("lida.txt");
     ASSERT_TRUE(gravaArquivo(img, central));
     ASSERT_TRUE(sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--imagem", img} + GetParam().opcoes));
-    QString erros;
-    ASSERT_EQ(cli(QStringList{"ler"} + conexao(sim.porta()) + QStringList{"--arquivo", arq}, &erros), 0) << erros;
-    TE2PromPabx esperado;
-    esperado.setIDproduto("ZEPH");
-    esperado.setVersaoBaseDados(QStringLiteral("2"));
-    EXPECT_EQ(leArquivo(arq), aplicaItens(esperado.getMatrizProg(), central, listaToda(false)));
+    const auto r = rodaCli(QStringList{"ler"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_EQ(leArquivo(arq), aplicaItens(imagemCarimbada(), central, listaToda(false)));
 }
 
 TEST_P(TransferenciaComFalhas, EscritaTotalIdentica)
@@ -121,8 +60,8 @@ TEST_P(TransferenciaComFalhas, EscritaTotalIdentica)
     ASSERT_TRUE(gravaArquivo(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump}
                             + GetParam().opcoes));
-    QString erros;
-    ASSERT_EQ(cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq}, &erros), 0) << erros;
+    const auto r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar());
     EXPECT_EQ(leArquivo(dump), aplicaItens(central, arquivo, listaToda(true)));
 }
@@ -141,9 +80,9 @@ TEST(CentralMuda, FalhaDepoisDeTMais1Envios)
     TSimuladorProcesso sim;
     const QString log = dir.filePath("sim.log");
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--mudo", "--log", log}));
-    QString erros;
-    EXPECT_EQ(cli(QStringList{"identificar"} + conexao(sim.porta(), 2), &erros), 1);
-    EXPECT_TRUE(erros.startsWith(QStringLiteral("Não foi possível estabelecer a comunicação!")));
+    const auto r = rodaCli(QStringList{"identificar"} + conexao(sim.porta(), 2));
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Não foi possível estabelecer a comunicação!")));
     ASSERT_TRUE(sim.parar());
     EXPECT_EQ(leArquivo(log).count("RX F0 06 60 01 07 02 04 08"), 3);
 }
@@ -281,11 +220,11 @@ TEST(ArquivosRuins, RecusadosSemEnviarNada)
     for (const auto& c : casos) {
         const QString arq = dir.filePath(QString::fromLatin1(c.nome));
         ASSERT_TRUE(gravaArquivo(arq, c.conteudo));
-        QString erros;
-        EXPECT_EQ(cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq}, &erros), 1) << c.nome;
-        EXPECT_TRUE(erros.contains(QStringLiteral("Produto ou versão da programação salva incompatível"))) << c.nome << erros;
+        const auto r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+        EXPECT_EQ(r.codigo, 1) << c.nome;
+        EXPECT_TRUE(r.erros.contains(QStringLiteral("Produto ou versão da programação salva incompatível"))) << c.nome << r.erros;
     }
-    EXPECT_EQ(cli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", dir.filePath("nao_existe")}), 1);
+    EXPECT_EQ(rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", dir.filePath("nao_existe")}).codigo, 1);
     ASSERT_TRUE(sim.parar());
     // The other version is found only once connected: then nothing but the log-in,
     // the numbering and the log-off went out.
@@ -298,7 +237,7 @@ TEST(ArquivosRuins, RecusadosSemEnviarNada)
     ASSERT_TRUE(sim2.iniciar({"--modelo", "pabx", "--porta", "0"}));
     const QString longo = dir.filePath("longo.txt");
     ASSERT_TRUE(gravaArquivo(longo, imagemAleatoria(8) + QByteArray(100, 'x')));
-    EXPECT_EQ(cli(QStringList{"gravar"} + conexao(sim2.porta()) + QStringList{"--arquivo", longo}), 0);
+    EXPECT_EQ(rodaCli(QStringList{"gravar"} + conexao(sim2.porta()) + QStringList{"--arquivo", longo}).codigo, 0);
 }
 
 } // namespace

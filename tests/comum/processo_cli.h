@@ -1,0 +1,27 @@
+#pragma once
+
+// Runs build/rozavorovir-cli and collects what it said.
+#include <QProcess>
+#include <QStringList>
+
+struct TResultadoCli {
+    int codigo = -1; // -1: did not finish in time or crashed
+    QString saida;
+    QString erros;
+};
+
+inline TResultadoCli rodaCli(const QStringList& args, int esperaMs = 600'000)
+{
+    QProcess p;
+    p.start(QStringLiteral(ROZAVOROVIR_BUILD_DIR "/rozavorovir-cli"), args);
+    TResultadoCli r;
+    if (!p.waitForFinished(esperaMs)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.saida = QString::fromUtf8(p.readAllStandardOutput());
+    r.erros = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
