@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QWidgetAction>
 
 namespace {
 
@@ -180,6 +181,13 @@ QMenuBar#MegaMenu { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #
 QMenuBar#MegaMenu::item { padding: 6px 14px; background: transparent; border-radius: 3px; }
 QMenuBar#MegaMenu::item:selected { background: #4b74ad; }
 QMenuBar#MegaMenu::item:disabled { color: #8b9bb4; }
+QMenu { background: #ffffff; border: 1px solid #9fb3cf; padding: 4px 0; }
+QMenu::item { padding: 5px 28px 5px 22px; color: #1b2a40; }
+QMenu::item:selected { background: #dbe6f5; }
+QMenu::item:disabled { color: #9aa6b6; }
+QMenu::separator { height: 1px; background: #c9d6e6; margin: 4px 10px; }
+QLabel#lblSecaoMenu { font-weight: bold; color: #1f3b63; background: #eef3fa; padding: 5px 12px;
+                      border-bottom: 1px solid #c9d6e6; }
 QFrame#pnlFerramentas { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dde7f3);
                         border-bottom: 1px solid #9fb3cf; }
 QFrame#pnlFerramentas QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 2px; }
@@ -252,7 +260,14 @@ void TTFrmProgramacaoPabx::criaMenu()
     for (const TMenuPabx& m : TTabelaPaginasPabx::menus()) {
         QMenu* menu = fMenu->addMenu(QString::fromUtf8(m.texto));
         menu->setObjectName(QLatin1String(m.nome));
-        menu->addSection(QString::fromUtf8(m.secao));
+        // The section caption as a label: styled menus drop the text of Qt's sections.
+        auto* secao = new QWidgetAction(menu);
+        auto* lbl = new QLabel(QString::fromUtf8(m.secao));
+        lbl->setObjectName(QStringLiteral("lblSecaoMenu"));
+        secao->setDefaultWidget(lbl);
+        secao->setText(lbl->text());
+        secao->setEnabled(false);
+        menu->addAction(secao);
         for (const TItemMenuPabx& i : m.itens) {
             if (i.tag == -1) {
                 menu->addSeparator();
