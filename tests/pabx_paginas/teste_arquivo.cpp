@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 using R = TArquivoProgramacaoPabx::TResultado;
@@ -93,20 +96,24 @@ TEST_F(ArquivoPabx, RecusaDeixaAImagemComoEstava)
 
 TEST_F(ArquivoPabx, FalhaAoSalvarPreservaOArquivoAnterior)
 {
-    // The target's folder refuses new files: the temporary cannot be made, the
-    // old file stays whole.
-    const QString sub = caminho("ro");
-    ASSERT_TRUE(QDir().mkdir(sub));
-    const QString alvo = sub + "/p.txt";
+    // The disk "fills up" half-way through the image (a file-size limit, which
+    // binds root too): the save fails and the old file stays whole.
+    const QString alvo = caminho("p.txt");
     grava(alvo, "anterior");
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(sub).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinalAntes = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
     QString erro;
-    EXPECT_FALSE(TArquivoProgramacaoPabx::salva(alvo, e2, &erro));
+    const bool salvou = TArquivoProgramacaoPabx::salva(alvo, e2, &erro);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinalAntes);
+    EXPECT_FALSE(salvou);
     EXPECT_FALSE(erro.isEmpty());
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(le(alvo), QByteArray("anterior"));
+    EXPECT_EQ(QDir(QFileInfo(alvo).path()).entryList(QDir::Files), QStringList{"p.txt"}); // no temporary left
 }
 
 } // namespace
