@@ -5,6 +5,7 @@
 #include "link/ttcomunicacao.h"
 #include "register/taplicacao.h"
 #include "register/ttgenericdao.h"
+#include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/nucleo/tinstanciaunica.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/tnotificadorjanela.h"
@@ -24,6 +25,7 @@ TInicializacao::~TInicializacao()
     fComp.reset();
     fComunicacao.reset();
     fDao.reset();
+    fSinais.reset();
     fInstancia.reset();
     if (fNotificadorInstalado)
         TNotificador::define(nullptr);
@@ -39,6 +41,11 @@ TInicializacao::TResultado TInicializacao::iniciar()
         fNotificadorJanela = std::make_unique<TNotificadorJanela>();
     TNotificador::define(fNotificadorExterno ? fNotificadorExterno : fNotificadorJanela.get());
     fNotificadorInstalado = true;
+
+    // A termination request (session end, kill) closes the console the normal way;
+    // set up before the database engine starts its threads.
+    fSinais = std::make_unique<TEncerramentoPorSinal>();
+    QObject::connect(fSinais.get(), &TEncerramentoPorSinal::encerramentoPedido, qApp, &QCoreApplication::quit);
 
     TAplicacao::preparaAmbienteDoBanco();
     try {

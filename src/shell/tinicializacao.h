@@ -3,6 +3,7 @@
 #include <memory>
 
 class INotificador;
+class TEncerramentoPorSinal;
 class TInstanciaUnica;
 class TNotificadorJanela;
 class TTCompNoView;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<TNotificadorJanela> fNotificadorJanela;
     std::unique_ptr<TInstanciaUnica> fInstancia;
     std::unique_ptr<TTGenericDao> fDao;
+    std::unique_ptr<TEncerramentoPorSinal> fSinais;
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TTCompNoView> fComp;
     std::unique_ptr<TTFrmPrincipal> fJanela;
