@@ -68,6 +68,8 @@ TEST(Inicializacao, SegundaInstanciaSaiSemJanelaNemMensagem)
 
 TEST(Inicializacao, RegistroPresoPorOutroProcessoParaComMensagem)
 {
+    if (QStringLiteral(SEGURA_REGISTRO).isEmpty())
+        GTEST_SKIP() << "helper not configured";
     TRegistroTemporario reg;
     TNotificadorGravador n;
     QProcess outro;
