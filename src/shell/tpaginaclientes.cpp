@@ -294,7 +294,7 @@ bool TPaginaClientes::validaCamposCliente()
 {
     QList<QWidget*> vazios;
     auto confere = [&](QWidget* w, const QString& texto) {
-        if (texto.trimmed().isEmpty())
+        if (texto.isEmpty())
             vazios << w;
     };
     confere(edtNomeCliente, edtNomeCliente->text());
