@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QPushButton;
+class TPaginaGrupos;
+class TPaginaPermissoes;
+class TPaginaUsuarios;
+class TTCompNoView;
+class TTFrmPrincipal;
+
+// The user, group and permission pages of the main window (pages 3 to 6) and the
+// navigation actions that show them, offered by a "Segurança" button in the header.
+class TSegurancaPrincipal : public QObject
+{
+    Q_OBJECT
+public:
+    // Puts the pages into the window's pages 3..6 and the button into its header;
+    // owned by the window.
+    static TSegurancaPrincipal* instala(TTFrmPrincipal& janela, TTCompNoView& comp);
+
+    TPaginaUsuarios* paginaUsuarios;
+    TPaginaGrupos* paginaGrupos;
+    TPaginaPermissoes* paginaPermissoesUsuario;
+    TPaginaPermissoes* paginaPermissoesGrupo;
+
+    QAction* actUsuario;
+    QAction* actGrupo;
+    QAction* actPermissoesUsuario;
+    QAction* actPermissoesGrupo;
+    QPushButton* btnSeguranca;
+
+private:
+    TSegurancaPrincipal(TTFrmPrincipal& janela, TTCompNoView& comp);
+};

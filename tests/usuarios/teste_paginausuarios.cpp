@@ -1,0 +1,226 @@
+#include "ambienteusuarios.h"
+
+namespace {
+
+using PaginaUsuarios = AmbienteUsuarios;
+
+TEST_F(PaginaUsuarios, CabecalhoLevaAsQuatroPaginas)
+{
+    const struct
+    {
+        QAction* acao;
+        int pagina;
+        QWidget* conteudo;
+        QString legenda;
+    } casos[] = {
+        {s->actUsuario, 3, u, QStringLiteral("Usuários")},
+        {s->actGrupo, 4, g, QStringLiteral("Grupo de Usuários")},
+        {s->actPermissoesUsuario, 5, pu, QStringLiteral("Permissões de Usuário")},
+        {s->actPermissoesGrupo, 6, pg, QStringLiteral("Permissões de Grupo")},
+    };
+    ASSERT_TRUE(s->btnSeguranca->isVisible());
+    for (const auto& c : casos) {
+        navega(c.acao);
+        EXPECT_EQ(fJanela->paginaAtual(), c.pagina);
+        EXPECT_EQ(fComp->paginaPrincipal(), c.pagina);
+        EXPECT_TRUE(c.conteudo->isVisible());
+        EXPECT_EQ(c.acao->text(), c.legenda);
+    }
+}
+
+TEST_F(PaginaUsuarios, ConfirmacaoDiferenteEhRecusadaEEsvaziaAsSenhas)
+{
+    navega(s->actUsuario);
+    EXPECT_TRUE(u->edtNomeUsuario->isReadOnly());
+    EXPECT_FALSE(u->actSalvarUsuario->isEnabled());
+    EXPECT_FALSE(u->actCancelarUsuario->isEnabled());
+    EXPECT_EQ(u->edtSenhaUsuario->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(u->edtConfirmaSenha->echoMode(), QLineEdit::Password);
+
+    clica("btnNovoUsuario");
+    ASSERT_TRUE(u->editando());
+    EXPECT_FALSE(u->edtNomeUsuario->isReadOnly());
+    EXPECT_FALSE(u->grade()->isEnabled());
+    EXPECT_EQ(u->edtNomeUsuario->text(), "");
+    tecla(u->edtNomeUsuario, QStringLiteral("débora"));
+    tecla(u->edtSenhaUsuario, "abc");
+    tecla(u->edtConfirmaSenha, "abd");
+    clica("btnSalvarUsuario");
+
+    TBalaoAviso* balao = TBalaoAviso::atual();
+    ASSERT_NE(balao, nullptr);
+    EXPECT_EQ(balao->alvo(), u->edtSenhaUsuario);
+    EXPECT_EQ(balao->titulo(), "Aviso do sistema");
+    EXPECT_EQ(balao->texto(), QStringLiteral("Confirmaçao de senha incorreta!"));
+    EXPECT_EQ(balao->duracao(), 5000);
+    EXPECT_EQ(u->edtSenhaUsuario->text(), "");
+    EXPECT_EQ(u->edtConfirmaSenha->text(), "");
+    EXPECT_TRUE(u->edtSenhaUsuario->hasFocus());
+    EXPECT_TRUE(u->editando());
+    EXPECT_FALSE(usuario(QStringLiteral("débora")));
+
+    // Name and then password are checked before the confirmation.
+    digita(u->edtNomeUsuario, "");
+    clica("btnSalvarUsuario");
+    ASSERT_NE(TBalaoAviso::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), u->edtNomeUsuario);
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), "Este campo deve ser preenchido!");
+    tecla(u->edtNomeUsuario, QStringLiteral("débora"));
+    clica("btnSalvarUsuario");
+    ASSERT_NE(TBalaoAviso::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), u->edtSenhaUsuario);
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), "Este campo deve ser preenchido!");
+
+    // Matching passwords and a group chosen from the drop-down: saved.
+    tecla(u->edtSenhaUsuario, "abc");
+    tecla(u->edtConfirmaSenha, "abc");
+    u->cbGrupoUsuario->setFocus();
+    QTest::keyClick(u->cbGrupoUsuario, Qt::Key_Down);
+    QTest::keyClick(u->cbGrupoUsuario, Qt::Key_Down);
+    ASSERT_EQ(u->cbGrupoUsuario->currentText(), "Vendas");
+    clica("btnSalvarUsuario");
+    EXPECT_FALSE(u->editando());
+    const auto d = usuario(QStringLiteral("débora"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->fSenha, "abc");
+    EXPECT_EQ(d->fGrupo, "Vendas");
+    EXPECT_EQ(QString::number(d->fIdGrupo), idDoGrupo("Vendas"));
+    EXPECT_EQ(d->fPermissao, efes(100));
+    EXPECT_EQ(fComp->vtblUsuario().atual("nome"), QStringLiteral("débora")) << "the new user is current";
+    EXPECT_TRUE(u->edtNomeUsuario->isReadOnly());
+    EXPECT_FALSE(u->cbGrupoUsuario->isEnabled());
+}
+
+TEST_F(PaginaUsuarios, AlterarMantemAPermissaoEF1TiraOGrupo)
+{
+    navega(s->actUsuario);
+    clicaLinha(u->grade(), "ana");
+    EXPECT_EQ(u->edtNomeUsuario->text(), "ana");
+    EXPECT_EQ(u->cbGrupoUsuario->currentText(), QStringLiteral("Técnicos"));
+    EXPECT_EQ(u->edtConfirmaSenha->text(), "");
+
+    clica("btnAlterarUsuario");
+    ASSERT_TRUE(u->editando());
+    EXPECT_EQ(u->edtConfirmaSenha->text(), "a1") << "the password is copied into the confirmation";
+    EXPECT_FALSE(u->actNovoUsuario->isEnabled());
+    EXPECT_FALSE(u->actExcluirUsuario->isEnabled());
+    digita(u->edtNomeUsuario, "ana maria");
+    u->cbGrupoUsuario->setFocus();
+    QTest::keyClick(u->cbGrupoUsuario, Qt::Key_F1);
+    EXPECT_EQ(u->cbGrupoUsuario->currentText(), "");
+    clica("btnSalvarUsuario");
+
+    const auto a = usuario("ana maria");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->fIdGrupo, 0);
+    EXPECT_EQ(a->fGrupo, "");
+    EXPECT_EQ(a->fPermissao, "TTTTTTT" + efes(93)) << "editing keeps the stored permissions";
+    EXPECT_FALSE(usuario("ana"));
+    EXPECT_EQ(fComp->vtblUsuario().atual("nome"), "ana maria");
+}
+
+TEST_F(PaginaUsuarios, CancelarESairDaPaginaDesfazemAEdicao)
+{
+    navega(s->actUsuario);
+    clicaLinha(u->grade(), "bruno");
+    clica("btnAlterarUsuario");
+    digita(u->edtNomeUsuario, "outro");
+    clica("btnCancelarUsuario");
+    EXPECT_FALSE(u->editando());
+    EXPECT_EQ(u->edtNomeUsuario->text(), "bruno");
+
+    clica("btnNovoUsuario");
+    EXPECT_EQ(fComp->vtblUsuario().quantidade(), 4);
+    navega(s->actGrupo);
+    EXPECT_FALSE(u->editando()) << "another page cancels the half-done record";
+    EXPECT_EQ(fComp->vtblUsuario().quantidade(), 3);
+    EXPECT_TRUE(u->actNovoUsuario->isEnabled());
+    EXPECT_EQ(fComp->vtblUsuario().atual("nome"), "bruno");
+}
+
+TEST_F(PaginaUsuarios, ExcluirUsuarioSemPerguntar)
+{
+    navega(s->actUsuario);
+    clicaLinha(u->grade(), "bruno");
+    clica("btnExcluirUsuario");
+    EXPECT_FALSE(usuario("bruno"));
+    EXPECT_TRUE(fNotificador.perguntas.isEmpty());
+    EXPECT_EQ(fComp->vtblUsuario().quantidade(), 2);
+    EXPECT_EQ(u->edtNomeUsuario->text(), fComp->vtblUsuario().atual("nome"));
+}
+
+TEST_F(PaginaUsuarios, ExcluirGrupoTiraOsUsuariosDoGrupoAntes)
+{
+    navega(s->actGrupo);
+    clicaLinha(g->grade(), QStringLiteral("Técnicos"));
+    EXPECT_EQ(g->edtNomeGrupo->text(), QStringLiteral("Técnicos"));
+    clica("btnExcluirGrupo");
+
+    EXPECT_FALSE(grupo(QStringLiteral("Técnicos")));
+    for (const auto& [nome, senha] : {std::pair{"ana", "a1"}, std::pair{"bruno", "b2"}}) {
+        const auto us = usuario(nome);
+        ASSERT_TRUE(us) << nome;
+        EXPECT_EQ(us->fIdGrupo, 0) << nome;
+        EXPECT_EQ(us->fGrupo, "") << nome;
+        EXPECT_EQ(us->fSenha, senha) << nome;
+    }
+    EXPECT_EQ(usuario("ana")->fPermissao, "TTTTTTT" + efes(93));
+    EXPECT_TRUE(grupo("Vendas"));
+    // The user grid shows the change at once, and the drop-down lost the group.
+    const int ana = fComp->vtblUsuario().localiza("nome", "ana");
+    EXPECT_EQ(fComp->vtblUsuario().campo(ana, "grupo"), "");
+    EXPECT_EQ(u->cbGrupoUsuario->findText(QStringLiteral("Técnicos")), -1);
+    EXPECT_TRUE(fNotificador.mensagens.isEmpty());
+}
+
+TEST_F(PaginaUsuarios, GrupoSemNomeEhRecusadoERenomearLevaOsUsuarios)
+{
+    navega(s->actGrupo);
+    clica("btnNovoGrupo");
+    clica("btnSalvarGrupo");
+    ASSERT_NE(TBalaoAviso::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), g->edtNomeGrupo);
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), "Este campo deve ser preenchido!");
+    EXPECT_TRUE(g->editando());
+    tecla(g->edtNomeGrupo, "Suporte");
+    clica("btnSalvarGrupo");
+    ASSERT_TRUE(grupo("Suporte"));
+    EXPECT_EQ(grupo("Suporte")->fPermissao, efes(100));
+
+    clicaLinha(g->grade(), QStringLiteral("Técnicos"));
+    clica("btnAlterarGrupo");
+    digita(g->edtNomeGrupo, "Campo");
+    clica("btnSalvarGrupo");
+    ASSERT_TRUE(grupo("Campo"));
+    EXPECT_EQ(grupo("Campo")->fPermissao, "TFTFTFT" + efes(93));
+    EXPECT_EQ(usuario("bruno")->fGrupo, "Campo");
+    EXPECT_EQ(QString::number(usuario("bruno")->fIdGrupo), idDoGrupo("Campo"));
+}
+
+TEST_F(PaginaUsuarios, ErroDoBancoVaiAoNotificador)
+{
+    // Firebird's Latin-1 columns refuse this name: the save fails and says so.
+    navega(s->actUsuario);
+    clica("btnNovoUsuario");
+    tecla(u->edtNomeUsuario, QStringLiteral("Ωmega"));
+    tecla(u->edtSenhaUsuario, "x");
+    tecla(u->edtConfirmaSenha, "x");
+    clica("btnSalvarUsuario");
+    ASSERT_EQ(fNotificador.mensagens.size(), 1);
+    EXPECT_EQ(fNotificador.mensagens[0].first,
+              QStringLiteral("Não foi possível salvar o usuário no banco de dados!\rMétodo: criar"));
+    EXPECT_EQ(fNotificador.mensagens[0].second, TIconeAviso::Erro);
+    EXPECT_EQ(fComp->vtblUsuario().quantidade(), 3);
+
+    navega(s->actGrupo);
+    clicaLinha(g->grade(), "Vendas");
+    clica("btnAlterarGrupo");
+    digita(g->edtNomeGrupo, QStringLiteral("Ωmega"));
+    clica("btnSalvarGrupo");
+    ASSERT_EQ(fNotificador.mensagens.size(), 2);
+    EXPECT_EQ(fNotificador.mensagens[1].first,
+              QStringLiteral("Não foi possível atualizar o grupo no banco de dados!\rMétodo: atualizar"));
+    EXPECT_TRUE(grupo("Vendas"));
+}
+
+} // namespace
