@@ -19,6 +19,8 @@ TEST_F(PaginaUsuarios, CabecalhoLevaAsQuatroPaginas)
         {s->actPermissoesGrupo, 6, pg, QStringLiteral("Permissões de Grupo")},
     };
     ASSERT_TRUE(s->btnSeguranca->isVisible());
+    EXPECT_EQ(TSegurancaPrincipal::instala(*fJanela, *fComp), s) << "once per window";
+    EXPECT_EQ(fJanela->findChildren<QPushButton*>("btnSeguranca").size(), 1);
     for (const auto& c : casos) {
         navega(c.acao);
         EXPECT_EQ(fJanela->paginaAtual(), c.pagina);

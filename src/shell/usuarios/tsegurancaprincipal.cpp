@@ -21,10 +21,9 @@ void poeNaPagina(QWidget* pagina, QWidget* conteudo)
     if (!pagina)
         return;
     QLayout* l = pagina->layout();
-    if (!l) {
+    if (!l)
         l = new QVBoxLayout(pagina);
-        l->setContentsMargins(0, 0, 0, 0);
-    }
+    l->setContentsMargins(0, 0, 0, 0); // the content keeps its own margins
     l->addWidget(conteudo);
 }
 
@@ -40,6 +39,8 @@ QString legendaDe(const char* nome)
 
 TSegurancaPrincipal* TSegurancaPrincipal::instala(TTFrmPrincipal& janela, TTCompNoView& comp)
 {
+    if (auto* s = janela.findChild<TSegurancaPrincipal*>(QString(), Qt::FindDirectChildrenOnly))
+        return s;
     return new TSegurancaPrincipal(janela, comp);
 }
 

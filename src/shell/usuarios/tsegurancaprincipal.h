@@ -17,7 +17,7 @@ class TSegurancaPrincipal : public QObject
     Q_OBJECT
 public:
     // Puts the pages into the window's pages 3..6 and the button into its header;
-    // owned by the window.
+    // owned by the window. Once per window: a second call returns the first.
     static TSegurancaPrincipal* instala(TTFrmPrincipal& janela, TTCompNoView& comp);
 
     TPaginaUsuarios* paginaUsuarios;
