@@ -93,3 +93,18 @@ TSegurancaPrincipal::TSegurancaPrincipal(TTFrmPrincipal& janela, TTCompNoView& c
         btnSeguranca->hide();
     }
 }
+
+void TSegurancaPrincipal::inicializaArvoreDePermissoesUsuario()
+{
+    paginaPermissoesUsuario->inicializaArvoreDePermissoes();
+}
+
+void TSegurancaPrincipal::inicializaArvoreDePermissoesGrupo()
+{
+    paginaPermissoesGrupo->inicializaArvoreDePermissoes();
+}
+
+QString TSegurancaPrincipal::recuperaPermissaoDaArvore(bool usuario) const
+{
+    return (usuario ? paginaPermissoesUsuario : paginaPermissoesGrupo)->recuperaPermissaoDaArvore();
+}

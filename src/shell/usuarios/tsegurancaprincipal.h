@@ -20,6 +20,12 @@ public:
     // owned by the window. Once per window: a second call returns the first.
     static TSegurancaPrincipal* instala(TTFrmPrincipal& janela, TTCompNoView& comp);
 
+    // The current user's (group's) permissions into its tree.
+    void inicializaArvoreDePermissoesUsuario();
+    void inicializaArvoreDePermissoesGrupo();
+    // One "T"/"F" per leaf of the user (false: group) tree.
+    QString recuperaPermissaoDaArvore(bool usuario) const;
+
     TPaginaUsuarios* paginaUsuarios;
     TPaginaGrupos* paginaGrupos;
     TPaginaPermissoes* paginaPermissoesUsuario;
