@@ -56,16 +56,6 @@ TPaginaCadastro::TPaginaCadastro(TTCompNoView& comp, TTabelaMemoria& tabela, boo
                 if (!fEditando && atual.isValid())
                     fTabela.setLinhaAtual(atual.row());
             });
-    connect(&fTabela, &TTabelaMemoria::linhaAtualMudou, this, [this] {
-        sincronizaGrade();
-        mostraLinha();
-        habilitaAlterarExcluir();
-    });
-    connect(&fTabela, &QAbstractItemModel::modelReset, this, [this] {
-        sincronizaGrade();
-        mostraLinha();
-        habilitaAlterarExcluir();
-    });
 }
 
 void TPaginaCadastro::montaPagina(QGroupBox* dados)
@@ -93,6 +83,15 @@ void TPaginaCadastro::montaPagina(QGroupBox* dados)
     principal->setSpacing(10);
     principal->addWidget(fLista, 1);
     principal->addLayout(direita);
+
+    // Only now are the derived page's fields there to follow the table.
+    auto segue = [this] {
+        sincronizaGrade();
+        mostraLinha();
+        habilitaAlterarExcluir();
+    };
+    connect(&fTabela, &TTabelaMemoria::linhaAtualMudou, this, segue);
+    connect(&fTabela, &QAbstractItemModel::modelReset, this, segue);
 
     habilitaCampos(false);
     sincronizaGrade();
