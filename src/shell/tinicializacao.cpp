@@ -7,7 +7,11 @@
 #include "register/ttgenericdao.h"
 #include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/nucleo/tinstanciaunica.h"
+#include "shell/janelas/tjanelasprogresso.h"
 #include "shell/nucleo/ttcompnoview.h"
+#include "shell/tconexaojanelas.h"
+#include "pabx/comandos/tcomandospabx.h"
+#include "link/trelogio.h"
 #include "shell/tnotificadorjanela.h"
 #include "shell/ttfrmprincipal.h"
 
@@ -18,6 +22,7 @@ TInicializacao::TInicializacao(INotificador* notificador) : fNotificadorExterno(
 
 TInicializacao::~TInicializacao()
 {
+    fProgresso.reset();
     // The window first: it stops the engine and closes the link.
     fJanela.reset();
     if (fComp)
@@ -64,11 +69,17 @@ TInicializacao::TResultado TInicializacao::iniciar()
     }
 
     fComunicacao = std::make_unique<TTComunicacao>();
-    fComp = std::make_unique<TTCompNoView>(fComunicacao.get());
+    TComandosPabx::registra();
+    auto conexao = std::make_unique<TConexaoJanelas>(fComunicacao.get());
+    TConexaoJanelas* conexaoJanelas = conexao.get();
+    fComp = std::move(conexao);
     TPortas::define(static_cast<IPortaShell*>(fComp.get()));
     QDir().mkpath(fComp->pastaDialogoSalvar());
 
     fJanela = std::make_unique<TTFrmPrincipal>(*fComp, fComunicacao.get());
+    conexaoJanelas->setJanelaPrincipal(fJanela.get());
+    fProgresso = std::make_unique<TJanelasProgresso>(fComunicacao.get(), IRelogio::real(), fJanela.get());
+    TPortas::define(static_cast<IPortaProgresso*>(fProgresso.get()));
     fJanela->show();
     return TResultado::Pronta;
 }

@@ -10,6 +10,7 @@ class TTCompNoView;
 class TTComunicacao;
 class TTFrmPrincipal;
 class TTGenericDao;
+class TJanelasProgresso;
 
 // Program start and end: single instance, register (with its patch and the
 // default client), transport, shell module, main window; torn down in reverse.
@@ -41,5 +42,6 @@ private:
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TTCompNoView> fComp;
     std::unique_ptr<TTFrmPrincipal> fJanela;
+    std::unique_ptr<TJanelasProgresso> fProgresso;
     bool fNotificadorInstalado = false;
 };

@@ -1,0 +1,198 @@
+#include "shell/tconexaojanelas.h"
+
+#include "link/tcontrole.h"
+#include "link/tnotificador.h"
+#include "link/trelogio.h"
+#include "link/ttcomunicacao.h"
+#include "pabx/editor/ttfrmprogramacaopabx.h"
+#include "pabx/monitor/tportamonitorpabx.h"
+#include "pabx/tcpupabx.h"
+#include "shell/janelas/ttfrmavisoversaoimcompativel.h"
+#include "shell/nucleo/tmodeloscliente.h"
+#include "shell/tpaginaclientes.h"
+#include "shell/ttdlgcomethernet.h"
+#include "shell/ttdlgcomserial.h"
+#include "shell/ttfrmprincipal.h"
+
+TConexaoJanelas::TConexaoJanelas(TTComunicacao* comunicacao, IRelogio* relogio, QObject* parent)
+    : TTCompNoView(comunicacao, parent), fRelogio(relogio)
+{
+    TPortas::define(static_cast<IPortaMonitor*>(this));
+}
+
+TConexaoJanelas::~TConexaoJanelas()
+{
+    TPortas::define(static_cast<IPortaMonitor*>(nullptr));
+    delete fDialogoTcp;
+    delete fDialogoSerial;
+}
+
+void TConexaoJanelas::setJanelaPrincipal(TTFrmPrincipal* janela)
+{
+    fJanela = janela;
+    if (!janela)
+        return;
+    TPaginaClientes* p = janela->paginaClientes();
+    connect(p, &TPaginaClientes::conectarSolicitado, this, &TConexaoJanelas::conectar);
+    connect(p, &TPaginaClientes::abrirRozavorovirSolicitado, this, &TConexaoJanelas::abrirRozavorovir);
+}
+
+void TConexaoJanelas::conectar()
+{
+    const auto c = clienteAtual();
+    if (!c || c->fId <= 0) {
+        TNotificador::mensagem(QString::fromUtf8(msgClienteEmBranco), TIconeAviso::Informacao);
+        return;
+    }
+    if (modeloDoCliente(c->fModelo).serial)
+        abreDialogoSerial();
+    else
+        abreDialogoTcp();
+}
+
+void TConexaoJanelas::abreDialogoTcp()
+{
+    if (fDialogoTcp || !fJanela)
+        return;
+    fDialogoTcp = new TTDlgComEthernet(*fJanela->paginaClientes(), vtblCliente(), fJanela);
+    fDialogoTcp->setAttribute(Qt::WA_DeleteOnClose);
+    connect(fDialogoTcp, &TTDlgComEthernet::conectarSolicitado, this, &TConexaoJanelas::actConectar,
+            Qt::QueuedConnection);
+    // Window-modal, never a nested event loop: the link keeps running.
+    fDialogoTcp->open();
+}
+
+void TConexaoJanelas::abreDialogoSerial()
+{
+    if (fDialogoSerial || !fJanela)
+        return;
+    fDialogoSerial = new TTDlgComSerial(fJanela);
+    fDialogoSerial->setAttribute(Qt::WA_DeleteOnClose);
+    connect(fDialogoSerial, &TTDlgComSerial::conectarSolicitado, this, &TConexaoJanelas::actConectar);
+    fDialogoSerial->open();
+}
+
+void TConexaoJanelas::modeloNaoSuportado(const QString& modelo)
+{
+    TNotificador::mensagem(QStringLiteral("O modelo \"%1\" ainda não pode ser programado por esta versão do rozavorovir.")
+                               .arg(modelo));
+}
+
+void TConexaoJanelas::actConectar()
+{
+    const auto c = clienteAtual();
+    if (!c || c->fId <= 0) {
+        TNotificador::mensagem(QString::fromUtf8(msgClienteEmBranco), TIconeAviso::Informacao);
+        return;
+    }
+    if (!controle())
+        return;
+    const TModeloCliente m = modeloDoCliente(c->fModelo);
+    controle()->createComandos(m.modelo);
+    if (!controle()->Comandos()) {
+        modeloNaoSuportado(c->fModelo);
+        return;
+    }
+    const QString id = QString::number(c->fId);
+    bool ok;
+    if (fDialogoSerial)
+        ok = controle()->conectar(fDialogoSerial->porta(), c->fTentativas, id);
+    else
+        ok = controle()->conectar(c->fHost, c->fPorta.toInt(), c->fTentativas, id);
+    gerenciaAbasTelaMain(ok);
+}
+
+void TConexaoJanelas::abrirRozavorovir()
+{
+    const auto c = clienteAtual();
+    if (!c || c->fId <= 0) {
+        TNotificador::mensagem(QString::fromUtf8(msgClienteEmBranco), TIconeAviso::Informacao);
+        return;
+    }
+    if (modeloDoCliente(c->fModelo).modelo == tmPabx)
+        chamaProgramacaoPABX();
+    else
+        modeloNaoSuportado(c->fModelo);
+}
+
+TTFrmProgramacaoPabx* TConexaoJanelas::editorPabx() const
+{
+    return TTFrmProgramacaoPabx::instancia();
+}
+
+void TConexaoJanelas::chamaProgramacaoPABX()
+{
+    const bool novo = !editorPabx();
+    TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::chamaProgramacaoPABX(nullptr, fRelogio);
+    if (!e || !novo)
+        return;
+    e->setControle(controle());
+    if (const auto c = clienteAtual())
+        e->setNomeCliente(c->fNome);
+    e->setPastaProgramacoes(pastaDialogoSalvar());
+    e->setAoFechar([this] { gerenciaAbasTelaMain(false); });
+    // The editor's own "Conectar": close it, then the TCP dialog.
+    e->setAcao(TAcaoEditorPabx::Conectar, [this, e] {
+        e->close();
+        abreDialogoTcp();
+    });
+    e->atualizaBarraDeStatus(conectado() ? QStringLiteral("T") : QStringLiteral("F"), fVersaoFw, fVersaoHw);
+}
+
+bool TConexaoJanelas::versaoPABXcompativel(bool mostrarMensagem)
+{
+    if (!editorPabx())
+        return true;
+    const QString hw = TCpuPabx::getInstance()->VersaoHw();
+    if (hw.isEmpty() || hw.toInt() <= 2)
+        return true;
+    if (mostrarMensagem)
+        messagemVersaoBaseDadosIncompativel();
+    return false;
+}
+
+void TConexaoJanelas::messagemVersaoBaseDadosIncompativel()
+{
+    desconectar();
+    const QString msg = QString::fromUtf8(msgVersaoIncompativel);
+    if (editorPabx()) {
+        if (comunicacao())
+            comunicacao()->destroyThreadDeComunicacao();
+        TNotificador::mensagem(msg);
+    } else {
+        TTfrmAvisoVersaoImcompativel::chamaFrmAvisoDeSistema(msg, fJanela);
+    }
+}
+
+void TConexaoJanelas::chamaProgramacaoCond32(bool)
+{
+    modeloNaoSuportado(TNomesModelo::condominio32);
+}
+
+void TConexaoJanelas::atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw)
+{
+    fVersaoFw = fw;
+    fVersaoHw = hw;
+    TTCompNoView::atualizaBarraDeStatus(c, fw, hw);
+    if (TTFrmProgramacaoPabx* e = editorPabx())
+        e->atualizaBarraDeStatus(c, fw, hw);
+}
+
+void TConexaoJanelas::desconectar()
+{
+    TTCompNoView::desconectar();
+    if (fJanela && fJanela->isMinimized())
+        fJanela->showNormal();
+}
+
+bool TConexaoJanelas::visivel(TMonitor m) const
+{
+    TTFrmProgramacaoPabx* e = editorPabx();
+    return m == TMonitor::Pabx && e && e->portaMonitor() && e->portaMonitor()->existe();
+}
+
+void TConexaoJanelas::fecha(TMonitor m)
+{
+    if (visivel(m))
+        editorPabx()->portaMonitor()->fecha();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+
+// The serial dialog: the port as the system names it, chosen from the installed
+// ones or typed (a device path).
+class TTDlgComSerial : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TTDlgComSerial(QWidget* parent = nullptr);
+
+    QString porta() const;
+
+    QComboBox* cbPortas;
+    QPushButton* btnConectar;
+    QPushButton* btnCancelar;
+
+signals:
+    void conectarSolicitado();
+};

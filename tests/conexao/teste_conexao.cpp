@@ -1,0 +1,159 @@
+// From the client page to an open PABX editor against rozavorovir-simulador,
+// clicking the real windows offscreen.
+#include "comum/imagens_pabx.h"
+#include "comum/impressao_qt.h"
+#include "comum/notificador_gravador.h"
+#include "link/portas.h"
+#include "link/ttcomunicacao.h"
+#include "pabx/editor/ttfrmprogramacaopabx.h"
+#include "pabx/tcpupabx.h"
+#include "register/registrotemporario.h"
+#include "register/tcamadasregistro.h"
+#include "shell/tbalaoaviso.h"
+#include "shell/tbarradestatus.h"
+#include "shell/tconexaojanelas.h"
+#include "shell/tinicializacao.h"
+#include "shell/tpaginaclientes.h"
+#include "shell/ttfrmprincipal.h"
+#include "tsimuladorprocesso.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString semComunicacao = QStringLiteral(
+    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo esta conectado corretamente.");
+
+class Conexao : public ::testing::Test
+{
+protected:
+    void inicia(const QStringList& opcoesSimulador, const QString& senha = QStringLiteral("7248"))
+    {
+        central = imagemAleatoria(41);
+        const QString img = dir.filePath("central.bin");
+        ASSERT_TRUE(gravaArquivo(img, central));
+        log = dir.filePath("sim.log");
+        ASSERT_TRUE(sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--imagem", img, "--log", log}
+                                + opcoesSimulador));
+        ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|');
+        TClienteDao().criar(TCliente("0", QString::number(sim.porta()), "5", QStringLiteral("Loja Teste"),
+                                     "PABX ZEPH", "127.0.0.1", senha));
+        comp().carregaClientes();
+        comp().vtblCliente().setLinhaAtual(comp().vtblCliente().localiza("nome", QStringLiteral("Loja Teste")));
+    }
+    void TearDown() override
+    {
+        if (auto* e = TTFrmProgramacaoPabx::instancia())
+            delete e;
+    }
+    TConexaoJanelas& comp() { return static_cast<TConexaoJanelas&>(*ini.compNoView()); }
+    TTFrmPrincipal& janela() { return *ini.janela(); }
+    // "Conectar" on the client page, then "Conectar" in the TCP dialog.
+    void conectaPeloDialogo()
+    {
+        QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
+        ASSERT_NE(comp().dialogoTcp(), nullptr);
+        EXPECT_EQ(comp().dialogoTcp()->edtIP->text(), "127.0.0.1");
+        EXPECT_EQ(comp().dialogoTcp()->edtPorta->text(), QString::number(sim.porta()));
+        QTest::mouseClick(comp().dialogoTcp()->btnConectar, Qt::LeftButton);
+    }
+    bool espera(const std::function<bool()>& f, int ms = 20000) { return QTest::qWaitFor(f, ms); }
+    QString status(int painel) { return janela().barraDeStatus()->textoPainel(painel); }
+
+    QTemporaryDir dir;
+    TRegistroTemporario reg;
+    TNotificadorGravador notif;
+    TSimuladorProcesso sim;
+    TInicializacao ini{&notif};
+    QByteArray central;
+    QString log;
+};
+
+TEST_F(Conexao, ConectaLeTudoMantemVivoEDesconecta)
+{
+    inicia({"--fw", "132", "--hw", "002"});
+    conectaPeloDialogo();
+    EXPECT_TRUE(espera([&] { return janela().paginaAtual() == TTFrmPrincipal::tbsConectando; }, 2000));
+    ASSERT_TRUE(espera([] { return TTFrmProgramacaoPabx::instancia() != nullptr; })) << notif.mensagens.join('|');
+    ASSERT_TRUE(espera([&] { return comp().conectado(); }));
+    EXPECT_EQ(status(0), QStringLiteral("Conectado"));
+    EXPECT_EQ(status(2), QStringLiteral("Versão de firmware: 1.3.2"));
+    EXPECT_EQ(status(3), QStringLiteral("Versão da base de dados: 0.0.2"));
+
+    // The editor starts the whole read by itself; the download window shows its progress.
+    ASSERT_TRUE(espera([] { return TPortas::progresso().aberta(TJanelaProgresso::Download); }));
+    ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Download); }, 30000));
+    EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
+    EXPECT_EQ(TCpuPabx::getInstance()->E2Prom().getMatrizProg(),
+              aplicaItens(imagemCarimbada(), central, listaToda(false)));
+
+    // Idle and connected: a keep-alive within about 5 s.
+    const qsizetype antes = leArquivo(log).count("RX F0 01 76 25");
+    EXPECT_TRUE(espera([&] { return leArquivo(log).count("RX F0 01 76 25") > antes; }, 7000));
+
+    QTest::mouseClick(janela().btnDesconectar, Qt::LeftButton);
+    EXPECT_TRUE(espera([&] { return leArquivo(log).contains("RX F0 01 75 C7"); }, 5000));
+    EXPECT_FALSE(comp().conectado());
+    EXPECT_EQ(status(0), QStringLiteral("Desconectado"));
+    EXPECT_FALSE(janela().btnDesconectar->isEnabled());
+}
+
+TEST_F(Conexao, SenhaErrada)
+{
+    inicia({}, QStringLiteral("1111"));
+    conectaPeloDialogo();
+    ASSERT_TRUE(espera([&] { return !notif.mensagens.isEmpty(); }, 20000));
+    EXPECT_EQ(notif.mensagens, QStringList{"Senha do cliente incorreta!"});
+    EXPECT_EQ(janela().paginaAtual(), TTFrmPrincipal::tbsClientes);
+    EXPECT_FALSE(comp().conectado());
+}
+
+TEST_F(Conexao, CentralMudaDepoisDeTMais1Envios)
+{
+    inicia({"--mudo"});
+    conectaPeloDialogo();
+    ASSERT_TRUE(espera([&] { return !notif.mensagens.isEmpty(); }, 20000));
+    EXPECT_EQ(notif.mensagens, QStringList{semComunicacao});
+    // The client's 5 attempts: six copies (the simulator may log the last one a moment later).
+    EXPECT_TRUE(espera([&] { return leArquivo(log).count("RX F0 06 60") == 6; }, 2000));
+    EXPECT_EQ(janela().paginaAtual(), TTFrmPrincipal::tbsClientes);
+}
+
+TEST_F(Conexao, BaseDeDadosIncompativelDesconecta)
+{
+    inicia({"--hw", "003"});
+    conectaPeloDialogo();
+    ASSERT_TRUE(espera([&] { return !notif.mensagens.isEmpty(); }));
+    EXPECT_EQ(notif.mensagens, QStringList{QString::fromUtf8(TConexaoJanelas::msgVersaoIncompativel)});
+    EXPECT_FALSE(comp().conectado());
+    EXPECT_EQ(status(0), QStringLiteral("Desconectado"));
+    // Nothing is read from an incompatible central.
+    QTest::qWait(2000);
+    EXPECT_FALSE(leArquivo(log).contains("RX F0 04 64"));
+}
+
+TEST_F(Conexao, HostVazioNoDialogoNaoConecta)
+{
+    inicia({});
+    QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
+    ASSERT_NE(comp().dialogoTcp(), nullptr);
+    comp().dialogoTcp()->edtIP->clear();
+    QTest::mouseClick(comp().dialogoTcp()->btnConectar, Qt::LeftButton);
+    ASSERT_NE(TBalaoAviso::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), QString::fromUtf8(TPaginaClientes::avisoCampo));
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), comp().dialogoTcp()->edtIP);
+    EXPECT_TRUE(comp().dialogoTcp()->isVisible());
+    // Typing letters into the port is refused; cancel leaves the register as it was.
+    QTest::keyClicks(comp().dialogoTcp()->edtPorta, "12a3456");
+    EXPECT_EQ(comp().dialogoTcp()->edtPorta->text(), QString::number(sim.porta()));
+    QTest::mouseClick(comp().dialogoTcp()->btnCancelar, Qt::LeftButton);
+    QTest::qWait(300);
+    EXPECT_TRUE(leArquivo(log).isEmpty());
+    EXPECT_EQ(janela().paginaAtual(), TTFrmPrincipal::tbsClientes);
+    EXPECT_EQ(TClienteDao().lerTodos().last().fHost, "127.0.0.1");
+}
+
+} // namespace
