@@ -140,6 +140,27 @@ TEST_F(PaginaUsuarios, CancelarESairDaPaginaDesfazemAEdicao)
     EXPECT_EQ(fComp->vtblUsuario().atual("nome"), "bruno");
 }
 
+TEST_F(PaginaUsuarios, LerRefazATabelaEHabilitaAlterarComLinha)
+{
+    navega(s->actUsuario);
+    for (const TUsuario& us : TUsuarioDao().lerTodos())
+        TUsuarioDao().apagar(QString::number(us.fId));
+    clica("btnLerUsuario");
+    EXPECT_EQ(u->grade()->model()->rowCount(), 0);
+    EXPECT_FALSE(u->actAlterarUsuario->isEnabled());
+    EXPECT_FALSE(u->actExcluirUsuario->isEnabled());
+    EXPECT_EQ(u->edtNomeUsuario->text(), "");
+
+    TUsuarioDao().criar(TUsuario("zeca", efes(100), "z", "", 0));
+    clica("btnLerUsuario");
+    ASSERT_EQ(u->grade()->model()->rowCount(), 1);
+    EXPECT_EQ(u->grade()->model()->index(0, 0).data().toString(), "zeca");
+    EXPECT_EQ(u->grade()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Usuário"));
+    EXPECT_EQ(u->grade()->model()->columnCount(), 2) << "no password column";
+    EXPECT_TRUE(u->actAlterarUsuario->isEnabled());
+    EXPECT_TRUE(u->actExcluirUsuario->isEnabled());
+}
+
 TEST_F(PaginaUsuarios, ExcluirUsuarioSemPerguntar)
 {
     navega(s->actUsuario);
