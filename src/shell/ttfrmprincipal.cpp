@@ -1,4 +1,5 @@
 #include "shell/ttfrmprincipal.h"
+#include "shell/usuarios/tsegurancaprincipal.h"
 
 #include "link/tnotificador.h"
 #include "shell/clonagem/tclonecomponente.h"
@@ -180,6 +181,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     connect(&fComp, &TTCompNoView::paginaSolicitada, this, &TTFrmPrincipal::mostraPagina);
     connect(&fComp, &TTCompNoView::abaBastidoresSolicitada, this, &TTFrmPrincipal::configuraAbaBastidores);
 
+    fSeguranca = TSegurancaPrincipal::instala(*this, comp);
     atualizaBarraDeStatus(QStringLiteral("F"), QString(), QString());
     mostraPagina(tbsClientes);
     selecionaCliente();

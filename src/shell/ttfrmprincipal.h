@@ -14,6 +14,7 @@ class TBarraDeStatus;
 class TPaginaClientes;
 class TTCompNoView;
 class TTComunicacao;
+class TSegurancaPrincipal;
 
 // The main window: header buttons, eight pages switched in code, the traffic
 // trace and the status bar.
@@ -67,6 +68,8 @@ public:
     QPushButton* btnDesconectar;
     QPushButton* btnClientes;
     QPlainTextEdit* mmo2;
+    // Users, groups and permission pages (3 to 6) and their header menu.
+    TSegurancaPrincipal* fSeguranca = nullptr;
     QPushButton* btnLimpar;
 
 protected:

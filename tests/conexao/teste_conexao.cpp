@@ -17,6 +17,8 @@
 #include "shell/ttfrmprincipal.h"
 #include "tsimuladorprocesso.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +64,16 @@ protected:
     }
     bool espera(const std::function<bool()>& f, int ms = 20000) { return QTest::qWaitFor(f, ms); }
     QString status(int painel) { return janela().barraDeStatus()->textoPainel(painel); }
+    // Pictures for a look by eye when ROZAVOROVIR_RETRATOS names a folder.
+    static void retrata(QWidget* w, const char* nome)
+    {
+        const QString pasta = qEnvironmentVariable("ROZAVOROVIR_RETRATOS");
+        if (pasta.isEmpty())
+            return;
+        QDir().mkpath(pasta);
+        QApplication::processEvents();
+        w->window()->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + ".png"));
+    }
 
     QTemporaryDir dir;
     TRegistroTemporario reg;
@@ -80,6 +92,7 @@ TEST_F(Conexao, ConectaLeTudoMantemVivoEDesconecta)
     ASSERT_TRUE(espera([] { return TTFrmProgramacaoPabx::instancia() != nullptr; })) << notif.mensagens.join('|');
     ASSERT_TRUE(espera([&] { return comp().conectado(); }));
     EXPECT_EQ(status(0), QStringLiteral("Conectado"));
+    retrata(&janela(), "principal_conectado");
     EXPECT_EQ(status(2), QStringLiteral("Versão de firmware: 1.3.2"));
     EXPECT_EQ(status(3), QStringLiteral("Versão da base de dados: 0.0.2"));
 
@@ -140,8 +153,10 @@ TEST_F(Conexao, HostVazioNoDialogoNaoConecta)
     inicia({});
     QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
     ASSERT_NE(comp().dialogoTcp(), nullptr);
+    retrata(comp().dialogoTcp(), "dialogo_tcp");
     comp().dialogoTcp()->edtIP->clear();
     QTest::mouseClick(comp().dialogoTcp()->btnConectar, Qt::LeftButton);
+    retrata(comp().dialogoTcp(), "dialogo_tcp_balao");
     ASSERT_NE(TBalaoAviso::atual(), nullptr);
     EXPECT_EQ(TBalaoAviso::atual()->texto(), QString::fromUtf8(TPaginaClientes::avisoCampo));
     EXPECT_EQ(TBalaoAviso::atual()->alvo(), comp().dialogoTcp()->edtIP);
