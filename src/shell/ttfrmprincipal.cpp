@@ -5,7 +5,7 @@
 #include "shell/clonagem/tclonecomponente.h"
 #include "link/ttcomunicacao.h"
 #include "shell/nucleo/ttcompnoview.h"
-#include "shell/tbarradestatus.h"
+#include "shell/janelas/tbarradestatus.h"
 #include "shell/tlogo.h"
 #include "shell/tpaginaclientes.h"
 

@@ -10,7 +10,7 @@
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
 #include "shell/tbalaoaviso.h"
-#include "shell/tbarradestatus.h"
+#include "shell/janelas/tbarradestatus.h"
 #include "shell/tconexaojanelas.h"
 #include "shell/tinicializacao.h"
 #include "shell/tpaginaclientes.h"

@@ -5,7 +5,7 @@
 #include "link/ttcomunicacao.h"
 #include "pabx/editor/tfabricapaginaspabx.h"
 #include "pabx/editor/tfiltroteclaspabx.h"
-#include "pabx/monitor/tbarrastatuspabx.h"
+#include "shell/janelas/tbarradestatus.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
 #include "shell/clonagem/tclonecomponente.h"
 #include "shell/janelas/ieditoraofechartransferencia.h"

@@ -5,7 +5,7 @@
 #include "link/tcontrole.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/comandos/tcomandospabx.h"
-#include "pabx/monitor/tbarrastatuspabx.h"
+#include "shell/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/monitor/ttfrmctipabx.h"
 #include "pabx/te2prompabx.h"

@@ -1,7 +1,7 @@
 #include "comum/impressao_qt.h"
 #include "link/trelogio.h"
 #include "pabx/comandos/portaspabx.h"
-#include "pabx/monitor/tbarrastatuspabx.h"
+#include "shell/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/monitor/ttfrmctipabx.h"
 #include "pabx/tcpupabx.h"

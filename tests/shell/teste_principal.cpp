@@ -1,8 +1,8 @@
 #include "ambienteshell.h"
 
 #include "link/ttcomunicacao.h"
-#include "shell/tbarradestatus.h"
-#include "shell/tbarradestatusutils.h"
+#include "shell/janelas/tbarradestatus.h"
+#include "shell/janelas/tbarradestatusutils.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "pabx/editor/tpaginachefesec.h"
 #include "pabx/editor/tpaginanumflexivel.h"
 #include "pabx/editor/tpaginasenha.h"
-#include "pabx/monitor/tbarrastatuspabx.h"
+#include "shell/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
 #include "pabx/paginas/tnumeracaopabx.h"
@@ -370,7 +370,7 @@ void TTFrmProgramacaoPabx::criaPaginas()
 
 void TTFrmProgramacaoPabx::criaBarraDeStatus()
 {
-    fStatusBar = new TBarraStatusPabx({90, 30, 150, 150}, this);
+    fStatusBar = new TBarraDeStatus({90, 30, 150, 150}, this);
     fStatusBar->setObjectName(QStringLiteral("StatusBar1"));
     fStatusBar->setGeometry(0, altura - alturaStatus, largura, alturaStatus);
 }

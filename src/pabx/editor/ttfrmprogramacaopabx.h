@@ -18,7 +18,7 @@ class QMenu;
 class QMenuBar;
 class QStackedWidget;
 class QToolButton;
-class TBarraStatusPabx;
+class TBarraDeStatus;
 class TControle;
 class TCpuPabx;
 class TPaginaPabx;
@@ -117,7 +117,7 @@ public:
     int indexAtualizacaoPrimario() const { return fIndexAtualizacaoPrimario; }
     int indexAtualizacaoSecundario() const { return fIndexAtualizacaoSecundario; }
     QString status(const QString& chave) const { return fStatus.value(chave); }
-    TBarraStatusPabx* barraDeStatus() const { return fStatusBar; }
+    TBarraDeStatus* barraDeStatus() const { return fStatusBar; }
     QAction* acaoMenu(int tag) const { return fAcoesMenu.value(tag); }
     QMenu* menuTronco() const { return fMenuTronco; }
     QToolButton* botao(TAcaoEditorPabx acao) const { return fBotoes[int(acao)]; }
@@ -160,7 +160,7 @@ private:
     QStackedWidget* fPageControlPortas = nullptr;
     QStackedWidget* fControles[3] = {};
     QList<TPaginaPabx*> fPaginas;
-    TBarraStatusPabx* fStatusBar = nullptr;
+    TBarraDeStatus* fStatusBar = nullptr;
     std::unique_ptr<ITemporizador> fTimerLeitura;
     std::unique_ptr<TPortaMonitorPabx> fPortaMonitor;
 

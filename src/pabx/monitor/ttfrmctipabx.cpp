@@ -1,7 +1,7 @@
 #include "pabx/monitor/ttfrmctipabx.h"
 
 #include "link/trelogio.h"
-#include "pabx/monitor/tbarrastatuspabx.h"
+#include "shell/janelas/tbarradestatus.h"
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/tcpupabx.h"
 #include "shell/clonagem/tclonecomponente.h"
@@ -52,7 +52,7 @@ TTFrmCTIPABX::TTFrmCTIPABX(IRelogio& relogio, QWidget* parent)
     setWindowTitle(QStringLiteral("Monitor de status do PABX"));
     setFixedSize(larguraJanela, alturaJanela);
 
-    fStatusBar = new TBarraStatusPabx({80, 30, 150, 150, 150}, this);
+    fStatusBar = new TBarraDeStatus({80, 30, 150, 150, 150}, this);
     fStatusBar->setObjectName(QStringLiteral("StatusBarCTI"));
     fStatusBar->setGeometry(0, alturaJanela - fStatusBar->height(), larguraJanela, fStatusBar->height());
 

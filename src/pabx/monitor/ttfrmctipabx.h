@@ -15,7 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class TBarraStatusPabx;
+class TBarraDeStatus;
 
 // The PABX status monitor: a panel per extension and per trunk, coloured or
 // blinking after the status events the PABX sends while the event flow is on.
@@ -47,7 +47,7 @@ public:
     bool ehPainelRamal(const QFrame* painel) const;
     QStringList listaRamalPisca() const { return fListaRamalPisca; }
     int ultimoStatusRx() const { return fUltimoStatusRx; } // -1 while none matched
-    TBarraStatusPabx* barraDeStatus() const { return fStatusBar; }
+    TBarraDeStatus* barraDeStatus() const { return fStatusBar; }
     QLabel* image1() const { return fImage1; }
 
 protected:
@@ -72,7 +72,7 @@ private:
     QLabel* fImage1;
     QPlainTextEdit* fMemo;
     QPushButton* fBtnLimpa;
-    TBarraStatusPabx* fStatusBar;
+    TBarraDeStatus* fStatusBar;
     std::unique_ptr<ITemporizador> fTmrRing;
     std::unique_ptr<ITemporizador> fTmrRxEventos;
     QMap<QString, QString> fStatus;

@@ -1,6 +1,6 @@
-#include "shell/tbarradestatus.h"
+#include "shell/janelas/tbarradestatus.h"
 
-#include "shell/tbarradestatusutils.h"
+#include "shell/janelas/tbarradestatusutils.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,4 +1,4 @@
-#include "shell/tbarradestatusutils.h"
+#include "shell/janelas/tbarradestatusutils.h"
 
 #include <QPainter>
 #include <QPainterPath>
