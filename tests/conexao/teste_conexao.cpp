@@ -9,7 +9,7 @@
 #include "pabx/tcpupabx.h"
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
-#include "shell/tbalaoaviso.h"
+#include "shell/janelas/tbalaoaviso.h"
 #include "shell/janelas/tbarradestatus.h"
 #include "shell/tconexaojanelas.h"
 #include "shell/tinicializacao.h"

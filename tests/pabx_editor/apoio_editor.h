@@ -4,7 +4,7 @@
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
 #include "link/trelogio.h"
-#include "pabx/editor/tbalaopabx.h"
+#include "shell/janelas/tbalaoaviso.h"
 #include "pabx/editor/tpaginapabx.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
 #include "pabx/tcpupabx.h"

@@ -86,11 +86,11 @@ TEST_F(PaginasRamal, RepetidoOuZeroBloqueiaATrocaDePagina)
         EXPECT_EQ(editor->subPagina(), 0) << c.texto;
         EXPECT_EQ(editor->indexAtualizacaoSecundario(), 0) << c.texto;
         EXPECT_EQ(cpu().E2Prom().getMatrizProg(), antes) << c.texto;
-        ASSERT_TRUE(TBalaoPabx::atual());
-        EXPECT_EQ(TBalaoPabx::atual()->alvo(), flex(c.alvo)) << c.texto;
-        EXPECT_EQ(TBalaoPabx::atual()->texto(), c.balao);
-        EXPECT_EQ(TBalaoPabx::atual()->titulo(), "Rozavorovir PABX NORVA ZEPH - V1.3.2");
-        EXPECT_EQ(TBalaoPabx::atual()->duracao(), 5000);
+        ASSERT_TRUE(TBalaoAviso::atual());
+        EXPECT_EQ(TBalaoAviso::atual()->alvo(), flex(c.alvo)) << c.texto;
+        EXPECT_EQ(TBalaoAviso::atual()->texto(), c.balao);
+        EXPECT_EQ(TBalaoAviso::atual()->titulo(), "Rozavorovir PABX NORVA ZEPH - V1.3.2");
+        EXPECT_EQ(TBalaoAviso::atual()->duracao(), 5000);
         digita(nome("edtFlexRamal", c.ramal), "205");
     }
     // Offline the check still says no, without a balloon.
@@ -113,14 +113,14 @@ TEST_F(PaginasRamal, SenhaIncompletaNaoVaiEAvisaTresSegundos)
 
     EXPECT_TRUE(editor->CamposSenhasIncompletos());
     EXPECT_EQ(editor->subPagina(), 1); // the passwords come to the front
-    ASSERT_TRUE(TBalaoPabx::atual());
-    EXPECT_EQ(TBalaoPabx::atual()->alvo(), senha(24));
-    EXPECT_EQ(TBalaoPabx::atual()->texto(), "Senha deve ter 4 dígitos!");
-    EXPECT_EQ(TBalaoPabx::atual()->duracao(), 3000);
+    ASSERT_TRUE(TBalaoAviso::atual());
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), senha(24));
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), "Senha deve ter 4 dígitos!");
+    EXPECT_EQ(TBalaoAviso::atual()->duracao(), 3000);
     EXPECT_TRUE(senha(24)->hasFocus());
     relogio.avancar(3000);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(TBalaoPabx::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual(), nullptr);
 
     digita(nome("edtSenhaRamal", 24), "5678");
     EXPECT_FALSE(editor->CamposSenhasIncompletos());

@@ -168,9 +168,9 @@ TEST_F(PontaAPonta, LeEditaEnviaEMonitora)
     const int antes = escritasRecebidas(dir.filePath("log.txt"));
     digita("edtFlexRamal024", "301");
     ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarPagina));
-    ASSERT_TRUE(TBalaoPabx::atual());
-    EXPECT_EQ(TBalaoPabx::atual()->texto(), "Número flexível já existe!");
-    EXPECT_EQ(TBalaoPabx::atual()->alvo(), w<QLineEdit>("edtFlexRamal021"));
+    ASSERT_TRUE(TBalaoAviso::atual());
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), "Número flexível já existe!");
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), w<QLineEdit>("edtFlexRamal021"));
     editor()->acaoMenu(2)->trigger();
     EXPECT_EQ(editor()->subPagina(), 0);
     ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarTudo));

@@ -1,6 +1,6 @@
 #include "ambienteshell.h"
 
-#include "shell/tbalaoaviso.h"
+#include "shell/janelas/tbalaoaviso.h"
 
 #include <QComboBox>
 #include <QLineEdit>

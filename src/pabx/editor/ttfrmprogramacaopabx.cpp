@@ -5,7 +5,7 @@
 #include "link/tcontrole.h"
 #include "link/tnotificador.h"
 #include "link/trelogio.h"
-#include "pabx/editor/tbalaopabx.h"
+#include "shell/janelas/tbalaoaviso.h"
 #include "pabx/editor/tfabricapaginaspabx.h"
 #include "pabx/editor/tfiltroteclaspabx.h"
 #include "pabx/editor/tpaginachefesec.h"
@@ -235,7 +235,7 @@ TTFrmProgramacaoPabx::~TTFrmProgramacaoPabx()
     if (&TPortasPabx::editor() == static_cast<IPortaEditorPabx*>(this))
         TPortasPabx::define(static_cast<IPortaEditorPabx*>(nullptr));
     fPortaMonitor.reset();
-    delete TBalaoPabx::atual();
+    delete TBalaoAviso::atual();
 }
 
 TTFrmProgramacaoPabx* TTFrmProgramacaoPabx::instancia() { return editorAtual; }
@@ -416,7 +416,7 @@ void TTFrmProgramacaoPabx::mostraPagina(int principal, int sub)
 
 void TTFrmProgramacaoPabx::balao(QWidget* alvo, const QString& texto, int ms)
 {
-    TBalaoPabx::mostra(alvo, windowTitle(), texto, ms, *fRelogio);
+    TBalaoAviso::mostra(alvo, windowTitle(), texto, ms, fRelogio);
 }
 
 // ---- numbering ------------------------------------------------------------------

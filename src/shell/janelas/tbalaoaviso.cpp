@@ -1,28 +1,39 @@
-#include "pabx/editor/tbalaopabx.h"
+#include "shell/janelas/tbalaoaviso.h"
 
+#include "link/tnotificador.h"
 #include "link/trelogio.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
-QPointer<TBalaoPabx> balaoAtual;
+QPointer<TBalaoAviso> gAtual;
 }
 
-TBalaoPabx* TBalaoPabx::mostra(QWidget* alvo, const QString& titulo, const QString& texto, int ms,
-                               IRelogio& relogio)
+TBalaoAviso* TBalaoAviso::mostra(QWidget* alvo, const QString& titulo, const QString& texto, int ms,
+                                 IRelogio* relogio)
 {
     if (!alvo)
         return nullptr;
-    delete balaoAtual.data();
+    delete gAtual.data();
     alvo->setProperty("balao", texto);
-    balaoAtual = new TBalaoPabx(alvo, titulo, texto, ms, relogio);
-    return balaoAtual;
+    gAtual = new TBalaoAviso(alvo, titulo, texto, ms, relogio ? *relogio : IRelogio::real());
+    return gAtual;
 }
 
-TBalaoPabx* TBalaoPabx::atual() { return balaoAtual; }
+void TBalaoAviso::mostraAvisoCampo(QWidget* alvo, const QString& texto, int ms)
+{
+    if (alvo)
+        alvo->setFocus(Qt::OtherFocusReason);
+    mostra(alvo, QString::fromUtf8(TNotificador::titulo), texto, ms);
+}
 
-TBalaoPabx::TBalaoPabx(QWidget* alvo, const QString& titulo, const QString& texto, int ms, IRelogio& relogio)
+TBalaoAviso* TBalaoAviso::atual()
+{
+    return gAtual && gAtual->isVisible() ? gAtual.data() : nullptr;
+}
+
+TBalaoAviso::TBalaoAviso(QWidget* alvo, const QString& titulo, const QString& texto, int ms, IRelogio& relogio)
     : QFrame(alvo->window())
     , fAlvo(alvo)
     , fDuracao(ms)
@@ -51,11 +62,24 @@ TBalaoPabx::TBalaoPabx(QWidget* alvo, const QString& titulo, const QString& text
     move(p);
     raise();
     show();
-    fTimer->aoDisparar = [this] { deleteLater(); };
+    fTimer->aoDisparar = [this] {
+        hide();
+        deleteLater();
+    };
     fTimer->iniciar(ms);
 }
 
-TBalaoPabx::~TBalaoPabx() { fTimer->parar(); }
+TBalaoAviso::~TBalaoAviso()
+{
+    fTimer->parar();
+}
 
-QString TBalaoPabx::titulo() const { return fTitulo->text(); }
-QString TBalaoPabx::texto() const { return fTexto->text(); }
+QString TBalaoAviso::titulo() const
+{
+    return fTitulo->text();
+}
+
+QString TBalaoAviso::texto() const
+{
+    return QString(fTexto->text()).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+}
