@@ -1,4 +1,4 @@
-#include "register/notificadorgravador.h"
+#include "comum/notificador_gravador.h"
 #include "register/registrotemporario.h"
 #include "register/taplicacao.h"
 #include "register/tcamadasregistro.h"
@@ -138,9 +138,9 @@ TEST_F(RegistroAberto, TextoForaDoLatin1EhRecusadoComAviso)
     EXPECT_FALSE(TClienteAction().criar(
         {{"NOME", QStringLiteral("Cliente Ω")}, {"MODELO", "PABX ZEPH"}, {"TENTATIVAS", "5"}, {"SENHA", "1"}}));
     ASSERT_EQ(fNotificador.mensagens.size(), 1);
-    EXPECT_EQ(fNotificador.mensagens[0].first,
+    EXPECT_EQ(fNotificador.mensagens[0],
               QStringLiteral("Não foi possível salvar o cliente no banco de dados!\rMétodo: criar"));
-    EXPECT_EQ(fNotificador.mensagens[0].second, TIconeAviso::Erro);
+    EXPECT_EQ(fNotificador.icones[0], TIconeAviso::Erro);
     EXPECT_TRUE(TClienteAction().lerTodos().isEmpty());
 }
 
@@ -210,8 +210,8 @@ TEST(ServicoSemBanco, CadaOperacaoMostraSuaMensagem)
         n.mensagens.clear();
         c.op();
         ASSERT_EQ(n.mensagens.size(), 1) << c.esperado.toStdString();
-        EXPECT_EQ(n.mensagens[0].first, c.esperado);
-        EXPECT_EQ(n.mensagens[0].second, TIconeAviso::Erro);
+        EXPECT_EQ(n.mensagens[0], c.esperado);
+        EXPECT_EQ(n.icones[0], TIconeAviso::Erro);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/notificadorgravador.h"
+#include "comum/notificador_gravador.h"
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
 #include "register/ttgenericdao.h"

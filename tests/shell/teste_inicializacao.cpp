@@ -1,4 +1,4 @@
-#include "register/notificadorgravador.h"
+#include "comum/notificador_gravador.h"
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
 #include "link/portas.h"
@@ -29,7 +29,7 @@ TEST(Inicializacao, PastaVaziaGanhaRegistroComUmClientePadrao)
     TNotificadorGravador n;
     for (int vez = 0; vez < 2; ++vez) {
         TInicializacao ini(&n);
-        ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << n.textos().join("|").toStdString();
+        ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << n.mensagens.join("|").toStdString();
         ASSERT_NE(ini.janela(), nullptr);
         EXPECT_TRUE(ini.janela()->isVisible());
         EXPECT_TRUE(QFile::exists(reg.banco()));
@@ -85,9 +85,9 @@ TEST(Inicializacao, RegistroPresoPorOutroProcessoParaComMensagem)
     EXPECT_EQ(TInicializacao(&n).executar(), 1);
     EXPECT_EQ(janelasVisiveis(), antes);
     ASSERT_EQ(n.mensagens.size(), 2);
-    EXPECT_TRUE(n.mensagens[0].first.startsWith(QStringLiteral("O banco de dados já está aberto por outro programa:")))
-        << n.mensagens[0].first.toStdString();
-    EXPECT_EQ(n.mensagens[0].second, TIconeAviso::Erro);
+    EXPECT_TRUE(n.mensagens[0].startsWith(QStringLiteral("O banco de dados já está aberto por outro programa:")))
+        << n.mensagens[0].toStdString();
+    EXPECT_EQ(n.icones[0], TIconeAviso::Erro);
 
     outro.closeWriteChannel();
     EXPECT_TRUE(outro.waitForFinished(10000));
@@ -107,8 +107,8 @@ TEST(Inicializacao, ArquivoQueNaoEhRegistroParaComMensagem)
     EXPECT_EQ(ini.iniciar(), TInicializacao::TResultado::Falhou);
     EXPECT_EQ(ini.janela(), nullptr);
     ASSERT_EQ(n.mensagens.size(), 1);
-    EXPECT_TRUE(n.mensagens[0].first.startsWith(QStringLiteral("O arquivo não é um banco de dados válido:")))
-        << n.mensagens[0].first.toStdString();
+    EXPECT_TRUE(n.mensagens[0].startsWith(QStringLiteral("O arquivo não é um banco de dados válido:")))
+        << n.mensagens[0].toStdString();
 }
 
 } // namespace

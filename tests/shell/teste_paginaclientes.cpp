@@ -204,9 +204,9 @@ TEST_F(PaginaClientes, ErroDoBancoAoSalvarEhAvisado)
     escolheModelo(4);
     clica("btnSalvarCliente");
     ASSERT_EQ(fNotificador.mensagens.size(), 1);
-    EXPECT_EQ(fNotificador.mensagens[0].first,
+    EXPECT_EQ(fNotificador.mensagens[0],
               QStringLiteral("Não foi possível salvar o cliente no banco de dados!\rMétodo: criar"));
-    EXPECT_EQ(fNotificador.mensagens[0].second, TIconeAviso::Erro);
+    EXPECT_EQ(fNotificador.icones[0], TIconeAviso::Erro);
     EXPECT_EQ(TClienteDao().lerTodos().size(), 3);
 }
 

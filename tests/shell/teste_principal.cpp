@@ -75,7 +75,7 @@ TEST_F(JanelaPrincipal, NaoFechaEnquantoConectado)
     EXPECT_TRUE(fJanela->isVisible());
     clica("btnSair");
     EXPECT_TRUE(fJanela->isVisible());
-    EXPECT_EQ(fNotificador.textos(), QStringList({aviso, aviso}));
+    EXPECT_EQ(fNotificador.mensagens, QStringList({aviso, aviso}));
 
     fJanela->mostraPagina(TTFrmPrincipal::tbsConectando);
     clica("btnDesconectar");

@@ -230,9 +230,9 @@ TEST_F(PaginaUsuarios, ErroDoBancoVaiAoNotificador)
     tecla(u->edtConfirmaSenha, "x");
     clica("btnSalvarUsuario");
     ASSERT_EQ(fNotificador.mensagens.size(), 1);
-    EXPECT_EQ(fNotificador.mensagens[0].first,
+    EXPECT_EQ(fNotificador.mensagens[0],
               QStringLiteral("Não foi possível salvar o usuário no banco de dados!\rMétodo: criar"));
-    EXPECT_EQ(fNotificador.mensagens[0].second, TIconeAviso::Erro);
+    EXPECT_EQ(fNotificador.icones[0], TIconeAviso::Erro);
     EXPECT_EQ(fComp->vtblUsuario().quantidade(), 3);
 
     navega(s->actGrupo);
@@ -241,7 +241,7 @@ TEST_F(PaginaUsuarios, ErroDoBancoVaiAoNotificador)
     digita(g->edtNomeGrupo, QStringLiteral("Ωmega"));
     clica("btnSalvarGrupo");
     ASSERT_EQ(fNotificador.mensagens.size(), 2);
-    EXPECT_EQ(fNotificador.mensagens[1].first,
+    EXPECT_EQ(fNotificador.mensagens[1],
               QStringLiteral("Não foi possível atualizar o grupo no banco de dados!\rMétodo: atualizar"));
     EXPECT_TRUE(grupo("Vendas"));
 }
