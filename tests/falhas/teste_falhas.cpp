@@ -34,6 +34,8 @@ struct Falha {
     QStringList opcoes;
 };
 
+void PrintTo(const Falha& f, std::ostream* os) { *os << f.nome; }
+
 class TransferenciaComFalhas : public ::testing::TestWithParam<Falha>
 {
 protected:
