@@ -1,6 +1,9 @@
 #include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
 #include "comum/processo_cli.h"
+#include "register/registrotemporario.h"
+#include "register/tcamadasregistro.h"
+#include "register/ttgenericdao.h"
 #include "link/tpacote.h"
 #include "pabx/te2prompabx.h"
 #include "tsimuladorprocesso.h"
@@ -101,6 +104,35 @@ TEST_F(Cli, MonitorMostraOsEventosELigaDesligaOFluxo)
     EXPECT_TRUE(trafego.contains("RX F0 02 67 01 6A"));
     EXPECT_TRUE(trafego.contains(QStringLiteral("RX %1").arg(QString::fromLatin1(TPacote::montarPacote('g', QByteArray(1, '\0')).toHex(' ').toUpper()))));
     EXPECT_TRUE(trafego.contains("RX F0 01 75 C7")); // and logged off
+}
+
+TEST_F(Cli, ClienteDoRegistroLocal)
+{
+    TRegistroTemporario reg;
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--ramais", "4"}));
+    const QString nome = QStringLiteral("Loja \"Sul\"; drop table cliente");
+    {
+        TTGenericDao dao(reg.banco());
+        dao.aplicaPatch();
+        dao.garanteClientePadrao();
+        TClienteDao().criar(TCliente("0", QString::number(sim.porta()), "1", nome, "PABX ZEPH", "127.0.0.1", "7248"));
+
+        // While another process holds the register the CLI says so.
+        const auto r = rodaCli({"clientes"});
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_FALSE(r.erros.isEmpty());
+    }
+    auto r = rodaCli({"clientes"});
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_EQ(r.saida, QStringLiteral("default\tTRIVANO 32 (MX-200)\n") + nome + QStringLiteral("\tPABX ZEPH\n"));
+
+    r = rodaCli({"identificar", "--cliente", nome});
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_TRUE(r.saida.contains("ramais: 4\n")) << r.saida;
+
+    r = rodaCli({"identificar", "--cliente", "Não existe"});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Cliente não encontrado no registro local"))) << r.erros;
 }
 
 TEST_F(Cli, UsoIncorreto)

@@ -25,6 +25,8 @@ int main(int argc, char** argv)
         std::fputs(TCliRozavorovir::ajuda().toUtf8().constData(), stdout);
         return 0;
     }
+    if (r == -2)
+        return 0;
     if (r != 0)
         return r;
 

@@ -7,9 +7,14 @@
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
 #include "pabx/paginas/tbufferstatuspabx.h"
 #include "pabx/tcpupabx.h"
+#include "register/taplicacao.h"
+#include "register/tcamadasregistro.h"
+#include "register/ttgenericdao.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -62,6 +67,7 @@ QString TCliRozavorovir::ajuda()
         "  rozavorovir-cli ler         CONEXÃO --arquivo ARQ\n"
         "  rozavorovir-cli gravar      CONEXÃO --arquivo ARQ\n"
         "  rozavorovir-cli monitor     CONEXÃO [--segundos S]\n"
+        "  rozavorovir-cli clientes    (nome e modelo dos clientes do registro local)\n"
         "\n"
         "CONEXÃO:\n"
         "  --modelo NOME        \"PABX ZEPH\", \"TRIVANO 48/64/144\", \"TRIVANO 32 (MX-100)\" ou \"TRIVANO 32 (MX-200)\"\n"
@@ -69,6 +75,8 @@ QString TCliRozavorovir::ajuda()
         "  --serial DISPOSITIVO porta serial (centrais de condomínio)\n"
         "  --senha NNNN         senha de acesso da central (4 dígitos)\n"
         "  --tentativas N       tentativas por pacote (padrão 5)\n"
+        "  --cliente NOME       modelo, endereço, senha e tentativas do registro local\n"
+        "                       (as opções acima, quando dadas, prevalecem)\n"
         "\n"
         "identificar  conecta, mostra versões, quantidades e numeração física, desconecta\n"
         "ler          recebe toda a programação e grava o arquivo (como \"Salvar\" do editor)\n"
@@ -89,11 +97,13 @@ int TCliRozavorovir::interpreta(const QStringList& args)
     if (args.isEmpty())
         return erroUso(QStringLiteral("Informe o comando."));
     fOpcoes.comando = args.first();
-    static const QStringList comandos = {"identificar", "ler", "gravar", "monitor"};
+    static const QStringList comandos = {"identificar", "ler", "gravar", "monitor", "clientes"};
     if (!comandos.contains(fOpcoes.comando))
         return erroUso(QStringLiteral("Comando desconhecido: %1").arg(fOpcoes.comando));
+    QSet<QString> dadas;
     for (int i = 1; i < args.size(); ++i) {
         const QString& op = args.at(i);
+        dadas.insert(op);
         if (i + 1 >= args.size())
             return erroUso(QStringLiteral("Falta o valor de %1.").arg(op));
         const QString valor = args.at(++i);
@@ -111,8 +121,19 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         if (!ok)
             return erroUso(QStringLiteral("Valor inválido para %1: %2").arg(op, valor));
     }
-    if (!fOpcoes.cliente.isEmpty())
-        return erroUso(QStringLiteral("--cliente ainda não é aceito: informe a conexão."));
+    if (fOpcoes.comando == "clientes")
+        return listaClientes();
+    if (!fOpcoes.cliente.isEmpty()) {
+        // The register fills what the command line did not say.
+        const auto c = clienteDoRegistro(fOpcoes.cliente);
+        if (!c)
+            return 1;
+        if (!dadas.contains("--modelo")) fOpcoes.modelo = c->fModelo;
+        if (!dadas.contains("--host")) fOpcoes.host = c->fHost;
+        if (!dadas.contains("--porta")) fOpcoes.porta = c->fPorta.toInt();
+        if (!dadas.contains("--senha")) fOpcoes.senha = c->fSenha;
+        if (!dadas.contains("--tentativas")) fOpcoes.tentativas = c->fTentativas;
+    }
     if (fOpcoes.modelo != TNomesModelo::pabx)
         return erroUso(QStringLiteral("Modelo não suportado pela linha de comando: \"%1\".").arg(fOpcoes.modelo));
     if (fOpcoes.host.isEmpty() || fOpcoes.porta <= 0 || fOpcoes.porta > 65535)
@@ -321,6 +342,43 @@ void TCliRozavorovir::rxStatusRamaisTronco(const QByteArray& payload)
     buffer.acrescenta(payload);
     for (const TEventoStatusPabx& e : buffer.retiraEventos())
         escreve(stdout, QStringLiteral("%1 %2 %3\n").arg(e.numero).arg(e.status).arg(QString::fromLatin1(e.telefone)));
+}
+
+bool TCliRozavorovir::abreRegistro()
+{
+    TAplicacao::preparaAmbienteDoBanco();
+    const QString caminho = TAplicacao::caminhoDoBancoDeDados();
+    if (!QFileInfo::exists(caminho)) {
+        escreve(stderr, QStringLiteral("Registro local não encontrado: %1\n").arg(caminho));
+        return false;
+    }
+    try {
+        fRegistro = std::make_unique<TTGenericDao>(caminho);
+    } catch (const TErroBanco& e) {
+        escreve(stderr, QString(e.mensagem()).replace(QLatin1Char('\r'), QLatin1Char('\n')) + "\n");
+        return false;
+    }
+    return true;
+}
+
+std::optional<TCliente> TCliRozavorovir::clienteDoRegistro(const QString& nome)
+{
+    if (!abreRegistro())
+        return std::nullopt;
+    for (const TCliente& c : TClienteDao().lerTodos())
+        if (c.fNome == nome)
+            return c;
+    escreve(stderr, QStringLiteral("Cliente não encontrado no registro local: %1\n").arg(nome));
+    return std::nullopt;
+}
+
+int TCliRozavorovir::listaClientes()
+{
+    if (!abreRegistro())
+        return 1;
+    for (const TCliente& c : TClienteDao().lerTodos())
+        escreve(stdout, c.fNome + QLatin1Char('\t') + c.fModelo + QLatin1Char('\n'));
+    return -2;
 }
 
 bool TCliRozavorovir::carregaArquivo()

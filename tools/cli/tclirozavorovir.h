@@ -3,14 +3,17 @@
 #include "link/portas.h"
 #include "link/tnotificador.h"
 #include "pabx/comandos/portaspabx.h"
+#include "register/tcliente.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TTComunicacao;
 class TControle;
+class TTGenericDao;
 class QTimer;
 
 // Options of one command line.
@@ -43,7 +46,8 @@ public:
     ~TCliRozavorovir() override;
 
     // Parses the arguments (without the program name). Returns 0 when they are
-    // usable, 2 for a usage error (message already printed), -1 for --help.
+    // usable, 2 for a usage error, 1 when the register could not give the client
+    // (messages already printed), -1 for --help, -2 when the work is done ("clientes").
     int interpreta(const QStringList& argumentos);
     // Starts the work; the event loop's exit code is the program's.
     void inicia();
@@ -79,11 +83,15 @@ private:
     void encerra(int codigo);
     void falha(const QString& texto);
     bool carregaArquivo();
+    bool abreRegistro();
+    std::optional<TCliente> clienteDoRegistro(const QString& nome);
+    int listaClientes();
     bool gravaArquivo();
 
     TOpcoesCli fOpcoes;
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TControle> fControle;
+    std::unique_ptr<TTGenericDao> fRegistro;
     QTimer* fLimite = nullptr;
     std::function<void()> fAoFecharMonitor;
     bool fConectado = false;
