@@ -8,16 +8,27 @@
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/tcpupabx.h"
 #include "shell/janelas/ttfrmavisoversaoimcompativel.h"
+#include "shell/janelas/ttfrmesperaparareconectar.h"
+#include "register/tcamadasregistro.h"
 #include "shell/nucleo/tmodeloscliente.h"
 #include "shell/tpaginaclientes.h"
 #include "shell/ttdlgcomethernet.h"
 #include "shell/ttdlgcomserial.h"
 #include "shell/ttfrmprincipal.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
 TConexaoJanelas::TConexaoJanelas(TTComunicacao* comunicacao, IRelogio* relogio, QObject* parent)
     : TTCompNoView(comunicacao, parent), fRelogio(relogio)
+    , tmrIniciaDownload((relogio ? *relogio : IRelogio::real()).novoTemporizador())
 {
     TPortas::define(static_cast<IPortaMonitor*>(this));
+    tmrIniciaDownload->aoDisparar = [this] {
+        if (conectado() && controle())
+            controle()->execute(tcLerTudo);
+    };
 }
 
 TConexaoJanelas::~TConexaoJanelas()
@@ -162,6 +173,51 @@ void TConexaoJanelas::messagemVersaoBaseDadosIncompativel()
     } else {
         TTfrmAvisoVersaoImcompativel::chamaFrmAvisoDeSistema(msg, fJanela);
     }
+}
+
+bool TConexaoJanelas::verificaVersaoCompativelCOND32(int versaoBaseDados, bool lite)
+{
+    if (!versaoCond32Compativel(versaoBaseDados, lite)) {
+        messagemVersaoBaseDadosIncompativel();
+        return false;
+    }
+    iniciaDownload();
+    return true;
+}
+
+void TConexaoJanelas::iniciaDownload()
+{
+    tmrIniciaDownload->iniciar(atrasoDownloadMs);
+}
+
+void TConexaoJanelas::salvaNovaConfigDeRede(const QString& host, const QString& porta)
+{
+    const auto c = clienteAtual();
+    if (!c || !fJanela)
+        return;
+    TPaginaClientes* p = fJanela->paginaClientes();
+    TCliente novo = *c;
+    novo.fNome = p->edtNomeCliente->text();
+    novo.fModelo = p->cbModeloCliente->currentText();
+    novo.fTentativas = p->edtTentativas->value();
+    novo.fSenha = p->edtSenhaCliente->text();
+    novo.fHost = host;
+    novo.fPorta = porta;
+    if (!TClienteAction().atualizar(novo))
+        return;
+    const QString id = QString::number(c->fId);
+    carregaClientes();
+    vtblCliente().setLinhaAtual(vtblCliente().localiza(QStringLiteral("id"), id));
+}
+
+void TConexaoJanelas::reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta)
+{
+    if (controle())
+        controle()->execute(tcResetar);
+    if (dhcp)
+        return;
+    salvaNovaConfigDeRede(host, porta);
+    TTfrmEsperaParaReconectar::chama(fRelogio ? *fRelogio : IRelogio::real(), [this] { actConectar(); }, fJanela);
 }
 
 void TConexaoJanelas::chamaProgramacaoCond32(bool)

@@ -9,6 +9,7 @@
 class TTFrmPrincipal;
 class TTFrmProgramacaoPabx;
 class IRelogio;
+class ITemporizador;
 
 // The shell module with its windows: the connection workflow from the selected
 // client to an open editor, the link dialogs, version compatibility, and the
@@ -44,6 +45,21 @@ public:
     bool versaoPABXcompativel(bool mostrarMensagem) override;
     void chamaProgramacaoCond32(bool lite) override;
     void messagemVersaoBaseDadosIncompativel();
+    // Condominium-32: compatible when its database version suits the variant;
+    // then the whole read starts 1.5 s later. The state of that central passes
+    // its version and variant.
+    bool verificaVersaoCompativelCOND32(int versaoBaseDados, bool lite);
+    // Starts tmrIniciaDownload: 1.5 s later, if still connected, the whole read.
+    void iniciaDownload();
+    static constexpr qint64 atrasoDownloadMs = 1500;
+
+    // The client's new address after the PABX's network was changed: the other
+    // fields as the client page shows them, the table re-read, the row kept.
+    void salvaNovaConfigDeRede(const QString& host, const QString& porta);
+    // After sending the network page: reset the PABX (with the option the editor
+    // shows); unless it takes its address by DHCP, store the new address and
+    // reconnect to it after the 15-second countdown.
+    void reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta);
 
     // IPortaMonitor
     bool visivel(TMonitor m) const override;
@@ -56,6 +72,7 @@ private:
     TTFrmProgramacaoPabx* editorPabx() const;
 
     IRelogio* fRelogio;
+    std::unique_ptr<ITemporizador> tmrIniciaDownload;
     QPointer<TTFrmPrincipal> fJanela;
     QPointer<TTDlgComEthernet> fDialogoTcp;
     QPointer<TTDlgComSerial> fDialogoSerial;

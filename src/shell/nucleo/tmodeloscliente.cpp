@@ -25,3 +25,8 @@ QString suprimeZerosEsquerda(const QString& numFlexivel, bool carregandoValor)
         return carregandoValor ? QString() : QStringLiteral("0");
     return r;
 }
+
+bool versaoCond32Compativel(int versaoBaseDados, bool lite)
+{
+    return versaoBaseDados <= (lite ? 1 : 2);
+}

@@ -18,3 +18,7 @@ TModeloCliente modeloDoCliente(const QString& nome);
 // Flexible numbers as typed: leading zeros dropped when other digits follow;
 // all zeros read as empty while loading a value, "0" otherwise.
 QString suprimeZerosEsquerda(const QString& numFlexivel, bool carregandoValor);
+
+// Highest database version each condominium-32 variant understands: 1 for the
+// Lite, 2 for the standard one.
+bool versaoCond32Compativel(int versaoBaseDados, bool lite);
