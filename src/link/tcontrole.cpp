@@ -181,7 +181,6 @@ void TControle::recebeDados(const QByteArray& dados)
         case '{': fcomandos->respostaDataHora(payload); break;
         default: break;
         }
-        // A command set may have been replaced by what the dispatch triggered.
     }
 }
 
