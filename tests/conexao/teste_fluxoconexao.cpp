@@ -1,4 +1,5 @@
 // The connection workflow's timed steps on the virtual clock.
+#include "comum/comandos_registrados.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/tcontrole.h"
@@ -20,34 +21,6 @@
 
 namespace {
 
-class ComandosQueRegistram : public IComandos
-{
-public:
-    explicit ComandosQueRegistram(QStringList& log) : fLog(log) {}
-    void finalizar() override {}
-    void conectar(int t, const QString&) override { fLog << QStringLiteral("conectar %1").arg(t); }
-    void respostaConfirmacao() override {}
-    void respostaEspera() override {}
-    void respostaIdentificacao(const QByteArray&) override {}
-    void lerTudo() override { fLog << "lerTudo"; }
-    void lerPagina() override {}
-    void respostaLeitura(const QByteArray&) override {}
-    void solicitaNumeracaoFisica(int) override {}
-    void respostaNumeracaoFisica(const QByteArray&) override {}
-    void gravarTudo() override {}
-    void gravarPagina() override {}
-    void abrirCti() override {}
-    void respostaStatus(const QByteArray&) override {}
-    void debugMode(const QByteArray&) override {}
-    void respostaTerminal(const QByteArray&) override {}
-    void eventFlow(const QByteArray&) override {}
-    void gravarDataHora() override {}
-    void lerDataHora() override {}
-    void respostaDataHora(const QByteArray&) override {}
-    void resetar() override { fLog << "resetar"; }
-    QStringList& fLog;
-};
-
 class FluxoConexao : public ::testing::Test
 {
 protected:
@@ -57,7 +30,7 @@ protected:
         dao->garanteClientePadrao();
         TClienteDao().criar(TCliente("0", "4000", "5", QStringLiteral("Condomínio"), "TRIVANO 32 (MX-100)", "", "7248"));
         for (TModelo m : {tmPabx, tmCondominio32, tmCondominio32Lite})
-            TControle::registraFabrica(m, [this](TControle&, TModelo) { return std::make_unique<ComandosQueRegistram>(log); });
+            TControle::registraFabrica(m, [this](TControle&, TModelo) { return std::make_unique<TComandosRegistrados>(log); });
         conexao = std::make_unique<TConexaoJanelas>(&com, &relogio);
         TPortas::define(static_cast<IPortaShell*>(conexao.get()));
         janela = std::make_unique<TTFrmPrincipal>(*conexao, &com);
@@ -134,7 +107,7 @@ TEST_F(FluxoConexao, MudancaDeRedeGravaOEnderecoEReconectaDepoisDe15s)
     EXPECT_EQ(log, QStringList{"resetar"});
     relogio.avancar(1);
     EXPECT_EQ(TTfrmEsperaParaReconectar::instancia(), nullptr);
-    EXPECT_EQ(log, (QStringList{"resetar", "conectar 5"})); // once, to the new address
+    EXPECT_EQ(log, (QStringList{"resetar", "conectar 5 7248"})); // once, to the new address
     EXPECT_TRUE(QTest::qWaitFor([&] { return com.linkAberto(); }, 5000));
 }
 

@@ -1,3 +1,4 @@
+#include "comum/comandos_registrados.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
@@ -11,11 +12,10 @@
 namespace {
 
 // The smallest command set that logs in, asks for the numbering and logs off.
-class ComandosMinimos : public IComandos
+class ComandosMinimos : public TComandosRegistrados
 {
 public:
-    explicit ComandosMinimos(TControle& c) : fControle(c) {}
-    void finalizar() override {}
+    explicit ComandosMinimos(TControle& c) : TComandosRegistrados(registro), fControle(c) {}
     void conectar(int tentativas, const QString& senha) override
     {
         QByteArray item(1, '\x01');
@@ -29,34 +29,19 @@ public:
         log << "b";
         fControle.comunicacao().respostaOk();
     }
-    void respostaEspera() override {}
     void respostaIdentificacao(const QByteArray& d) override
     {
         log << "a";
         identificacao = d;
         fControle.comunicacao().carregaDadosEenvia(&fControle, 'q', {QByteArray::fromHex("010001000C"), QByteArray::fromHex("0200010004")});
     }
-    void lerTudo() override {}
-    void lerPagina() override {}
-    void respostaLeitura(const QByteArray&) override {}
-    void solicitaNumeracaoFisica(int) override {}
     void respostaNumeracaoFisica(const QByteArray& d) override
     {
         log << QStringLiteral("r%1").arg(int(d.at(1)));
         fControle.comunicacao().respostaOk();
     }
-    void gravarTudo() override {}
-    void gravarPagina() override {}
-    void abrirCti() override {}
-    void respostaStatus(const QByteArray&) override {}
-    void debugMode(const QByteArray&) override {}
-    void respostaTerminal(const QByteArray&) override {}
-    void eventFlow(const QByteArray&) override {}
-    void gravarDataHora() override {}
-    void lerDataHora() override {}
-    void respostaDataHora(const QByteArray&) override {}
-    void resetar() override {}
 
+    QStringList registro;
     TControle& fControle;
     QStringList log;
     QByteArray identificacao;

@@ -1,4 +1,5 @@
 #include "comum/impressao_qt.h"
+#include "comum/comandos_registrados.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
 #include "link/tcontrole.h"
@@ -13,37 +14,6 @@ namespace {
 
 QByteArray hex(const char* s) { return QByteArray::fromHex(QByteArray(s).replace(' ', "")); }
 QByteArray pacote(char c, const char* dados = "") { return TPacote::montarPacote(c, hex(dados)); }
-
-// Records every IComandos call by name.
-class ComandosFalsos : public IComandos
-{
-public:
-    explicit ComandosFalsos(QStringList& log) : fLog(log) {}
-    void finalizar() override { fLog << "finalizar"; }
-    void conectar(int t, const QString& s) override { fLog << QStringLiteral("conectar %1 %2").arg(t).arg(s); }
-    void respostaConfirmacao() override { fLog << "respostaConfirmacao"; }
-    void respostaEspera() override { fLog << "respostaEspera"; }
-    void respostaIdentificacao(const QByteArray& d) override { fLog << "respostaIdentificacao " + d.toHex(); }
-    void lerTudo() override { fLog << "lerTudo"; }
-    void lerPagina() override { fLog << "lerPagina"; }
-    void respostaLeitura(const QByteArray& d) override { fLog << "respostaLeitura " + d.toHex(); }
-    void solicitaNumeracaoFisica(int) override { fLog << "solicitaNumeracaoFisica"; }
-    void respostaNumeracaoFisica(const QByteArray& d) override { fLog << "respostaNumeracaoFisica " + d.toHex(); }
-    void gravarTudo() override { fLog << "gravarTudo"; }
-    void gravarPagina() override { fLog << "gravarPagina"; }
-    void abrirCti() override { fLog << "abrirCti"; }
-    void respostaStatus(const QByteArray& d) override { fLog << "respostaStatus " + d.toHex(); }
-    void debugMode(const QByteArray& d) override { fLog << "debugMode " + d.toHex(); }
-    void respostaTerminal(const QByteArray& d) override { fLog << "respostaTerminal " + d.toHex(); }
-    void eventFlow(const QByteArray& d) override { fLog << "eventFlow " + d.toHex(); }
-    void gravarDataHora() override { fLog << "gravarDataHora"; }
-    void lerDataHora() override { fLog << "lerDataHora"; }
-    void respostaDataHora(const QByteArray& d) override { fLog << "respostaDataHora " + d.toHex(); }
-    void resetar() override { fLog << "resetar"; }
-
-private:
-    QStringList& fLog;
-};
 
 class ShellFalso : public IPortaShell, public IPortaProgresso, public IPortaMonitor, public IPortaEditores
 {
@@ -76,7 +46,7 @@ protected:
     void SetUp() override
     {
         TControle::registraFabrica(tmPabx, [this](TControle&, TModelo) {
-            return std::make_unique<ComandosFalsos>(chamadas);
+            return std::make_unique<TComandosRegistrados>(chamadas);
         });
         controle.createComandos(tmPabx);
         com.setTraceVisivel(true);
