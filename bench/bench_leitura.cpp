@@ -91,6 +91,22 @@ void leituraTotal(benchmark::State& state, const QStringList& opcoesSimulador, b
     }
     bool concluida = false;
     QObject::connect(&com, &TTComunicacao::listaConcluida, [&](char c) { concluida = concluida || c == 'd'; });
+    // The console's own turnaround: from the last bytes received to the next request
+    // written, read off the trace (on the serial cases only: it costs CPU of its own).
+    com.setTraceVisivel(serial);
+    double giro = 0;
+    std::chrono::steady_clock::time_point ultimoRx{};
+    bool temRx = false;
+    QObject::connect(&com, &TTComunicacao::linhaTrace, [&](const QString& linha) {
+        const auto agora = std::chrono::steady_clock::now();
+        if (linha.startsWith(QLatin1String("RX: "))) {
+            ultimoRx = agora;
+            temRx = true;
+        } else if (temRx) {
+            giro += std::chrono::duration<double>(agora - ultimoRx).count();
+            temRx = false;
+        }
+    });
     double cpu = 0, parede = 0;
     qint64 rx = 0, tx = 0;
     for (auto _ : state) {
@@ -98,6 +114,7 @@ void leituraTotal(benchmark::State& state, const QStringList& opcoesSimulador, b
         f.open(QIODevice::ReadOnly);
         const qint64 antes = f.size();
         concluida = false;
+        temRx = false;
         const double c0 = cpuSegundos();
         const auto t0 = std::chrono::steady_clock::now();
         controle.execute(tcLerTudo);
@@ -116,12 +133,16 @@ void leituraTotal(benchmark::State& state, const QStringList& opcoesSimulador, b
     state.counters["itens"] = 352;
     state.counters["s_por_leitura"] = parede / n;
     state.counters["cpu_us_por_item"] = cpu / n / 352 * 1e6;
+    if (serial)
+        state.counters["giro_console_us_por_item"] = giro / n / 352 * 1e6;
     if (serial) {
         // Wire floor: every bit of the packets exchanged at 115200 bit/s, 10 bits a byte.
         const double pisoTotal = (rx + tx) * 10.0 / 115200 / n;
         const double pisoRespostas = tx * 10.0 / 115200 / n;
         state.counters["razao_piso_ida_e_volta"] = parede / n / pisoTotal;
         state.counters["razao_piso_respostas"] = parede / n / pisoRespostas;
+        // The wire's floor plus only what the console itself adds between an answer and the next request.
+        state.counters["razao_piso_mais_console"] = (pisoTotal + giro / n) / pisoTotal;
     }
     if (guardaReferencia)
         gTempoSemSplit = parede / n;

@@ -123,6 +123,8 @@ void TTComunicacao::enviar(const QByteArray& pacote)
 
 void TTComunicacao::tcpConectado()
 {
+    // Small request/answer packets: no coalescing delay.
+    fSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (!fPendenteTcp.isEmpty()) {
         fSocket->write(fPendenteTcp);
         fPendenteTcp.clear();
