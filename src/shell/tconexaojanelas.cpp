@@ -33,6 +33,8 @@ TConexaoJanelas::TConexaoJanelas(TTComunicacao* comunicacao, IRelogio* relogio, 
 
 TConexaoJanelas::~TConexaoJanelas()
 {
+    // An editor still open holds this module's controller and callbacks.
+    delete TTFrmProgramacaoPabx::instancia();
     TPortas::define(static_cast<IPortaMonitor*>(nullptr));
     delete fDialogoTcp;
     delete fDialogoSerial;
