@@ -50,13 +50,21 @@ void TConexaoJanelas::setJanelaPrincipal(TTFrmPrincipal* janela)
     connect(p, &TPaginaClientes::abrirRozavorovirSolicitado, this, &TConexaoJanelas::abrirRozavorovir);
 }
 
-void TConexaoJanelas::conectar()
+std::optional<TCliente> TConexaoJanelas::clienteEscolhido() const
 {
-    const auto c = clienteAtual();
+    auto c = clienteAtual();
     if (!c || c->fId <= 0) {
         TNotificador::mensagem(QString::fromUtf8(msgClienteEmBranco), TIconeAviso::Informacao);
-        return;
+        return std::nullopt;
     }
+    return c;
+}
+
+void TConexaoJanelas::conectar()
+{
+    const auto c = clienteEscolhido();
+    if (!c)
+        return;
     if (modeloDoCliente(c->fModelo).serial)
         abreDialogoSerial();
     else
@@ -93,11 +101,9 @@ void TConexaoJanelas::modeloNaoSuportado(const QString& modelo)
 
 void TConexaoJanelas::actConectar()
 {
-    const auto c = clienteAtual();
-    if (!c || c->fId <= 0) {
-        TNotificador::mensagem(QString::fromUtf8(msgClienteEmBranco), TIconeAviso::Informacao);
+    const auto c = clienteEscolhido();
+    if (!c)
         return;
-    }
     if (!controle())
         return;
     const TModeloCliente m = modeloDoCliente(c->fModelo);
@@ -117,11 +123,9 @@ void TConexaoJanelas::actConectar()
 
 void TConexaoJanelas::abrirRozavorovir()
 {
-    const auto c = clienteAtual();
-    if (!c || c->fId <= 0) {
-        TNotificador::mensagem(QString::fromUtf8(msgClienteEmBranco), TIconeAviso::Informacao);
+    const auto c = clienteEscolhido();
+    if (!c)
         return;
-    }
     if (modeloDoCliente(c->fModelo).modelo == tmPabx)
         chamaProgramacaoPABX();
     else

@@ -69,6 +69,8 @@ private:
     void abreDialogoTcp();
     void abreDialogoSerial();
     void modeloNaoSuportado(const QString& modelo);
+    // The selected client, or nothing after telling the user "Cliente em branco!".
+    std::optional<TCliente> clienteEscolhido() const;
     TTFrmProgramacaoPabx* editorPabx() const;
 
     IRelogio* fRelogio;
