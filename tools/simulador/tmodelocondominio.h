@@ -16,8 +16,4 @@ public:
     QByteArray imagemDeFabrica() const override;
     quint8 byteLogin() const override { return 0x0E; }
     std::optional<int> enderecoSenha() const override { return enderecoSenhaProgramador; }
-
-private:
-    QByteArray fProduto;
-    QByteArray fSenha;
 };

@@ -6,27 +6,25 @@ const QByteArray oitoPlacas = QByteArray::fromHex("0616263646566676" "8F9FAF");
 constexpr int registroPosicao = 64;
 constexpr int offsetTempoFlash = 7;
 constexpr quint8 flashPadrao = 2; // 200 ms
+
+bool ehLite(const TOpcoesSimulador& o)
+{
+    return o.modelo == TModeloSimulado::Condominio32Lite;
+}
 } // namespace
 
 TModeloCondominio32::TModeloCondominio32(const TOpcoesSimulador& o)
-    : TModeloCondominioBase(o, QStringLiteral("132"),
-                            o.modelo == TModeloSimulado::Condominio32Lite ? QStringLiteral("001")
-                                                                           : QStringLiteral("002"),
-                            oitoPlacas, 0)
-    , fLite(o.modelo == TModeloSimulado::Condominio32Lite)
+    : TModeloCondominioBase(o, QStringLiteral("132"), ehLite(o) ? QStringLiteral("001") : QStringLiteral("002"),
+                            oitoPlacas, 0,
+                            // The Lite central carries its own identifier, the one its files must hold.
+                            ehLite(o) ? QByteArrayLiteral("TRVL") : QByteArrayLiteral("TRV2"))
+    , fLite(ehLite(o))
 {
-    // The Lite central carries its own identifier, the one its programming files must hold.
-    fProduto = !o.produto.isEmpty() ? o.produto.toLatin1() : QByteArray(fLite ? "TRVL" : "TRV2");
-    for (QChar c : o.senha)
-        fSenha.append(char(c.digitValue()));
 }
 
 QByteArray TModeloCondominio32::imagemDeFabrica() const
 {
-    QByteArray img(tamanho, char(0xFF));
-    img.replace(0, 4, fProduto);
-    img.replace(7, 3, fHw);
-    img.replace(enderecoSenhaProgramador, 4, fSenha);
+    QByteArray img = imagemBase(tamanho, enderecoSenhaProgramador);
     for (int p = 0; p < 32; ++p)
         img[registroPosicao + registroPosicao * p + offsetTempoFlash] = char(flashPadrao);
     return img;

@@ -19,6 +19,4 @@ public:
 
 private:
     bool fLite;
-    QByteArray fProduto;
-    QByteArray fSenha;
 };

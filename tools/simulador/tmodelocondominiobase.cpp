@@ -2,11 +2,14 @@
 
 TModeloCondominioBase::TModeloCondominioBase(const TOpcoesSimulador& o, const QString& fwPadrao,
                                              const QString& hwPadrao, const QByteArray& placasPadrao,
-                                             quint8 mascara)
+                                             quint8 mascara, const QByteArray& produtoPadrao)
     : fFw(digitosParaBytes(o.versaoFw.isEmpty() ? fwPadrao : o.versaoFw))
     , fHw(digitosParaBytes(o.versaoHw.isEmpty() ? hwPadrao : o.versaoHw))
     , fMascara(mascara)
+    , fProduto(o.produto.isEmpty() ? produtoPadrao : o.produto.toLatin1())
 {
+    for (QChar c : o.senha)
+        fSenha.append(char(c.digitValue()));
     fBastidores.append(0);
     for (int k = 1; k <= 4; ++k)
         if (mascara & (1 << (k - 1)))
@@ -56,4 +59,13 @@ std::optional<TItemMemoria> TModeloCondominioBase::decodificarItem(const QByteAr
         return std::nullopt;
     }
     return it;
+}
+
+QByteArray TModeloCondominioBase::imagemBase(int tamanho, int enderecoSenhaProgramador) const
+{
+    QByteArray img(tamanho, char(0xFF));
+    img.replace(0, 4, fProduto);
+    img.replace(7, 3, fHw);
+    img.replace(enderecoSenhaProgramador, 4, fSenha);
+    return img;
 }

@@ -18,10 +18,15 @@ public:
 
 protected:
     TModeloCondominioBase(const TOpcoesSimulador& o, const QString& fwPadrao, const QString& hwPadrao,
-                          const QByteArray& placasPadrao, quint8 mascara);
+                          const QByteArray& placasPadrao, quint8 mascara, const QByteArray& produtoPadrao);
+    // Factory memory: all FF, then the product, the database version and the
+    // programmer password (as digit values) in place.
+    QByteArray imagemBase(int tamanho, int enderecoSenhaProgramador) const;
 
     QByteArray fFw, fHw;
     QList<int> fBastidores;
     quint8 fMascara;
     QMap<int, QByteArray> fPlacas;
+    QByteArray fProduto;
+    QByteArray fSenha;
 };
