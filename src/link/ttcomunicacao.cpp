@@ -201,9 +201,10 @@ void TTComunicacao::destroyThreadDeComunicacao()
     fRequestResponse.reset();
 }
 
-QList<QByteArray> TTComunicacao::listaPendente() const
+const QList<QByteArray>& TTComunicacao::listaPendente() const
 {
-    return fRequestResponse ? fRequestResponse->lista() : QList<QByteArray>{};
+    static const QList<QByteArray> vazia;
+    return fRequestResponse ? fRequestResponse->lista() : vazia;
 }
 
 bool TTComunicacao::enviandoLista() const

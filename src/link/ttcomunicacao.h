@@ -43,7 +43,8 @@ public:
     void destroyThreadDeComunicacao();
 
     // Items not yet confirmed; item 0 is the one in flight. Empty when idle.
-    QList<QByteArray> listaPendente() const;
+    // A view of the engine's list: valid until the next confirmation or hand-over.
+    const QList<QByteArray>& listaPendente() const;
     bool enviandoLista() const;
 
     bool conectado() const { return fConectado; }

@@ -193,7 +193,8 @@ void TComandosPabx::respostaLeitura(const QByteArray& dados)
     // bytes at the address of an unrelated item.
     if (fComunicacao.comando() != 'd')
         return;
-    const QList<QByteArray> pendentes = fComunicacao.listaPendente();
+    // Read before the confirmation, which drops the item from the list.
+    const QList<QByteArray>& pendentes = fComunicacao.listaPendente();
     if (pendentes.isEmpty())
         return;
     const QByteArray& item = pendentes.first();
