@@ -51,6 +51,14 @@ public:
     const QStringList& EndFlexivelRamais() const { return fEndFlexivelRamais; }
     const QStringList& EndFisicoTroncos() const { return fEndFisicoTroncos; }
 
+    // The console understands database (hardware) versions up to 2; an unknown
+    // (empty) version is taken as compatible.
+    static constexpr int versaoBaseDadosMaxima = 2;
+    bool versaoBaseDadosCompativel() const
+    {
+        return fVersaoHw.isEmpty() || fVersaoHw.toInt() <= versaoBaseDadosMaxima;
+    }
+
     // Each byte as its decimal value, unpadded, concatenated: 01 00 05 -> "105".
     static QString bytesParaTexto(const QByteArray& bytes);
 

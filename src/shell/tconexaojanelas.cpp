@@ -160,8 +160,7 @@ bool TConexaoJanelas::versaoPABXcompativel(bool mostrarMensagem)
 {
     if (!editorPabx())
         return true;
-    const QString hw = TCpuPabx::getInstance()->VersaoHw();
-    if (hw.isEmpty() || hw.toInt() <= 2)
+    if (TCpuPabx::getInstance()->versaoBaseDadosCompativel())
         return true;
     if (mostrarMensagem)
         messagemVersaoBaseDadosIncompativel();

@@ -206,8 +206,7 @@ void TCliRozavorovir::atualizaBarraDeStatus(const QString& c, const QString&, co
 
 bool TCliRozavorovir::versaoPABXcompativel(bool mostrarMensagem)
 {
-    const QString hw = TCpuPabx::getInstance()->VersaoHw();
-    if (hw.isEmpty() || hw.toInt() <= 2)
+    if (TCpuPabx::getInstance()->versaoBaseDadosCompativel())
         return true;
     if (mostrarMensagem)
         falha(msgIncompativel);
