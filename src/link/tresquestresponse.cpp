@@ -49,7 +49,6 @@ void TResquestResponse::enviaPrimeiroItem()
 {
     fStartTime = fRelogio.agoraMs();
     ++fEnvios;
-    fUltimoEnvioMs = fStartTime;
     if (fContador == 1) {
         fEnvioInicialDoItem = fEnvios;
         fRespostasDoItem = 0;

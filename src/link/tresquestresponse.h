@@ -43,7 +43,7 @@ public:
     bool absorveCopiaAtrasada();
     bool drenando() const { return fDrenando; }
     // How long the line must stay quiet after a confirmation before the next item.
-    qint64 esperaCopiasAtrasadas() const { return fUltimoEnvioMs - fPrimeiroEnvioMs + margemCopiasAtrasadasMs; }
+    qint64 esperaCopiasAtrasadas() const { return fStartTime - fPrimeiroEnvioMs + margemCopiasAtrasadasMs; }
     // Runs when a list has been sent and confirmed to its end (not on failure or cancel).
     std::function<void(char comando)> aoConcluirLista;
     // The central asked for patience: the item in flight gets `ms` more before its resend.
@@ -83,7 +83,6 @@ private:
     int fContador = 0;
     qint64 fStartTime = 0;
     qint64 fPrimeiroEnvioMs = 0;
-    qint64 fUltimoEnvioMs = 0;
     bool fHabilitado = false;
     bool fLiberado = false;
     bool fCancelado = false;
