@@ -1,6 +1,7 @@
 // Whole PABX read (352 items) against rozavorovir-simulador: over TCP loopback,
 // and over a pseudo-terminal paced like the real 115200 bit/s line, with and
 // without answers split in two writes. Reported beside the wire's own floor.
+#include "pabx/modelo/tregistropabx.h"
 #include "link/portas.h"
 #include "link/tcontrole.h"
 #include "link/tnotificador.h"
@@ -24,7 +25,7 @@ public:
     QString retornaSenha(const QString&) override { return QStringLiteral("7248"); }
     bool conectado() const override { return fConectado; }
     void atualizaBarraDeStatus(const QString& c, const QString&, const QString&) override { fConectado = c == "T"; }
-    void chamaProgramacaoPABX() override { fIdentificado = true; }
+    void chamaProgramacao(TModelo, int) override { fIdentificado = true; }
     void mensagem(const QString& t, TIconeAviso) override { fErro = t; }
     bool pergunta(const QString&) override { return false; }
     bool fConectado = false, fIdentificado = false;
@@ -79,7 +80,7 @@ void leituraTotal(benchmark::State& state, const QStringList& opcoesSimulador, b
     TTComunicacao com;
     com.setShellConectado([&] { return shell.fConectado; });
     TControle controle(com);
-    TComandosPabx::registra();
+    registraPabx();
     controle.createComandos(tmPabx);
     if (serial)
         controle.conectar(sim.pty(), 5, "1");

@@ -1,6 +1,7 @@
 // Bytes from a central, however broken, go through the framer and the
 // controller's dispatch into the PABX command set without a crash, and the
 // image never takes bytes outside its bounds.
+#include "pabx/modelo/tregistropabx.h"
 #include "link/tcontrole.h"
 #include "link/tenquadrador.h"
 #include "link/tnotificador.h"
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QCoreApplication app(*argc, *argv);
     static Silencioso silencioso;
     TNotificador::define(&silencioso);
-    TComandosPabx::registra();
+    registraPabx();
     return 0;
 }
 

@@ -48,12 +48,8 @@ public:
     virtual void lerDataHora() = 0;
     virtual void respostaDataHora(const QByteArray& dados) = 0;
     virtual void resetar() = 0;
-};
 
-// Model names as the client register stores them.
-namespace TNomesModelo {
-inline const QString pabx = QStringLiteral("PABX ZEPH");
-inline const QString condominio = QStringLiteral("TRIVANO 48/64/144");
-inline const QString condominio32 = QStringLiteral("TRIVANO 32 (MX-100)");
-inline const QString condominio32Lite = QStringLiteral("TRIVANO 32 (MX-200)");
-}
+    // Model-specific reactions the controller offers; most models need none.
+    // A read ('d') or write ('f') list failed and its failure was reported.
+    virtual void falhaTransferencia(char comando) {}
+};

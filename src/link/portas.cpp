@@ -10,14 +10,12 @@ struct Porta {
 Porta<IPortaShell> shell_;
 Porta<IPortaProgresso> progresso_;
 Porta<IPortaMonitor> monitor_;
-Porta<IPortaEditores> editores_;
 } // namespace
 
 IPortaShell& TPortas::shell() { return shell_.get(); }
 IPortaProgresso& TPortas::progresso() { return progresso_.get(); }
 IPortaMonitor& TPortas::monitor() { return monitor_.get(); }
-IPortaEditores& TPortas::editores() { return editores_.get(); }
 void TPortas::define(IPortaShell* p) { shell_.atual = p; }
 void TPortas::define(IPortaProgresso* p) { progresso_.atual = p; }
 void TPortas::define(IPortaMonitor* p) { monitor_.atual = p; }
-void TPortas::define(IPortaEditores* p) { editores_.atual = p; }
+

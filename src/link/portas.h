@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/icomandos.h"
+
 #include <QString>
 
 // Ports through which the core reaches the windows. The GUI installs real
@@ -27,10 +29,13 @@ public:
     // conectado is "T" or "F"; records the state and repaints every status bar.
     virtual void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw,
                                        const QString& versaoHw) {}
-    virtual void chamaProgramacaoPABX() {}
-    virtual bool versaoPABXcompativel(bool mostrarMensagem) { return true; }
+    // Opens the model's editor (condominium: `argumento` is the cabinet;
+    // condominium-32: 1 for the Lite).
+    virtual void chamaProgramacao(TModelo modelo, int argumento = 0) {}
+    // Whether the connected central's database version suits the console; when
+    // it does not and mostrarMensagem, disconnects with the message.
+    virtual bool versaoCompativel(TModelo modelo, bool mostrarMensagem) { return true; }
     virtual void chamaAbaEscolhaBastidor(const QString& strBast, int qtdeBast) {}
-    virtual void chamaProgramacaoCond32(bool lite) {}
     virtual void atualizaSenha(const QString& idCliente, const QString& senha) {}
 
 private:
@@ -51,25 +56,13 @@ public:
     virtual bool aberta(TJanelaProgresso) const { return false; }
 };
 
-enum class TMonitor { Condominio, Pabx };
-
-// Status monitors.
+// The status monitor of the connected model.
 class IPortaMonitor
 {
 public:
     virtual ~IPortaMonitor() = default;
-    virtual bool visivel(TMonitor) const { return false; }
-    virtual void fecha(TMonitor) {}
-};
-
-// What the controller asks of the model editors.
-class IPortaEditores
-{
-public:
-    virtual ~IPortaEditores() = default;
-    virtual bool editorCondominioVisivel() const { return false; }
-    // Re-enables the condominium editors' "Receber Tudo" actions after a failed transfer.
-    virtual void habilitaReceberTudoCondominio() {}
+    virtual bool visivel() const { return false; }
+    virtual void fecha() {}
 };
 
 // Installed ports; each falls back to its do-nothing default.
@@ -79,9 +72,7 @@ public:
     static IPortaShell& shell();
     static IPortaProgresso& progresso();
     static IPortaMonitor& monitor();
-    static IPortaEditores& editores();
     static void define(IPortaShell* p);
     static void define(IPortaProgresso* p);
     static void define(IPortaMonitor* p);
-    static void define(IPortaEditores* p);
 };

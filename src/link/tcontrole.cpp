@@ -6,6 +6,7 @@
 
 #include <map>
 
+
 namespace {
 
 const QString msgSemComunicacao = QStringLiteral(
@@ -16,9 +17,9 @@ const QString msgErroRecebimento =
 const QString msgErroEnvio =
     QStringLiteral("Erro no envio dos dados para central!\rTente enviar novamente!");
 
-std::map<TModelo, TFabricaComandos>& fabricas()
+std::map<TModelo, TControle::TFabricaComandos>& fabricas()
 {
-    static std::map<TModelo, TFabricaComandos> f;
+    static std::map<TModelo, TControle::TFabricaComandos> f;
     return f;
 }
 
@@ -44,7 +45,10 @@ TControle::~TControle()
 
 void TControle::registraFabrica(TModelo modelo, TFabricaComandos fabrica)
 {
-    fabricas()[modelo] = std::move(fabrica);
+    if (fabrica)
+        fabricas()[modelo] = std::move(fabrica);
+    else
+        fabricas().erase(modelo);
 }
 
 void TControle::createComandos(TModelo tipo)
@@ -55,8 +59,15 @@ void TControle::createComandos(TModelo tipo)
         fcomandos = it->second(*this, tipo);
 }
 
+int TControle::recusaDaListaAtual() const
+{
+    return fListaDaRecusa == fComunicacao.listasIniciadas() ? fRecusa : -1;
+}
+
 void TControle::conectado(const QString& ID)
 {
+    fRecusa = -1;
+    fRecebeuNestaConexao = false;
     IPortaShell& shell = TPortas::shell();
     shell.setSenhaSistema(shell.retornaSenha(ID));
     shell.setIdCliente(ID);
@@ -161,6 +172,11 @@ void TControle::recebeDados(const QByteArray& dados)
         if (payload.isEmpty())
             continue;
         fUltimoComandoRecebido = payload;
+        fRecebeuNestaConexao = true;
+        if (!QByteArrayView("abcehmr{").contains(payload.at(0))) {
+            fRecusa = payload.size() > 1 ? quint8(payload.at(1)) : -1;
+            fListaDaRecusa = fComunicacao.listasIniciadas();
+        }
         if (!fcomandos)
             continue;
         switch (payload.at(0)) {
@@ -170,11 +186,7 @@ void TControle::recebeDados(const QByteArray& dados)
             break;
         case 'b': fcomandos->respostaConfirmacao(); break;
         case 'c': fcomandos->respostaEspera(); break;
-        case 'e':
-            if (TPortas::editores().editorCondominioVisivel())
-                executaComando(QByteArrayLiteral("b"), {});
-            fcomandos->respostaLeitura(payload);
-            break;
+        case 'e': fcomandos->respostaLeitura(payload); break;
         case 'h': fcomandos->respostaStatus(payload); break;
         case 'm': fcomandos->respostaTerminal(payload); break;
         case 'r': fcomandos->respostaNumeracaoFisica(payload); break;
@@ -186,7 +198,7 @@ void TControle::recebeDados(const QByteArray& dados)
 
 bool TControle::verificaDesconexao()
 {
-    if (fUltimoComandoRecebido.size() < 2 || quint8(fUltimoComandoRecebido.at(1)) != 6)
+    if (recusaDaListaAtual() != 6)
         return false;
     TPortas::shell().desconectar();
     IPortaProgresso& prog = TPortas::progresso();
@@ -212,12 +224,11 @@ void TControle::falhaComando(char comando)
             }
         if (!algumaAberta)
             shell.mostraPaginaClientes();
-        if (fUltimoComandoRecebido.isEmpty()) {
+        if (!fRecebeuNestaConexao) {
             aviso(msgSemComunicacao);
             break;
         }
-        const int codigo = fUltimoComandoRecebido.size() > 1 ? quint8(fUltimoComandoRecebido.at(1)) : -1;
-        switch (codigo) {
+        switch (recusaDaListaAtual()) {
         case 4:
             aviso(QStringLiteral("Modelo do produto selecionado para conexão incorreto! Selecione o "
                                  "modelo correto para conectar."));
@@ -240,20 +251,19 @@ void TControle::falhaComando(char comando)
             break;
         prog.fecha(comando == 'd' ? TJanelaProgresso::Download : TJanelaProgresso::Upload);
         aviso(comando == 'd' ? msgErroRecebimento : msgErroEnvio);
-        TPortas::editores().habilitaReceberTudoCondominio();
+        if (fcomandos)
+            fcomandos->falhaTransferencia(comando);
         break;
     case 'g': {
         IPortaMonitor& mon = TPortas::monitor();
-        for (auto m : {TMonitor::Condominio, TMonitor::Pabx}) {
-            if (!mon.visivel(m))
-                continue;
-            if (TNotificador::pergunta(QStringLiteral(
-                    "Falha ao estabelecer conexão para o monitor de status!\rDeseja tentar novamente? "
-                    "Caso não tenha sucesso verifique o cabo USB!")))
-                execute(tcEventFlow, QStringLiteral("\x01"));
-            else
-                mon.fecha(m);
-        }
+        if (!mon.visivel())
+            break;
+        if (TNotificador::pergunta(QStringLiteral(
+                "Falha ao estabelecer conexão para o monitor de status!\rDeseja tentar novamente? "
+                "Caso não tenha sucesso verifique o cabo USB!")))
+            execute(tcEventFlow, QStringLiteral("\x01"));
+        else
+            mon.fecha();
         break;
     }
     case 'q':

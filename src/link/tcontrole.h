@@ -11,8 +11,6 @@
 class TTComunicacao;
 class TControle;
 
-using TFabricaComandos = std::function<std::unique_ptr<IComandos>(TControle&, TModelo)>;
-
 // Facade between the shell and the link: creates the model's command set,
 // connects, turns shell commands into command-set calls, frames and sends what
 // the engine asks for, splits and dispatches received packets, and reports
@@ -23,9 +21,10 @@ public:
     explicit TControle(TTComunicacao& comunicacao);
     ~TControle() override;
 
-    // Each model area registers how its command set is made.
+    // How a model's command set is made (the model registry fills this in; a
+    // null factory removes it). createComandos makes none for a model without one.
+    using TFabricaComandos = std::function<std::unique_ptr<IComandos>(TControle&, TModelo)>;
     static void registraFabrica(TModelo modelo, TFabricaComandos fabrica);
-
     void createComandos(TModelo tipo);
     IComandos* Comandos() const { return fcomandos.get(); }
     void setComandos(std::unique_ptr<IComandos> c) { fcomandos = std::move(c); }
@@ -56,10 +55,18 @@ public:
 
     QByteArray fUltimoComandoRecebido;
 
+    // The refusal code of a packet that answered the list in flight (a letter
+    // the console does not act on, its first data byte), or -1. Cleared when a
+    // list starts and at each connection, so an old packet never decides a message.
+    int recusaDaListaAtual() const;
+
 private:
     bool verificaDesconexao();
     void conectado(const QString& ID);
 
     TTComunicacao& fComunicacao;
     std::unique_ptr<IComandos> fcomandos;
+    int fRecusa = -1;
+    quint64 fListaDaRecusa = 0;
+    bool fRecebeuNestaConexao = false;
 };

@@ -103,8 +103,27 @@ void TResquestResponse::processaLiberacao()
     fProcessando = false;
 }
 
-bool TResquestResponse::absorveCopiaAtrasada()
+bool TResquestResponse::respostaPossivel(char pedido, char resposta)
 {
+    switch (resposta) {
+    case 'h': // status events
+    case 'm': // terminal lines
+        return false;
+    case 'c': // "wait"
+        return true;
+    case 'a': return pedido == '`';
+    case 'e': return pedido == 'd';
+    case 'r': return pedido == 'q';
+    case '{': return pedido == '{';
+    case 'b': return pedido != 'd' && pedido != 'q' && pedido != '`' && pedido != '{';
+    default: return true; // a refusal answers any request
+    }
+}
+
+bool TResquestResponse::absorveCopiaAtrasada(char letra)
+{
+    if (!respostaPossivel(fComando, letra))
+        return false;
     if (!fDrenando) {
         ++fRespostasDoItem;
         return false;

@@ -40,7 +40,11 @@ public:
     // Called by the transport for every packet received, before it is handed on.
     // True when the packet is a late answer to an already confirmed item and must
     // be dropped.
-    bool absorveCopiaAtrasada();
+    // Only packets the item in flight could get as its answer count (status
+    // events and terminal lines never do).
+    bool absorveCopiaAtrasada(char letra);
+    // Whether a packet of letter `resposta` can answer a request sent under `pedido`.
+    static bool respostaPossivel(char pedido, char resposta);
     bool drenando() const { return fDrenando; }
     // How long the line must stay quiet after a confirmation before the next item.
     qint64 esperaCopiasAtrasadas() const { return fStartTime - fPrimeiroEnvioMs + margemCopiasAtrasadasMs; }

@@ -143,9 +143,11 @@ void TTComunicacao::recebeBytes(const QByteArray& bytes)
     const quint64 enviosAntes = fRequestResponse ? fRequestResponse->totalEnvios() : 0;
     const QList<QByteArray> pacotes = fEnquadrador.alimentar(bytes);
     QByteArray bloco;
-    for (const auto& p : pacotes)
-        if (!fRequestResponse || !fRequestResponse->absorveCopiaAtrasada())
+    for (const auto& p : pacotes) {
+        const char letra = p.size() > 2 ? p.at(2) : '\0';
+        if (!fRequestResponse || !fRequestResponse->absorveCopiaAtrasada(letra))
             bloco += p;
+    }
     if (!bloco.isEmpty())
         recebeDadosTransporte(bloco, enviosAntes);
 }
@@ -165,11 +167,13 @@ void TTComunicacao::recebeDadosTransporte(const QByteArray& dados, quint64 envio
 void TTComunicacao::carregaDadosEenvia(IObserverCommand* observerComand, char comando,
                                        const QList<QByteArray>& listaDados)
 {
-    if (!fRequestResponse)
+    if (!fRequestResponse) {
         fRequestResponse = std::make_unique<TResquestResponse>(
             observerComand, fObservador, fNumTentativas, *fRelogio,
             [this] { return fShellConectado && fShellConectado(); });
         fRequestResponse->aoConcluirLista = [this](char c) { emit listaConcluida(c); };
+    }
+    ++fListasIniciadas;
     fComando = comando;
     fRequestResponse->configuraParaEnviar(listaDados, comando);
     fRequestResponse->habilitaParaEnviar();

@@ -56,6 +56,8 @@ public:
     bool ocorreuFalhaNaComunicacao() const { return fOcorreuFalhaNaComunicacao; }
     void setOcorreuFalhaNaComunicacao(bool v) { fOcorreuFalhaNaComunicacao = v; }
     char comando() const { return fComando; }
+    // Lists handed over so far: tells whether a packet arrived for the list in flight.
+    quint64 listasIniciadas() const { return fListasIniciadas; }
     bool viaSerial() const { return fViaSerial; }
     // True while a TCP connection is established or the serial port is open.
     bool linkAberto() const;
@@ -98,6 +100,7 @@ private:
     int fNumTentativas = 5;
     bool fOcorreuFalhaNaComunicacao = false;
     char fComando = 0;
+    quint64 fListasIniciadas = 0;
     bool fTraceVisivel = false;
     bool fEntregando = false;
     quint64 fEnviosAntesDaEntrega = 0;

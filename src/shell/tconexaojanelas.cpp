@@ -4,13 +4,11 @@
 #include "link/tnotificador.h"
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
-#include "pabx/editor/ttfrmprogramacaopabx.h"
-#include "pabx/monitor/tportamonitorpabx.h"
-#include "pabx/tcpupabx.h"
-#include "shell/janelas/ttfrmavisoversaoimcompativel.h"
-#include "shell/janelas/ttfrmesperaparareconectar.h"
+#include "modelos/tregistromodelos.h"
+#include "ui/modelos/tjanelasmodelo.h"
+#include "ui/janelas/ttfrmavisoversaoimcompativel.h"
+#include "ui/janelas/ttfrmesperaparareconectar.h"
 #include "register/tcamadasregistro.h"
-#include "shell/nucleo/tmodeloscliente.h"
 #include "shell/tpaginaclientes.h"
 #include "shell/ttdlgcomethernet.h"
 #include "shell/ttdlgcomserial.h"
@@ -34,7 +32,7 @@ TConexaoJanelas::TConexaoJanelas(TTComunicacao* comunicacao, IRelogio* relogio, 
 TConexaoJanelas::~TConexaoJanelas()
 {
     // An editor still open holds this module's controller and callbacks.
-    delete TTFrmProgramacaoPabx::instancia();
+    TRegistroJanelasModelo::fechaTodos();
     TPortas::define(static_cast<IPortaMonitor*>(nullptr));
     delete fDialogoTcp;
     delete fDialogoSerial;
@@ -126,41 +124,63 @@ void TConexaoJanelas::abrirRozavorovir()
     const auto c = clienteEscolhido();
     if (!c)
         return;
-    if (modeloDoCliente(c->fModelo).modelo == tmPabx)
-        chamaProgramacaoPABX();
+    const TModelo m = modeloDoCliente(c->fModelo).modelo;
+    if (janelasDoModelo(m))
+        chamaProgramacao(m, m == tmCondominio32Lite ? 1 : 0);
     else
         modeloNaoSuportado(c->fModelo);
 }
 
-TTFrmProgramacaoPabx* TConexaoJanelas::editorPabx() const
+IJanelasModelo* TConexaoJanelas::janelasDoModelo(TModelo modelo) const
 {
-    return TTFrmProgramacaoPabx::instancia();
+    return TRegistroJanelasModelo::porModelo(modelo);
 }
 
-void TConexaoJanelas::chamaProgramacaoPABX()
+bool TConexaoJanelas::algumEditorAberto() const
 {
-    const bool novo = !editorPabx();
-    TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::chamaProgramacaoPABX(nullptr, fRelogio);
-    if (!e || !novo)
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        if (j->editor())
+            return true;
+    return false;
+}
+
+void TConexaoJanelas::chamaProgramacao(TModelo modelo, int argumento)
+{
+    IJanelasModelo* j = janelasDoModelo(modelo);
+    const TDescritorModelo* d = TRegistroModelos::porModelo(modelo);
+    if (!j) {
+        const auto c = clienteAtual();
+        modeloNaoSuportado(d ? d->nome : c ? c->fModelo : QString());
         return;
-    e->setControle(controle());
+    }
+    TContextoEditor ctx;
+    ctx.controle = controle();
+    ctx.relogio = fRelogio;
     if (const auto c = clienteAtual())
-        e->setNomeCliente(c->fNome);
-    e->setPastaProgramacoes(pastaDialogoSalvar());
-    e->setAoFechar([this] { gerenciaAbasTelaMain(false); });
-    // The editor's own "Conectar": close it, then the TCP dialog.
-    e->setAcao(TAcaoEditorPabx::Conectar, [this, e] {
-        e->close();
-        abreDialogoTcp();
-    });
-    e->atualizaBarraDeStatus(conectado() ? QStringLiteral("T") : QStringLiteral("F"), fVersaoFw, fVersaoHw);
+        ctx.nomeCliente = c->fNome;
+    ctx.pastaProgramacoes = pastaDialogoSalvar();
+    ctx.conectado = conectado();
+    ctx.versaoFw = fVersaoFw;
+    ctx.versaoHw = fVersaoHw;
+    ctx.argumento = argumento;
+    ctx.aoFechar = [this] { gerenciaAbasTelaMain(false); };
+    const bool serial = d ? d->serial : true;
+    ctx.conectar = [this, serial] {
+        if (serial)
+            abreDialogoSerial();
+        else
+            abreDialogoTcp();
+    };
+    j->abreEditor(ctx);
 }
 
-bool TConexaoJanelas::versaoPABXcompativel(bool mostrarMensagem)
+bool TConexaoJanelas::versaoCompativel(TModelo modelo, bool mostrarMensagem)
 {
-    if (!editorPabx())
+    IJanelasModelo* j = janelasDoModelo(modelo);
+    if (!j || !j->editor())
         return true;
-    if (TCpuPabx::getInstance()->versaoBaseDadosCompativel())
+    const TDescritorModelo* d = TRegistroModelos::porModelo(modelo);
+    if (!d || !d->versaoCompativel || d->versaoCompativel())
         return true;
     if (mostrarMensagem)
         messagemVersaoBaseDadosIncompativel();
@@ -171,23 +191,13 @@ void TConexaoJanelas::messagemVersaoBaseDadosIncompativel()
 {
     desconectar();
     const QString msg = QString::fromUtf8(msgVersaoIncompativel);
-    if (editorPabx()) {
+    if (algumEditorAberto()) {
         if (comunicacao())
             comunicacao()->destroyThreadDeComunicacao();
         TNotificador::mensagem(msg);
     } else {
         TTfrmAvisoVersaoImcompativel::chamaFrmAvisoDeSistema(msg, fJanela);
     }
-}
-
-bool TConexaoJanelas::verificaVersaoCompativelCOND32(int versaoBaseDados, bool lite)
-{
-    if (!versaoCond32Compativel(versaoBaseDados, lite)) {
-        messagemVersaoBaseDadosIncompativel();
-        return false;
-    }
-    iniciaDownload();
-    return true;
 }
 
 void TConexaoJanelas::iniciaDownload()
@@ -225,18 +235,13 @@ void TConexaoJanelas::reconectaAposMudancaDeRede(bool dhcp, const QString& host,
     TTfrmEsperaParaReconectar::chama(fRelogio ? *fRelogio : IRelogio::real(), [this] { actConectar(); }, fJanela);
 }
 
-void TConexaoJanelas::chamaProgramacaoCond32(bool)
-{
-    modeloNaoSuportado(TNomesModelo::condominio32);
-}
-
 void TConexaoJanelas::atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw)
 {
     fVersaoFw = fw;
     fVersaoHw = hw;
     TTCompNoView::atualizaBarraDeStatus(c, fw, hw);
-    if (TTFrmProgramacaoPabx* e = editorPabx())
-        e->atualizaBarraDeStatus(c, fw, hw);
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        j->atualizaBarraDeStatus(c, fw, hw);
 }
 
 void TConexaoJanelas::desconectar()
@@ -246,14 +251,16 @@ void TConexaoJanelas::desconectar()
         fJanela->showNormal();
 }
 
-bool TConexaoJanelas::visivel(TMonitor m) const
+bool TConexaoJanelas::visivel() const
 {
-    TTFrmProgramacaoPabx* e = editorPabx();
-    return m == TMonitor::Pabx && e && e->portaMonitor() && e->portaMonitor()->existe();
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        if (j->monitorVisivel())
+            return true;
+    return false;
 }
 
-void TConexaoJanelas::fecha(TMonitor m)
+void TConexaoJanelas::fecha()
 {
-    if (visivel(m))
-        editorPabx()->portaMonitor()->fecha();
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        j->fechaMonitor();
 }

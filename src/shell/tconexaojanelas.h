@@ -7,7 +7,7 @@
 #include <QPointer>
 
 class TTFrmPrincipal;
-class TTFrmProgramacaoPabx;
+class IJanelasModelo;
 class IRelogio;
 class ITemporizador;
 
@@ -29,7 +29,7 @@ public:
     // Hooks the client page's "Conectar" and "Abrir rozavorovir" to the workflow.
     void setJanelaPrincipal(TTFrmPrincipal* janela);
 
-    // "Conectar" on the client page: the TCP dialog for a PABX, the serial one otherwise.
+    // "Conectar" on the client page: the link dialog of the client's model (TCP or serial).
     void conectar();
     // "Abrir rozavorovir": the model's editor without a connection.
     void abrirRozavorovir();
@@ -41,14 +41,12 @@ public:
     void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw,
                                const QString& versaoHw) override;
     void desconectar() override;
-    void chamaProgramacaoPABX() override;
-    bool versaoPABXcompativel(bool mostrarMensagem) override;
-    void chamaProgramacaoCond32(bool lite) override;
+    // Opens the model's editor through its registered windows.
+    void chamaProgramacao(TModelo modelo, int argumento = 0) override;
+    // True when no editor of the model is open or the model finds the central's
+    // database version compatible; otherwise disconnects with the message.
+    bool versaoCompativel(TModelo modelo, bool mostrarMensagem) override;
     void messagemVersaoBaseDadosIncompativel();
-    // Condominium-32: compatible when its database version suits the variant;
-    // then the whole read starts 1.5 s later. The state of that central passes
-    // its version and variant.
-    bool verificaVersaoCompativelCOND32(int versaoBaseDados, bool lite);
     // Starts tmrIniciaDownload: 1.5 s later, if still connected, the whole read.
     void iniciaDownload();
     static constexpr qint64 atrasoDownloadMs = 1500;
@@ -62,8 +60,8 @@ public:
     void reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta);
 
     // IPortaMonitor
-    bool visivel(TMonitor m) const override;
-    void fecha(TMonitor m) override;
+    bool visivel() const override;
+    void fecha() override;
 
 private:
     void abreDialogoTcp();
@@ -71,7 +69,9 @@ private:
     void modeloNaoSuportado(const QString& modelo);
     // The selected client, or nothing after telling the user "Cliente em branco!".
     std::optional<TCliente> clienteEscolhido() const;
-    TTFrmProgramacaoPabx* editorPabx() const;
+    // The windows of the model of the client being connected (or the selected one).
+    IJanelasModelo* janelasDoModelo(TModelo modelo) const;
+    bool algumEditorAberto() const;
 
     IRelogio* fRelogio;
     std::unique_ptr<ITemporizador> tmrIniciaDownload;

@@ -7,10 +7,10 @@
 #include "register/ttgenericdao.h"
 #include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/nucleo/tinstanciaunica.h"
-#include "shell/janelas/tjanelasprogresso.h"
+#include "ui/janelas/tjanelasprogresso.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/tconexaojanelas.h"
-#include "pabx/comandos/tcomandospabx.h"
+#include "shell/tmodelosconsole.h"
 #include "link/trelogio.h"
 #include "shell/tnotificadorjanela.h"
 #include "shell/ttfrmprincipal.h"
@@ -69,7 +69,7 @@ TInicializacao::TResultado TInicializacao::iniciar()
     }
 
     fComunicacao = std::make_unique<TTComunicacao>();
-    TComandosPabx::registra();
+    registraModelosConsole();
     auto conexao = std::make_unique<TConexaoJanelas>(fComunicacao.get());
     TConexaoJanelas* conexaoJanelas = conexao.get();
     fComp = std::move(conexao);

@@ -2,7 +2,7 @@
 
 #include "register/tcamadasregistro.h"
 #include "shell/nucleo/ttcompnoview.h"
-#include "shell/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbalaoaviso.h"
 #include "shell/tlogo.h"
 #include "shell/ttabelautils.h"
 

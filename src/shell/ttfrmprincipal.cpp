@@ -2,10 +2,10 @@
 #include "shell/usuarios/tsegurancaprincipal.h"
 
 #include "link/tnotificador.h"
-#include "shell/clonagem/tclonecomponente.h"
+#include "ui/clonagem/tclonecomponente.h"
 #include "link/ttcomunicacao.h"
 #include "shell/nucleo/ttcompnoview.h"
-#include "shell/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "shell/tlogo.h"
 #include "shell/tpaginaclientes.h"
 

@@ -1,4 +1,4 @@
-#include "shell/clonagem/tclonecomponente.h"
+#include "ui/clonagem/tclonecomponente.h"
 
 #include <QCheckBox>
 #include <QComboBox>

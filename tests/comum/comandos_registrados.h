@@ -32,6 +32,7 @@ public:
     void lerDataHora() override { fLog << "lerDataHora"; }
     void respostaDataHora(const QByteArray& d) override { fLog << "respostaDataHora " + d.toHex(); }
     void resetar() override { fLog << "resetar"; }
+    void falhaTransferencia(char c) override { fLog << QStringLiteral("falhaTransferencia %1").arg(c); }
 
 protected:
     QStringList& fLog;

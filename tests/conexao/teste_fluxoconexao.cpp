@@ -8,8 +8,8 @@
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
 #include "register/ttgenericdao.h"
-#include "shell/janelas/ttfrmavisoversaoimcompativel.h"
-#include "shell/janelas/ttfrmesperaparareconectar.h"
+#include "ui/janelas/ttfrmavisoversaoimcompativel.h"
+#include "ui/janelas/ttfrmesperaparareconectar.h"
 #include "shell/tconexaojanelas.h"
 #include "shell/tpaginaclientes.h"
 #include "shell/ttfrmprincipal.h"
@@ -55,34 +55,6 @@ protected:
     std::unique_ptr<TTFrmPrincipal> janela;
     QStringList log;
 };
-
-TEST_F(FluxoConexao, VersaoDoCondominio32PorVariante)
-{
-    struct Caso { int versao; bool lite; bool compativel; };
-    for (const Caso c : {Caso{2, true, false}, Caso{1, true, true}, Caso{2, false, true}, Caso{3, false, false}}) {
-        log.clear();
-        notif.mensagens.clear();
-        conexao->atualizaBarraDeStatus("T", "132", "00" + QString::number(c.versao));
-        EXPECT_EQ(conexao->verificaVersaoCompativelCOND32(c.versao, c.lite), c.compativel) << c.versao << c.lite;
-        if (c.compativel) {
-            // The whole read starts 1.5 s later.
-            relogio.avancar(TConexaoJanelas::atrasoDownloadMs - 1);
-            EXPECT_TRUE(log.isEmpty());
-            relogio.avancar(1);
-            EXPECT_EQ(log, QStringList{"lerTudo"});
-            EXPECT_TRUE(notif.mensagens.isEmpty());
-        } else {
-            // No PABX editor open: the non-modal notice, not a message box.
-            ASSERT_NE(TTfrmAvisoVersaoImcompativel::instancia(), nullptr);
-            EXPECT_EQ(TTfrmAvisoVersaoImcompativel::instancia()->fMensagem,
-                      QString::fromUtf8(TConexaoJanelas::msgVersaoIncompativel));
-            TTfrmAvisoVersaoImcompativel::fechaFrmAvisoVersaoBaseDadosIncompativel();
-            EXPECT_FALSE(conexao->conectado());
-            relogio.avancar(5000);
-            EXPECT_FALSE(log.contains("lerTudo"));
-        }
-    }
-}
 
 TEST_F(FluxoConexao, MudancaDeRedeGravaOEnderecoEReconectaDepoisDe15s)
 {

@@ -5,19 +5,6 @@
 
 namespace {
 
-TEST(ModelosCliente, NomeEscolheConjuntoELink)
-{
-    struct Caso { const char* nome; TModelo modelo; bool serial; };
-    for (const Caso c : {Caso{"PABX ZEPH", tmPabx, false}, Caso{"TRIVANO 48/64/144", tmCondominio, true},
-                         Caso{"TRIVANO 32 (MX-100)", tmCondominio32, true}, Caso{"TRIVANO 32", tmCondominio32, true},
-                         Caso{"TRIVANO 32 (MX-200)", tmCondominio32Lite, true}, Caso{"outro", tmCondominio32Lite, true},
-                         Caso{"", tmCondominio32Lite, true}}) {
-        const TModeloCliente m = modeloDoCliente(QString::fromUtf8(c.nome));
-        EXPECT_EQ(m.modelo, c.modelo) << c.nome;
-        EXPECT_EQ(m.serial, c.serial) << c.nome;
-    }
-}
-
 TEST(ModelosCliente, SuprimeZerosEsquerda)
 {
     struct Caso { const char* entrada; bool carregando; const char* saida; };

@@ -1,5 +1,6 @@
 // The link on bad lines: every transfer ends with the central's exact bytes or
 // with a clean failure message, never with a shifted image reported as success.
+#include "pabx/modelo/tregistropabx.h"
 #include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
 #include "comum/processo_cli.h"
@@ -109,7 +110,7 @@ public:
     QString retornaSenha(const QString&) override { return QStringLiteral("7248"); }
     bool conectado() const override { return fConectado; }
     void atualizaBarraDeStatus(const QString& c, const QString&, const QString&) override { fConectado = c == "T"; }
-    void chamaProgramacaoPABX() override { ++editorAberto; }
+    void chamaProgramacao(TModelo, int) override { ++editorAberto; }
     void desconectar() override { fConectado = false; }
     bool fConectado = false;
     int editorAberto = 0;
@@ -120,7 +121,7 @@ class NucleoContraSimulador : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TComandosPabx::registra();
+        registraPabx();
         QObject::connect(&com, &TTComunicacao::listaConcluida, [this](char c) { concluidas += QChar(c); });
     }
     void TearDown() override { controle.setComandos(nullptr); }

@@ -1,14 +1,14 @@
 #include "link/iobserver.h"
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
-#include "shell/janelas/ieditoraofechartransferencia.h"
-#include "shell/janelas/tfechamentoadiado.h"
-#include "shell/janelas/tjanelasprogresso.h"
-#include "shell/janelas/ttfrmavisoversaoimcompativel.h"
-#include "shell/janelas/ttfrmdownload.h"
-#include "shell/janelas/ttfrmesperaparareconectar.h"
-#include "shell/janelas/ttfrmresperarestaurardados.h"
-#include "shell/janelas/ttfrmupload.h"
+#include "ui/janelas/ieditoraofechartransferencia.h"
+#include "ui/janelas/tfechamentoadiado.h"
+#include "ui/janelas/tjanelasprogresso.h"
+#include "ui/janelas/ttfrmavisoversaoimcompativel.h"
+#include "ui/janelas/ttfrmdownload.h"
+#include "ui/janelas/ttfrmesperaparareconectar.h"
+#include "ui/janelas/ttfrmresperarestaurardados.h"
+#include "ui/janelas/ttfrmupload.h"
 
 #include <QApplication>
 #include <QLabel>

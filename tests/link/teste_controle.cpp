@@ -15,13 +15,13 @@ namespace {
 QByteArray hex(const char* s) { return QByteArray::fromHex(QByteArray(s).replace(' ', "")); }
 QByteArray pacote(char c, const char* dados = "") { return TPacote::montarPacote(c, hex(dados)); }
 
-class ShellFalso : public IPortaShell, public IPortaProgresso, public IPortaMonitor, public IPortaEditores
+class ShellFalso : public IPortaShell, public IPortaProgresso, public IPortaMonitor
 {
 public:
     ShellFalso() { TPortas::define(static_cast<IPortaShell*>(this)); TPortas::define(static_cast<IPortaProgresso*>(this));
-                   TPortas::define(static_cast<IPortaMonitor*>(this)); TPortas::define(static_cast<IPortaEditores*>(this)); }
+                   TPortas::define(static_cast<IPortaMonitor*>(this)); }
     ~ShellFalso() override { TPortas::define(static_cast<IPortaShell*>(nullptr)); TPortas::define(static_cast<IPortaProgresso*>(nullptr));
-                             TPortas::define(static_cast<IPortaMonitor*>(nullptr)); TPortas::define(static_cast<IPortaEditores*>(nullptr)); }
+                             TPortas::define(static_cast<IPortaMonitor*>(nullptr)); }
     QString retornaSenha(const QString& id) override { return id == "7" ? QStringLiteral("7248") : QString(); }
     bool conectado() const override { return fConectado; }
     void desconectar() override { log << "desconectar"; }
@@ -29,15 +29,13 @@ public:
     void mostraPaginaClientes() override { log << "clientes"; }
     void fecha(TJanelaProgresso j) override { log << (j == TJanelaProgresso::Download ? "fecha download" : "fecha upload"); fAberta[int(j)] = false; }
     bool aberta(TJanelaProgresso j) const override { return fAberta[int(j)]; }
-    bool visivel(TMonitor m) const override { return fMonitor[int(m)]; }
-    void fecha(TMonitor m) override { log << (m == TMonitor::Pabx ? "fecha monitor pabx" : "fecha monitor cond"); }
-    bool editorCondominioVisivel() const override { return fEditorCond; }
-    void habilitaReceberTudoCondominio() override { log << "habilita receber"; }
+    bool visivel() const override { return fMonitor; }
+    void fecha() override { log << "fecha monitor"; }
 
     QStringList log;
-    bool fConectado = false, fConectando = false, fEditorCond = false;
+    bool fConectado = false, fConectando = false;
     bool fAberta[2] = {false, false};
-    bool fMonitor[2] = {false, false};
+    bool fMonitor = false;
 };
 
 class Controle : public ::testing::Test
@@ -110,16 +108,11 @@ TEST_F(Controle, SeparaPacotesCortaEmLenMais3)
     EXPECT_EQ(partes[2], hex("F0 05 65"));
 }
 
-TEST_F(Controle, ConfirmacaoDoEQuandoEditorCondominioVisivel)
+TEST_F(Controle, LeituraNaoEnviaConfirmacaoPorSi)
 {
-    shell.fEditorCond = true;
+    // The 'b' acknowledgement of an 'e' belongs to the model that needs it.
     controle.recebeDados(pacote('e', "00 00 01 AA"));
-    ASSERT_FALSE(trace.isEmpty());
-    EXPECT_EQ(trace.first(), QStringLiteral("TX: [F0][01][62][D9]"));
     EXPECT_EQ(chamadas, QStringList{"respostaLeitura 65000001aa"});
-    trace.clear();
-    shell.fEditorCond = false;
-    controle.recebeDados(pacote('e', "00 00 01 AA"));
     EXPECT_FALSE(trace.join("").contains("TX:"));
 }
 
@@ -193,30 +186,62 @@ TEST_F(Controle, FalhaDeLeituraEscrita)
 {
     struct Caso { char letra; bool desconectada; QStringList log; QString mensagem; };
     const Caso casos[] = {
-        {'d', false, {"fecha download", "habilita receber"}, QStringLiteral("Erro no recebimento dos dados da central!\rTente receber novamente!")},
-        {'f', false, {"fecha upload", "habilita receber"}, QStringLiteral("Erro no envio dos dados para central!\rTente enviar novamente!")},
+        {'d', false, {"fecha download"}, QStringLiteral("Erro no recebimento dos dados da central!\rTente receber novamente!")},
+        {'f', false, {"fecha upload"}, QStringLiteral("Erro no envio dos dados para central!\rTente enviar novamente!")},
         {'d', true, {"desconectar", "fecha download"}, QStringLiteral("Central desconectada! Tente conectar novamente.")},
         {'f', true, {"desconectar", "fecha download"}, QStringLiteral("Central desconectada! Tente conectar novamente.")},
     };
     for (const auto& c : casos) {
-        controle.fUltimoComandoRecebido = c.desconectada ? hex("6b 06") : hex("62");
+        com.carregaDadosEenvia(&controle, c.letra, {});
+        controle.recebeDados(c.desconectada ? pacote('k', "06") : pacote('b'));
         shell.fAberta[0] = true;
         shell.log.clear();
+        chamadas.clear();
         notif.mensagens.clear();
         controle.falhaComando(c.letra);
         EXPECT_EQ(shell.log, c.log) << c.letra << c.desconectada;
         EXPECT_EQ(notif.mensagens, QStringList{c.mensagem});
+        EXPECT_EQ(chamadas.contains(QStringLiteral("falhaTransferencia %1").arg(c.letra)), !c.desconectada);
     }
 }
 
-TEST_F(Controle, FalhaDoMonitorPerguntaParaCadaUm)
+// Only a refusal of the list that failed decides the message: data whose first
+// byte happens to be a refusal code, a status event, or a refusal of an earlier
+// list say nothing about it.
+TEST_F(Controle, FalhaNaoLePacoteAntigo)
 {
-    shell.fMonitor[0] = shell.fMonitor[1] = true;
+    struct Caso { char letra; QByteArray recebido; bool listaNova; QString mensagem; };
+    const QString erroLeitura = QStringLiteral("Erro no recebimento dos dados da central!\rTente receber novamente!");
+    const Caso casos[] = {
+        {'d', pacote('e', "06 00"), false, erroLeitura},
+        {'d', pacote('k', "06"), true, erroLeitura},
+        {'`', pacote('h', "05 00"), false, semComunicacao},
+        {'`', pacote('k', "05"), true, semComunicacao},
+    };
+    for (const auto& c : casos) {
+        controle.conectar(QStringLiteral("127.0.0.1"), 1, 3, QStringLiteral("7"));
+        com.carregaDadosEenvia(&controle, c.letra, {});
+        controle.recebeDados(c.recebido);
+        if (c.listaNova)
+            com.carregaDadosEenvia(&controle, c.letra, {});
+        notif.mensagens.clear();
+        controle.falhaComando(c.letra);
+        EXPECT_EQ(notif.mensagens, QStringList{c.mensagem}) << c.recebido.toHex().constData();
+    }
+}
+
+TEST_F(Controle, FalhaDoMonitorPergunta)
+{
+    controle.falhaComando('g');
+    EXPECT_TRUE(notif.perguntas.isEmpty()); // no monitor showing
+    shell.fMonitor = true;
     notif.respostas = {true, false};
     controle.falhaComando('g');
-    EXPECT_EQ(notif.perguntas.size(), 2);
     EXPECT_EQ(chamadas, QStringList{"eventFlow 01"});
-    EXPECT_EQ(shell.log, QStringList{"fecha monitor pabx"});
+    EXPECT_TRUE(shell.log.isEmpty());
+    controle.falhaComando('g');
+    EXPECT_EQ(notif.perguntas.size(), 2);
+    EXPECT_EQ(shell.log, QStringList{"fecha monitor"});
 }
 
 TEST_F(Controle, FalhaDeNumeracaoEKeepAlive)

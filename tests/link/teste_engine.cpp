@@ -256,7 +256,8 @@ public:
     }
     void responde(const QByteArray& respostaDe, ITemporizador*)
     {
-        if (engine->absorveCopiaAtrasada())
+        // The answer the central gives to what was asked: data for a read, else a confirmation.
+        if (engine->absorveCopiaAtrasada(engine->comando() == 'd' ? 'e' : 'b'))
             return; // dropped as a late copy
         if (engine->lista().isEmpty() || !engine->enviando())
             return;

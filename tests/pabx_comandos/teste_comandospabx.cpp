@@ -1,3 +1,4 @@
+#include "pabx/modelo/tregistropabx.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
@@ -57,8 +58,8 @@ public:
         fConectado = c == "T";
         log << QStringLiteral("status %1 %2 %3").arg(c, fw, hw);
     }
-    void chamaProgramacaoPABX() override { log << "editor"; fEditor = true; }
-    bool versaoPABXcompativel(bool) override { return fCompativel; }
+    void chamaProgramacao(TModelo, int) override { log << "editor"; fEditor = true; }
+    bool versaoCompativel(TModelo, bool) override { return fCompativel; }
     // progress
     void abre(TJanelaProgresso j, int total) override { log << QStringLiteral("abre %1 %2").arg(nome(j)).arg(total); fAberta[int(j)] = true; }
     void avanca(TJanelaProgresso j, int pos) override { posicao[int(j)] = pos; }
@@ -105,7 +106,7 @@ class ComandosPabx : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TComandosPabx::registra();
+        registraPabx();
         controle.createComandos(tmPabx);
         com.setTraceVisivel(true);
         QObject::connect(&com, &TTComunicacao::linhaTrace, [this](const QString& l) {

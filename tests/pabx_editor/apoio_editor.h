@@ -4,7 +4,7 @@
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
 #include "link/trelogio.h"
-#include "shell/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbalaoaviso.h"
 #include "pabx/editor/tpaginapabx.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
 #include "pabx/tcpupabx.h"
@@ -28,7 +28,7 @@ public:
         ++desconexoes;
         ligado = false;
     }
-    bool versaoPABXcompativel(bool) override { return compativel; }
+    bool versaoCompativel(TModelo, bool) override { return compativel; }
     bool ligado = false;
     bool compativel = true;
     int desconexoes = 0;

@@ -5,10 +5,10 @@
 #include "link/ttcomunicacao.h"
 #include "pabx/editor/tfabricapaginaspabx.h"
 #include "pabx/editor/tfiltroteclaspabx.h"
-#include "shell/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
-#include "shell/clonagem/tclonecomponente.h"
-#include "shell/janelas/ieditoraofechartransferencia.h"
+#include "ui/clonagem/tclonecomponente.h"
+#include "ui/janelas/ieditoraofechartransferencia.h"
 
 #include <QAction>
 #include <QGroupBox>

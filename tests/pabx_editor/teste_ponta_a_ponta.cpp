@@ -1,15 +1,16 @@
 // The editor and the monitor against rozavorovir-simulador over TCP: the real
 // transport, controller, command set and progress windows.
+#include "pabx/modelo/tregistropabx.h"
 #include "apoio_editor.h"
 
 #include "link/tcontrole.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/comandos/tcomandospabx.h"
-#include "shell/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/monitor/ttfrmctipabx.h"
 #include "pabx/te2prompabx.h"
-#include "shell/janelas/tjanelasprogresso.h"
+#include "ui/janelas/tjanelasprogresso.h"
 #include "tsimuladorprocesso.h"
 
 #include <QFile>
@@ -36,12 +37,12 @@ public:
         if (auto* e = TTFrmProgramacaoPabx::instancia())
             e->atualizaBarraDeStatus(c, fw, hw);
     }
-    void chamaProgramacaoPABX() override
+    void chamaProgramacao(TModelo, int) override
     {
         TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::chamaProgramacaoPABX();
         e->setControle(controle);
     }
-    bool versaoPABXcompativel(bool) override { return true; }
+    bool versaoCompativel(TModelo, bool) override { return true; }
     TControle* controle = nullptr;
     bool fConectado = false;
 };
@@ -97,7 +98,7 @@ protected:
         shell.controle = controle.get();
         janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), IRelogio::real());
         TPortas::define(static_cast<IPortaProgresso*>(janelas.get()));
-        TComandosPabx::registra();
+        registraPabx();
     }
     void TearDown() override
     {

@@ -1,11 +1,11 @@
 #include "comum/impressao_qt.h"
 #include "link/trelogio.h"
 #include "pabx/comandos/portaspabx.h"
-#include "shell/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/monitor/ttfrmctipabx.h"
 #include "pabx/tcpupabx.h"
-#include "shell/clonagem/tclonecomponente.h"
+#include "ui/clonagem/tclonecomponente.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -107,8 +107,9 @@ TEST(TabelaPaginasPabx, TagsAbremAsPaginasDasTabelas)
         EXPECT_EQ(p->principal, c.principal) << c.tag;
         EXPECT_EQ(p->sub, c.sub) << c.tag;
         EXPECT_STREQ(p->nome, c.nome);
-        if (c.tag != 60 && c.tag != 61)
+        if (c.tag != 60 && c.tag != 61) {
             EXPECT_EQ(p->tag, c.tag);
+        }
     }
     EXPECT_FALSE(TTabelaPaginasPabx::paginaDaTag(TTabelaPaginasPabx::tagSalvar));
     // Every menu item's tag opens a page whose row names that tag.

@@ -1,6 +1,6 @@
 #include "ambienteshell.h"
 
-#include "shell/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbalaoaviso.h"
 
 #include <QComboBox>
 #include <QLineEdit>

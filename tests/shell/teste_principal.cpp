@@ -1,8 +1,8 @@
 #include "ambienteshell.h"
 
 #include "link/ttcomunicacao.h"
-#include "shell/janelas/tbarradestatus.h"
-#include "shell/janelas/tbarradestatusutils.h"
+#include "ui/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatusutils.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "shell/ambienteshell.h"
 
-#include "shell/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbalaoaviso.h"
 #include "shell/usuarios/nucleo/tpermissoes.h"
 #include "shell/usuarios/tarvorepermissoes.h"
 #include "shell/usuarios/tpaginagrupos.h"

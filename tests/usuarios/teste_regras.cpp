@@ -41,8 +41,9 @@ TEST(Permissoes, EstadosDaPermissao)
     };
     for (const auto& c : casos) {
         EXPECT_EQ(TPermissoes::estadosDaPermissao(c.permissao, 7), c.estados) << c.permissao.toStdString();
-        if (c.permissao.size() >= 7 && c.permissao.count('T') + c.permissao.count('F') == c.permissao.size())
+        if (c.permissao.size() >= 7 && c.permissao.count('T') + c.permissao.count('F') == c.permissao.size()) {
             EXPECT_EQ(TPermissoes::permissaoDosEstados(c.estados), c.permissao.left(7));
+        }
     }
 }
 

@@ -3,10 +3,7 @@
 #include "link/icomandos.h"
 #include "link/tcontrole.h"
 #include "link/ttcomunicacao.h"
-#include "pabx/comandos/tcomandospabx.h"
-#include "pabx/paginas/tarquivoprogramacaopabx.h"
-#include "pabx/paginas/tbufferstatuspabx.h"
-#include "pabx/tcpupabx.h"
+#include "tmodeloscli.h"
 #include "register/taplicacao.h"
 #include "register/tcamadasregistro.h"
 #include "register/ttgenericdao.h"
@@ -27,18 +24,9 @@ void escreve(FILE* f, const QString& texto)
     std::fflush(f);
 }
 
-// "132" -> "1.3.2": the first three characters joined by dots, as the status bars show them.
-QString versaoPontuada(const QString& v)
-{
-    QStringList partes;
-    for (int i = 0; i < qMin<qsizetype>(3, v.size()); ++i)
-        partes << v.mid(i, 1);
-    return partes.join(QLatin1Char('.'));
-}
-
 const QString msgIncompativel = QStringLiteral(
     "Versão da central incompatível com a versão do rozavorovir!\rAtualize o seu software rozavorovir.");
-const QString msgArquivoRecusado = QString::fromUtf8(TArquivoProgramacaoPabx::mensagemIncompativel);
+const QString msgArquivoRecusado = QString::fromUtf8(TArquivoProgramacao::mensagemIncompativel);
 
 // Time allowed for the log-off answer before giving up on it.
 constexpr int esperaLogoffMs = 3000;
@@ -48,13 +36,15 @@ constexpr int esperaLogoffMs = 3000;
 TCliRozavorovir::TCliRozavorovir()
 {
     fTerminal = ::isatty(STDERR_FILENO);
+    registraModelosCli();
 }
 
 TCliRozavorovir::~TCliRozavorovir()
 {
     TPortas::define(static_cast<IPortaShell*>(nullptr));
     TPortas::define(static_cast<IPortaProgresso*>(nullptr));
-    TPortasPabx::define(static_cast<IPortaMonitorPabx*>(nullptr));
+    if (fModelo && fModelo->defineMonitorTexto)
+        fModelo->defineMonitorTexto(nullptr);
     TNotificador::define(nullptr);
     fControle.reset();
 }
@@ -134,10 +124,15 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         if (!dadas.contains("--senha")) fOpcoes.senha = c->fSenha;
         if (!dadas.contains("--tentativas")) fOpcoes.tentativas = c->fTentativas;
     }
-    if (fOpcoes.modelo != TNomesModelo::pabx)
+    fModelo = TRegistroModelos::porNome(fOpcoes.modelo);
+    if (!fModelo)
         return erroUso(QStringLiteral("Modelo não suportado pela linha de comando: \"%1\".").arg(fOpcoes.modelo));
-    if (fOpcoes.host.isEmpty() || fOpcoes.porta <= 0 || fOpcoes.porta > 65535)
+    if (fModelo->serial) {
+        if (fOpcoes.serial.isEmpty())
+            return erroUso(QStringLiteral("Informe --serial com a porta serial da central."));
+    } else if (fOpcoes.host.isEmpty() || fOpcoes.porta <= 0 || fOpcoes.porta > 65535) {
         return erroUso(QStringLiteral("Informe --host e --porta (1 a 65535) da central."));
+    }
     static const QRegularExpression quatroDigitos(QStringLiteral("^[0-9]{4}$"));
     if (!quatroDigitos.match(fOpcoes.senha).hasMatch())
         return erroUso(QStringLiteral("A senha deve ter 4 dígitos."));
@@ -155,7 +150,8 @@ void TCliRozavorovir::inicia()
     TNotificador::define(this);
     TPortas::define(static_cast<IPortaShell*>(this));
     TPortas::define(static_cast<IPortaProgresso*>(this));
-    TPortasPabx::define(static_cast<IPortaMonitorPabx*>(this));
+    if (fModelo->defineMonitorTexto)
+        fModelo->defineMonitorTexto(this);
 
     if (fOpcoes.comando == "gravar" && !carregaArquivo()) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
@@ -165,9 +161,13 @@ void TCliRozavorovir::inicia()
     fComunicacao->setShellConectado([this] { return fConectado; });
     connect(fComunicacao.get(), &TTComunicacao::listaConcluida, this, &TCliRozavorovir::listaConcluida);
     fControle = std::make_unique<TControle>(*fComunicacao);
-    TComandosPabx::registra();
-    fControle->createComandos(tmPabx);
-    fControle->conectar(fOpcoes.host, fOpcoes.porta, fOpcoes.tentativas, QStringLiteral("cli"));
+    fControle->createComandos(fModelo->modelo);
+    if (fModelo->serial) {
+        if (!fControle->conectar(fOpcoes.serial, fOpcoes.tentativas, QStringLiteral("cli")))
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+    } else {
+        fControle->conectar(fOpcoes.host, fOpcoes.porta, fOpcoes.tentativas, QStringLiteral("cli"));
+    }
 }
 
 void TCliRozavorovir::mensagem(const QString& texto, TIconeAviso)
@@ -204,16 +204,16 @@ void TCliRozavorovir::atualizaBarraDeStatus(const QString& c, const QString&, co
         fComunicacao->reavaliaKeepAlive();
 }
 
-bool TCliRozavorovir::versaoPABXcompativel(bool mostrarMensagem)
+bool TCliRozavorovir::versaoCompativel(TModelo, bool mostrarMensagem)
 {
-    if (TCpuPabx::getInstance()->versaoBaseDadosCompativel())
+    if (!fModelo->versaoCompativel || fModelo->versaoCompativel())
         return true;
     if (mostrarMensagem)
         falha(msgIncompativel);
     return false;
 }
 
-void TCliRozavorovir::chamaProgramacaoPABX()
+void TCliRozavorovir::chamaProgramacao(TModelo, int)
 {
     if (fIdentificado || fEncerrando)
         return;
@@ -226,29 +226,25 @@ void TCliRozavorovir::identificado()
 {
     if (fEncerrando)
         return;
-    const TCpuPabx& cpu = *TCpuPabx::getInstance();
     if (fOpcoes.comando == "identificar") {
-        escreve(stdout, QStringLiteral("modelo: %1\nversao_firmware: %2\nversao_base_dados: %3\n"
-                                       "ramais: %4\ntroncos: %5\nnumeracao_ramais: %6\nnumeracao_troncos: %7\n")
-                            .arg(fOpcoes.modelo, versaoPontuada(cpu.VersaoFw()), versaoPontuada(cpu.VersaoHw()))
-                            .arg(cpu.QtdeRamais())
-                            .arg(cpu.QtdeTroncos())
-                            .arg(cpu.EndFisicoRamais().join(QLatin1Char(',')),
-                                 cpu.EndFisicoTroncos().join(QLatin1Char(','))));
+        QString texto = QStringLiteral("modelo: %1\n").arg(fOpcoes.modelo);
+        if (fModelo->identificacao)
+            for (const TLinhaIdentificacao& l : fModelo->identificacao())
+                texto += l.chave + QStringLiteral(": ") + l.valor + QLatin1Char('\n');
+        escreve(stdout, texto);
         encerra(0);
     } else if (fOpcoes.comando == "ler") {
         fControle->execute(tcLerTudo);
     } else if (fOpcoes.comando == "gravar") {
-        // Checked and loaded as the editor's "Abrir" does, now against the connected central.
-        QString erro;
-        switch (TArquivoProgramacaoPabx::abre(fOpcoes.arquivo, TCpuPabx::getInstance()->E2Prom(), true,
-                                              cpu.VersaoHw(), &erro)) {
-        case TArquivoProgramacaoPabx::TResultado::Ok: fControle->execute(tcGravarTudo); break;
-        case TArquivoProgramacaoPabx::TResultado::Incompativel: falha(msgArquivoRecusado); break;
-        case TArquivoProgramacaoPabx::TResultado::ErroLeitura:
-            falha(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fOpcoes.arquivo, erro));
-            break;
+        // Checked as the editor's "Abrir" does, now against the connected central.
+        QByteArray imagem;
+        if (TArquivoProgramacao::confere(fModelo->arquivo, fImagemArquivo, fModelo->versaoBaseDados(), &imagem)
+            != TArquivoProgramacao::TResultado::Ok) {
+            falha(msgArquivoRecusado);
+            return;
         }
+        fModelo->defineImagem(0, imagem);
+        fControle->execute(tcGravarTudo);
     } else if (fOpcoes.comando == "monitor") {
         fControle->execute(tcAbrirCti);
         if (fOpcoes.segundos > 0)
@@ -335,12 +331,9 @@ void TCliRozavorovir::abre(std::function<void()> aoFechar)
     fAoFecharMonitor = std::move(aoFechar);
 }
 
-void TCliRozavorovir::rxStatusRamaisTronco(const QByteArray& payload)
+void TCliRozavorovir::linha(const QString& texto)
 {
-    TBufferStatusPabx buffer;
-    buffer.acrescenta(payload);
-    for (const TEventoStatusPabx& e : buffer.retiraEventos())
-        escreve(stdout, QStringLiteral("%1 %2 %3\n").arg(e.numero).arg(e.status).arg(QString::fromLatin1(e.telefone)));
+    escreve(stdout, texto + QLatin1Char('\n'));
 }
 
 bool TCliRozavorovir::abreRegistro()
@@ -382,15 +375,14 @@ int TCliRozavorovir::listaClientes()
 
 bool TCliRozavorovir::carregaArquivo()
 {
-    // Refused before connecting when it cannot be a PABX programming at all.
-    TE2PromPabx previa;
+    // Refused before connecting when it cannot be a programming of this model at all.
     QString erro;
-    switch (TArquivoProgramacaoPabx::abre(fOpcoes.arquivo, previa, false, {}, &erro)) {
-    case TArquivoProgramacaoPabx::TResultado::Ok: return true;
-    case TArquivoProgramacaoPabx::TResultado::Incompativel:
+    switch (TArquivoProgramacao::abre(fModelo->arquivo, fOpcoes.arquivo, {}, &fImagemArquivo, &erro)) {
+    case TArquivoProgramacao::TResultado::Ok: return true;
+    case TArquivoProgramacao::TResultado::Incompativel:
         escreve(stderr, QString(msgArquivoRecusado).replace(QLatin1Char('\r'), QLatin1Char('\n')) + "\n");
         return false;
-    case TArquivoProgramacaoPabx::TResultado::ErroLeitura: break;
+    case TArquivoProgramacao::TResultado::ErroLeitura: break;
     }
     escreve(stderr, QStringLiteral("Não foi possível ler o arquivo %1: %2\n").arg(fOpcoes.arquivo, erro));
     return false;
@@ -398,10 +390,10 @@ bool TCliRozavorovir::carregaArquivo()
 
 bool TCliRozavorovir::gravaArquivo()
 {
-    TE2PromPabx& e2 = TCpuPabx::getInstance()->E2Prom();
-    TArquivoProgramacaoPabx::carimbaIdentidade(e2, true);
+    if (fModelo->carimbaIdentidade)
+        fModelo->carimbaIdentidade(true);
     QString erro;
-    if (TArquivoProgramacaoPabx::salva(fOpcoes.arquivo, e2, &erro))
+    if (TArquivoProgramacao::salva(fOpcoes.arquivo, fModelo->imagem(0), &erro))
         return true;
     escreve(stderr, QStringLiteral("Não foi possível gravar o arquivo %1: %2\n").arg(fOpcoes.arquivo, erro));
     return false;

@@ -2,7 +2,7 @@
 
 #include "link/portas.h"
 #include "link/tnotificador.h"
-#include "pabx/comandos/portaspabx.h"
+#include "modelos/tregistromodelos.h"
 #include "register/tcliente.h"
 
 #include <QByteArray>
@@ -37,7 +37,7 @@ struct TOpcoesCli
 class TCliRozavorovir : public QObject,
                         public IPortaShell,
                         public IPortaProgresso,
-                        public IPortaMonitorPabx,
+                        public IMonitorTexto,
                         public INotificador
 {
     Q_OBJECT
@@ -62,17 +62,17 @@ public:
     void desconectar() override;
     void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw,
                                const QString& versaoHw) override;
-    void chamaProgramacaoPABX() override;
-    bool versaoPABXcompativel(bool mostrarMensagem) override;
+    void chamaProgramacao(TModelo modelo, int argumento) override;
+    bool versaoCompativel(TModelo modelo, bool mostrarMensagem) override;
     // IPortaProgresso
     void abre(TJanelaProgresso, int total) override;
     void avanca(TJanelaProgresso, int posicao) override;
     void fecha(TJanelaProgresso j) override { fAberta[int(j)] = false; }
     bool aberta(TJanelaProgresso j) const override { return fAberta[int(j)]; }
-    // IPortaMonitorPabx
-    bool existe() const override { return bool(fAoFecharMonitor); }
+    // IMonitorTexto
+    bool aberto() const override { return bool(fAoFecharMonitor); }
     void abre(std::function<void()> aoFechar) override;
-    void rxStatusRamaisTronco(const QByteArray& payload) override;
+    void linha(const QString& texto) override;
     // INotificador
     void mensagem(const QString& texto, TIconeAviso icone) override;
     bool pergunta(const QString& texto) override;
@@ -89,6 +89,8 @@ private:
     bool gravaArquivo();
 
     TOpcoesCli fOpcoes;
+    const TDescritorModelo* fModelo = nullptr;
+    QByteArray fImagemArquivo;
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TControle> fControle;
     std::unique_ptr<TTGenericDao> fRegistro;

@@ -3,7 +3,6 @@
 
 #include "link/portas.h"
 #include "link/tcontrole.h"
-#include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/tcpupabx.h"
 #include "pabx/tsimpleaddresspabxfactory.h"
@@ -20,37 +19,12 @@ constexpr int subIndividualRamal = 21;
 
 } // namespace
 
-TComandosPabx::TComandosPabx(TControle& controle)
-    : fControle(controle)
-    , fComunicacao(controle.comunicacao())
-    , fTimerFechamento(controle.comunicacao().relogio().novoTemporizador())
-    , fVivo(std::make_shared<bool>(true))
-{
-    fTimerFechamento->aoDisparar = [] {
-        IPortaProgresso& p = TPortas::progresso();
-        for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download})
-            if (p.aberta(j))
-                p.fecha(j);
-    };
-}
+TComandosPabx::TComandosPabx(TControle& controle) : TComandosBase(controle) {}
 
 TComandosPabx::~TComandosPabx()
 {
-    *fVivo = false;
     // The state and image of a connection end with its command set.
     TCpuPabx::FreeInstance();
-}
-
-void TComandosPabx::registra()
-{
-    TControle::registraFabrica(tmPabx, [](TControle& c, TModelo) {
-        return std::make_unique<TComandosPabx>(c);
-    });
-}
-
-void TComandosPabx::envia(char comando)
-{
-    fComunicacao.carregaDadosEenvia(&fControle, comando, fListaDeDados);
 }
 
 void TComandosPabx::conectar(int tentativas, const QString& senha)
@@ -79,28 +53,13 @@ void TComandosPabx::respostaConfirmacao()
     const char c = fComunicacao.comando();
     if (c == 'd' || c == 'q')
         return;
-    confirmaItem();
+    confirmaItemPabx();
 }
 
-void TComandosPabx::avancaProgresso(bool ultimo)
+void TComandosPabx::confirmaItemPabx()
 {
-    IPortaProgresso& p = TPortas::progresso();
-    for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download}) {
-        if (!p.aberta(j))
-            continue;
-        p.avanca(j, ++fConfirmados);
-        if (ultimo)
-            fTimerFechamento->iniciar(pausaFechamentoMs);
-    }
-}
-
-void TComandosPabx::confirmaItem()
-{
-    // Decided before the confirmation: the engine drops the item as it is confirmed.
-    const bool ultimo = fComunicacao.listaPendente().size() <= 1;
     const char c = fComunicacao.comando();
-    fComunicacao.respostaOk();
-    avancaProgresso(ultimo);
+    confirmaItem();
     if (c == 'u') {
         fComunicacao.destroyThreadDeComunicacao();
     } else if (c == 'p') {
@@ -130,32 +89,26 @@ void TComandosPabx::solicitaNumeracaoFisica(int)
 
 void TComandosPabx::respostaNumeracaoFisica(const QByteArray& dados)
 {
-    if (fComunicacao.comando() != 'q')
-        return; // a late answer: the numbering is no longer being asked for
+    // Taken once, for the item in flight only: its first byte names the list
+    // (01 extensions, 02 trunks) the answer carries first; a late copy of an item
+    // already answered finds another item, or none, in flight.
+    const QByteArray* item = itemEmVoo('q');
+    if (!item || item->isEmpty() || dados.size() < 2 || dados.at(1) != item->at(0))
+        return;
     IPortaShell& shell = TPortas::shell();
     const TListaNumeracaoPabx lista = cpu().decodificaNumeracaoFisica(dados);
     if (lista == TListaNumeracaoPabx::Troncos)
-        shell.chamaProgramacaoPABX();
-    if (shell.versaoPABXcompativel(true)) {
+        shell.chamaProgramacao(tmPabx);
+    if (shell.versaoCompativel(tmPabx, true)) {
         shell.atualizaBarraDeStatus(QStringLiteral("T"), cpu().VersaoFw(), cpu().VersaoHw());
         cpu().carimbaImagem();
     }
     if (cpu().QtdeTroncos() == 0)
-        shell.chamaProgramacaoPABX();
+        shell.chamaProgramacao(tmPabx);
     IPortaEditorPabx& editor = TPortasPabx::editor();
     if (editor.existe())
         editor.habilitaMenuTronco(cpu().QtdeTroncos() > 0);
     fComunicacao.respostaOk();
-}
-
-void TComandosPabx::mostraFrm(TJanelaProgresso janela, bool semBarra)
-{
-    fTimerFechamento->parar();
-    fTotalItens = int(fListaDeDados.size());
-    fConfirmados = 0;
-    IPortaProgresso& p = TPortas::progresso();
-    if (!p.aberta(janela))
-        p.abre(janela, semBarra ? -1 : fTotalItens);
 }
 
 void TComandosPabx::lerTudo()
@@ -191,26 +144,16 @@ void TComandosPabx::respostaLeitura(const QByteArray& dados)
 {
     // Only a read in flight takes data; an 'e' at any other time would write the
     // bytes at the address of an unrelated item.
-    if (fComunicacao.comando() != 'd')
+    const QByteArray* item = itemEmVoo('d');
+    if (!item || item->size() < 3)
         return;
     // Read before the confirmation, which drops the item from the list.
-    const QList<QByteArray>& pendentes = fComunicacao.listaPendente();
-    if (pendentes.isEmpty())
+    const int endereco = (quint8(item->at(0)) << 8) | quint8(item->at(1));
+    const int comprimento = quint8(item->at(2));
+    if (dados.size() - 1 != comprimento)
         return;
-    const QByteArray& item = pendentes.first();
-    // An answer of another length answers another item (a late copy): not this one's.
-    if (item.size() < 3 || dados.size() - 1 != quint8(item.at(2)))
-        return;
-    const int endereco = (quint8(item.at(0)) << 8) | quint8(item.at(1));
     cpu().E2Prom().escreveNaMatriz(endereco, dados.mid(1));
-    const bool ultimo = pendentes.size() <= 1;
-    fComunicacao.respostaOk();
-    IPortaProgresso& p = TPortas::progresso();
-    if (p.aberta(TJanelaProgresso::Download)) {
-        p.avanca(TJanelaProgresso::Download, ++fConfirmados);
-        if (ultimo)
-            fTimerFechamento->iniciar(pausaFechamentoMs);
-    }
+    confirmaItem();
 }
 
 void TComandosPabx::gravarTudo()
@@ -273,8 +216,7 @@ void TComandosPabx::abrirCti()
     if (monitor.existe())
         return;
     eventFlow(QByteArray(1, '\x01'));
-    std::weak_ptr<bool> vivo = fVivo;
-    monitor.abre([this, vivo] {
+    monitor.abre([this, vivo = vivo()] {
         if (auto v = vivo.lock(); v && *v)
             eventFlow(QByteArray(1, '\x00'));
     });
@@ -320,7 +262,7 @@ void TComandosPabx::lerDataHora()
 
 void TComandosPabx::respostaDataHora(const QByteArray& dados)
 {
-    confirmaItem();
+    confirmaItemPabx();
     TPortasPabx::editor().carregaDataHora(dados);
 }
 

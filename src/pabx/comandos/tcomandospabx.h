@@ -1,25 +1,14 @@
 #pragma once
 
-#include "link/icomandos.h"
-
-#include <QList>
-#include <memory>
-
-class TControle;
-class TTComunicacao;
-class ITemporizador;
-enum class TJanelaProgresso;
+#include "imagem/tcomandosbase.h"
 
 // The PABX's command set: turns the shell's commands into request lists and
 // processes the PABX's answers into its state, image and windows.
-class TComandosPabx : public IComandos
+class TComandosPabx : public TComandosBase
 {
 public:
     explicit TComandosPabx(TControle& controle);
     ~TComandosPabx() override;
-
-    // Registers this set as the controller's command set for tmPabx.
-    static void registra();
 
     void finalizar() override {}
     void conectar(int tentativas, const QString& senha) override;
@@ -43,20 +32,6 @@ public:
     void respostaDataHora(const QByteArray& dados) override;
     void resetar() override;
 
-    // How long a progress window stays after the last item.
-    static constexpr qint64 pausaFechamentoMs = 1000;
-
 private:
-    void envia(char comando);
-    void confirmaItem();
-    void mostraFrm(TJanelaProgresso janela, bool semBarra);
-    void avancaProgresso(bool ultimo);
-
-    TControle& fControle;
-    TTComunicacao& fComunicacao;
-    QList<QByteArray> fListaDeDados;
-    std::unique_ptr<ITemporizador> fTimerFechamento;
-    int fTotalItens = 0;
-    int fConfirmados = 0;
-    std::shared_ptr<bool> fVivo;
+    void confirmaItemPabx();
 };

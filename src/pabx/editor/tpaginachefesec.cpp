@@ -4,7 +4,7 @@
 #include "pabx/paginas/tconversoesramalpabx.h"
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/tcpupabx.h"
-#include "shell/clonagem/tclonecomponente.h"
+#include "ui/clonagem/tclonecomponente.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "pabx/editor/tpaginapabx.h"
 
-#include "shell/clonagem/tclonecomponente.h"
+#include "ui/clonagem/tclonecomponente.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -5,19 +5,19 @@
 #include "link/tcontrole.h"
 #include "link/tnotificador.h"
 #include "link/trelogio.h"
-#include "shell/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbalaoaviso.h"
 #include "pabx/editor/tfabricapaginaspabx.h"
 #include "pabx/editor/tfiltroteclaspabx.h"
 #include "pabx/editor/tpaginachefesec.h"
 #include "pabx/editor/tpaginanumflexivel.h"
 #include "pabx/editor/tpaginasenha.h"
-#include "shell/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
 #include "pabx/tcpupabx.h"
-#include "shell/clonagem/tclonecomponente.h"
+#include "ui/clonagem/tclonecomponente.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -654,7 +654,7 @@ void TTFrmProgramacaoPabx::aoFecharDownload(bool falhou, bool cancelou)
 void TTFrmProgramacaoPabx::MegaMenuMenuSubItemClick(int tag)
 {
     IPortaShell& shell = TPortas::shell();
-    if (!shell.versaoPABXcompativel(true))
+    if (!shell.versaoCompativel(tmPabx, true))
         return;
     if (tag == TTabelaPaginasPabx::tagSalvar) {
         const int p = paginaPrincipal(), s = subPagina();
@@ -744,7 +744,7 @@ void TTFrmProgramacaoPabx::executaAcao(TAcaoEditorPabx acao)
     }
     if (!fControle || acao == TAcaoEditorPabx::Conectar)
         return;
-    if (!TPortas::shell().versaoPABXcompativel(true))
+    if (!TPortas::shell().versaoCompativel(tmPabx, true))
         return;
     static constexpr TCommand comandos[] = {tcLerPagina, tcGravarPagina, tcLerTudo, tcGravarTudo, tcAbrirCti};
     fControle->execute(comandos[int(acao)]);
@@ -797,7 +797,7 @@ void TTFrmProgramacaoPabx::FormShow()
         for (int t = 1; t <= 4; ++t)
             c.EndFisicoTroncos() << QString::number(t);
     }
-    const bool compativel = shell.versaoPABXcompativel(false);
+    const bool compativel = shell.versaoCompativel(tmPabx, false);
     if (ligado && compativel)
         fTimerLeitura->iniciar(atrasoLeituraMs);
     if (!ligado)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pabx/comandos/portaspabx.h"
-#include "shell/janelas/ieditoraofechartransferencia.h"
+#include "ui/janelas/ieditoraofechartransferencia.h"
 
 #include <QMap>
 #include <QPointer>

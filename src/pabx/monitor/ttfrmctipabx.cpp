@@ -1,10 +1,10 @@
 #include "pabx/monitor/ttfrmctipabx.h"
 
 #include "link/trelogio.h"
-#include "shell/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/tcpupabx.h"
-#include "shell/clonagem/tclonecomponente.h"
+#include "ui/clonagem/tclonecomponente.h"
 
 #include <QEvent>
 #include <QFrame>

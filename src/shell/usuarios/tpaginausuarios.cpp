@@ -1,7 +1,7 @@
 #include "shell/usuarios/tpaginausuarios.h"
 
 #include "shell/nucleo/ttcompnoview.h"
-#include "shell/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbalaoaviso.h"
 #include "shell/usuarios/nucleo/tcadastrousuarios.h"
 #include "shell/usuarios/nucleo/tregrasusuarios.h"
 

@@ -1,4 +1,4 @@
-#include "shell/clonagem/tregrasclonagem.h"
+#include "ui/clonagem/tregrasclonagem.h"
 
 std::optional<int> TRegrasClonagem::numeroDaEntrada(const QString& entrada)
 {

@@ -1,4 +1,4 @@
-#include "shell/janelas/ieditoraofechartransferencia.h"
+#include "ui/janelas/ieditoraofechartransferencia.h"
 
 namespace {
 QList<IEditorAoFecharTransferencia*>& lista()

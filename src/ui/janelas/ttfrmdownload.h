@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/janelas/tjanelatransferencia.h"
+#include "ui/janelas/tjanelatransferencia.h"
 
 // "Recebendo programação...": progress of a read of the central's programming.
 class TTFrmDownload : public TJanelaTransferencia

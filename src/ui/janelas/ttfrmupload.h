@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/janelas/tjanelatransferencia.h"
+#include "ui/janelas/tjanelatransferencia.h"
 
 // "Enviando programação...": progress of a write of the central's programming.
 class TTfrmUpload : public TJanelaTransferencia

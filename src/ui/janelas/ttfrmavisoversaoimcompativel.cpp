@@ -1,4 +1,4 @@
-#include "shell/janelas/ttfrmavisoversaoimcompativel.h"
+#include "ui/janelas/ttfrmavisoversaoimcompativel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/janelas/ttfrmesperaparareconectar.h"
+#include "ui/janelas/ttfrmesperaparareconectar.h"
 
 #include "link/trelogio.h"
 

@@ -1,6 +1,6 @@
-#include "shell/janelas/ttfrmdownload.h"
+#include "ui/janelas/ttfrmdownload.h"
 
-#include "shell/janelas/ieditoraofechartransferencia.h"
+#include "ui/janelas/ieditoraofechartransferencia.h"
 
 TTFrmDownload::TTFrmDownload(TTComunicacao* comunicacao, QWidget* pai)
     : TJanelaTransferencia(QStringLiteral("Recebendo programação..."), comunicacao, pai)

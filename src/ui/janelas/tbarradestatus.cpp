@@ -1,6 +1,6 @@
-#include "shell/janelas/tbarradestatus.h"
+#include "ui/janelas/tbarradestatus.h"
 
-#include "shell/janelas/tbarradestatusutils.h"
+#include "ui/janelas/tbarradestatusutils.h"
 
 #include <QPainter>
 #include <QStyleOption>

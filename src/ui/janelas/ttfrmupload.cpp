@@ -1,7 +1,7 @@
-#include "shell/janelas/ttfrmupload.h"
+#include "ui/janelas/ttfrmupload.h"
 
-#include "shell/janelas/ieditoraofechartransferencia.h"
-#include "shell/janelas/ttfrmesperaparareconectar.h"
+#include "ui/janelas/ieditoraofechartransferencia.h"
+#include "ui/janelas/ttfrmesperaparareconectar.h"
 
 TTfrmUpload::TTfrmUpload(TTComunicacao* comunicacao, QWidget* pai)
     : TJanelaTransferencia(QStringLiteral("Enviando programação..."), comunicacao, pai)

@@ -1,4 +1,4 @@
-#include "shell/janelas/tjanelatransferencia.h"
+#include "ui/janelas/tjanelatransferencia.h"
 
 #include "link/ttcomunicacao.h"
 

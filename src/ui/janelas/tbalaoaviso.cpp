@@ -1,4 +1,4 @@
-#include "shell/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbalaoaviso.h"
 
 #include "link/tnotificador.h"
 #include "link/trelogio.h"

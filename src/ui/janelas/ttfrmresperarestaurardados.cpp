@@ -1,4 +1,4 @@
-#include "shell/janelas/ttfrmresperarestaurardados.h"
+#include "ui/janelas/ttfrmresperarestaurardados.h"
 
 #include <QApplication>
 #include <QFrame>

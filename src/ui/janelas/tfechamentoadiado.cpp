@@ -1,4 +1,4 @@
-#include "shell/janelas/tfechamentoadiado.h"
+#include "ui/janelas/tfechamentoadiado.h"
 
 #include "link/trelogio.h"
 

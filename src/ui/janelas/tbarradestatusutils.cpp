@@ -1,14 +1,13 @@
-#include "shell/janelas/tbarradestatusutils.h"
+#include "ui/janelas/tbarradestatusutils.h"
+
+#include "modelos/tregistromodelos.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 QString TBarraDeStatusUtils::versaoComPontos(const QString& versao)
 {
-    QStringList partes;
-    for (int i = 0; i < qMin<int>(3, versao.size()); ++i)
-        partes << versao.at(i);
-    return partes.join(QLatin1Char('.'));
+    return versaoPontuada(versao);
 }
 
 QString TBarraDeStatusUtils::textoPainel(int painel, bool estaConectado, const QString& versaoFw,

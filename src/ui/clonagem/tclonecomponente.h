@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/clonagem/tregrasclonagem.h"
+#include "ui/clonagem/tregrasclonagem.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "shell/janelas/tjanelasprogresso.h"
+#include "ui/janelas/tjanelasprogresso.h"
 
-#include "shell/janelas/tfechamentoadiado.h"
-#include "shell/janelas/ttfrmdownload.h"
-#include "shell/janelas/ttfrmupload.h"
+#include "ui/janelas/tfechamentoadiado.h"
+#include "ui/janelas/ttfrmdownload.h"
+#include "ui/janelas/ttfrmupload.h"
 
 #include <QProgressBar>
 

@@ -1,0 +1,75 @@
+#include "imagem/tcomandosbase.h"
+
+#include "link/tcontrole.h"
+#include "link/trelogio.h"
+#include "link/ttcomunicacao.h"
+
+TComandosBase::TComandosBase(TControle& controle)
+    : fControle(controle)
+    , fComunicacao(controle.comunicacao())
+    , fTimerFechamento(controle.comunicacao().relogio().novoTemporizador())
+    , fVivo(std::make_shared<bool>(true))
+{
+    fTimerFechamento->aoDisparar = [] {
+        IPortaProgresso& p = TPortas::progresso();
+        for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download})
+            if (p.aberta(j))
+                p.fecha(j);
+    };
+}
+
+TComandosBase::~TComandosBase() { *fVivo = false; }
+
+void TComandosBase::envia(char comando)
+{
+    fComunicacao.carregaDadosEenvia(&fControle, comando, fListaDeDados);
+}
+
+bool TComandosBase::ultimoItem() const { return fComunicacao.listaPendente().size() <= 1; }
+
+const QByteArray* TComandosBase::itemEmVoo(char comando) const
+{
+    if (fComunicacao.comando() != comando)
+        return nullptr;
+    const QList<QByteArray>& pendentes = fComunicacao.listaPendente();
+    return pendentes.isEmpty() ? nullptr : &pendentes.first();
+}
+
+void TComandosBase::avancaProgresso(bool ultimo)
+{
+    IPortaProgresso& p = TPortas::progresso();
+    for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download}) {
+        if (!p.aberta(j))
+            continue;
+        p.avanca(j, ++fConfirmados);
+        if (ultimo)
+            fTimerFechamento->iniciar(pausaFechamentoMs);
+    }
+}
+
+void TComandosBase::confirmaItem()
+{
+    // Decided before the confirmation: the engine drops the item as it is confirmed.
+    const bool ultimo = ultimoItem();
+    fComunicacao.respostaOk();
+    avancaProgresso(ultimo);
+}
+
+void TComandosBase::mostraFrm(TJanelaProgresso janela, bool semBarra)
+{
+    fTimerFechamento->parar();
+    fTotalItens = int(fListaDeDados.size());
+    fConfirmados = 0;
+    IPortaProgresso& p = TPortas::progresso();
+    if (!p.aberta(janela))
+        p.abre(janela, semBarra ? -1 : fTotalItens);
+}
+
+bool TComandosBase::tomaRespostaLeitura(const QByteArray& dados, int comprimentoPedido)
+{
+    // An answer of another length answers another item (a late copy): not this one's.
+    if (dados.size() - 1 != comprimentoPedido)
+        return false;
+    confirmaItem();
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+
+// A central's configuration memory mirrored byte for byte, of a size fixed at
+// construction. Every access stays inside it: reads past the end are clipped,
+// writes outside it store nothing and writes that would pass the end are cut.
+class TImagem
+{
+public:
+    explicit TImagem(int tamanho, char preenchimento = '\0');
+
+    int tamanho() const { return int(fBytes.size()); }
+    // `comprimento` bytes from `offset`; empty when comprimento <= 0 or the
+    // offset is outside the image; clipped at the end.
+    QByteArray le(int offset, int comprimento) const;
+    // Stores `dados` from `offset` on; true when every byte was stored.
+    bool escreve(int offset, const QByteArray& dados);
+    const QByteArray& bytes() const { return fBytes; }
+    // Replaces the whole image: a longer `dados` is cut, a shorter one leaves
+    // the rest filled with `resto`.
+    void define(const QByteArray& dados, char resto = '\0');
+    void preenche(char valor) { fBytes.fill(valor); }
+
+private:
+    QByteArray fBytes;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "imagem/tarquivoprogramacao.h"
+#include "link/icomandos.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TControle;
+
+// Model names as the client register stores them.
+namespace TNomesModelo {
+inline const QString pabx = QStringLiteral("PABX ZEPH");
+inline const QString condominio = QStringLiteral("TRIVANO 48/64/144");
+inline const QString condominio32 = QStringLiteral("TRIVANO 32 (MX-100)");
+inline const QString condominio32Lite = QStringLiteral("TRIVANO 32 (MX-200)");
+}
+
+struct TLinhaIdentificacao
+{
+    QString chave;
+    QString valor;
+};
+
+// Status events as text lines, for a window-less monitor (the CLI).
+class IMonitorTexto
+{
+public:
+    virtual ~IMonitorTexto() = default;
+    // The event flow was switched on; `aoFechar` switches it off.
+    virtual void abre(std::function<void()> aoFechar) = 0;
+    virtual bool aberto() const = 0;
+    virtual void linha(const QString& texto) = 0;
+};
+
+// Everything the shell, the CLI and the shared suites need to know of one
+// central model. Each model folder fills one in its registra...() function.
+struct TDescritorModelo
+{
+    TModelo modelo = tmPabx;
+    QString nome;            // as the client register stores it
+    QStringList outrosNomes; // older names also recognised
+    bool serial = false;     // serial line (true) or TCP
+    bool comBastidores = false;
+    // The model's command set, made for each connection attempt.
+    std::function<std::unique_ptr<IComandos>(TControle&)> criaComandos;
+    // Whether the connected central's database version is one this console understands.
+    std::function<bool()> versaoCompativel;
+    // The connected central's database version as the image and files carry it ("002").
+    std::function<QString()> versaoBaseDados;
+
+    TFormatoArquivo arquivo;
+    // Suggested name of the file of a cabinet's image (0 when the model has none).
+    std::function<QString(const QString& cliente, int bastidor)> nomeSugerido;
+    // The working image of a cabinet, and its replacement.
+    std::function<QByteArray(int bastidor)> imagem;
+    std::function<void(int bastidor, const QByteArray& bytes)> defineImagem;
+    // Before saving: give an image never read from a central the model's identity.
+    std::function<void(bool conectado)> carimbaIdentidade;
+    // `chave: valor` lines of `identificar`, once the central is identified.
+    std::function<QList<TLinhaIdentificacao>()> identificacao;
+    // Routes the model's status events to `monitor` as lines (null: back to the windows).
+    std::function<void(IMonitorTexto* monitor)> defineMonitorTexto;
+};
+
+// The registered models. Registration happens once at start-up (console, CLI,
+// tests); afterwards the registry is only read.
+class TRegistroModelos
+{
+public:
+    static void registra(TDescritorModelo descritor);
+    static const TDescritorModelo* porModelo(TModelo modelo);
+    // By the register's name (main name or an older one), or null.
+    static const TDescritorModelo* porNome(const QString& nome);
+    static QList<const TDescritorModelo*> todos();
+    static QStringList nomes();
+};
+
+// What a client's model name selects. A name outside the table connects as the
+// Lite condominium-32 over the serial line.
+struct TModeloCliente
+{
+    TModelo modelo;
+    bool serial;
+};
+TModeloCliente modeloDoCliente(const QString& nome);
+
+// A version as the console shows it: its first three digits joined by dots ("105" -> "1.0.5").
+QString versaoPontuada(const QString& v);

@@ -1,0 +1,82 @@
+#include "pabx/modelo/tregistropabx.h"
+
+#include "modelos/tregistromodelos.h"
+#include "pabx/comandos/portaspabx.h"
+#include "pabx/comandos/tcomandospabx.h"
+#include "pabx/paginas/tarquivoprogramacaopabx.h"
+#include "pabx/paginas/tbufferstatuspabx.h"
+#include "pabx/tcpupabx.h"
+
+#include <memory>
+
+namespace {
+
+TCpuPabx& cpu() { return *TCpuPabx::getInstance(); }
+
+// The PABX monitor port answered with text lines: `numero status telefone`.
+class TMonitorTextoPabx : public IPortaMonitorPabx
+{
+public:
+    explicit TMonitorTextoPabx(IMonitorTexto& m) : fMonitor(m) {}
+    bool existe() const override { return fMonitor.aberto(); }
+    void abre(std::function<void()> aoFechar) override { fMonitor.abre(std::move(aoFechar)); }
+    void rxStatusRamaisTronco(const QByteArray& payload) override
+    {
+        TBufferStatusPabx buffer;
+        buffer.acrescenta(payload);
+        for (const TEventoStatusPabx& e : buffer.retiraEventos())
+            fMonitor.linha(QStringLiteral("%1 %2 %3").arg(e.numero).arg(e.status).arg(QString::fromLatin1(e.telefone)));
+    }
+
+private:
+    IMonitorTexto& fMonitor;
+};
+
+std::unique_ptr<TMonitorTextoPabx>& monitorTexto()
+{
+    static std::unique_ptr<TMonitorTextoPabx> m;
+    return m;
+}
+
+} // namespace
+
+void registraPabx()
+{
+    TDescritorModelo d;
+    d.modelo = tmPabx;
+    d.nome = TNomesModelo::pabx;
+    d.serial = false;
+    d.criaComandos = [](TControle& c) { return std::make_unique<TComandosPabx>(c); };
+    d.versaoCompativel = [] { return cpu().versaoBaseDadosCompativel(); };
+    d.versaoBaseDados = [] { return cpu().E2Prom().getVersaoBaseDados(); };
+    d.arquivo.produtos = {QByteArray(TArquivoProgramacaoPabx::produto)};
+    d.arquivo.tamanho = TE2PromPabx::tamanho;
+    d.arquivo.offsetVersao = 7;
+    d.nomeSugerido = [](const QString& cliente, int) {
+        return TArquivoProgramacao::nomeSeguro(TArquivoProgramacaoPabx::nomeSugerido(cliente, cpu().E2Prom()));
+    };
+    d.imagem = [](int) { return cpu().E2Prom().getMatrizProg(); };
+    d.defineImagem = [](int, const QByteArray& b) { cpu().E2Prom().setMatrizProq(b); };
+    d.carimbaIdentidade = [](bool conectado) { TArquivoProgramacaoPabx::carimbaIdentidade(cpu().E2Prom(), conectado); };
+    d.identificacao = [] {
+        const TCpuPabx& c = cpu();
+        return QList<TLinhaIdentificacao>{
+            {QStringLiteral("versao_firmware"), versaoPontuada(c.VersaoFw())},
+            {QStringLiteral("versao_base_dados"), versaoPontuada(c.VersaoHw())},
+            {QStringLiteral("ramais"), QString::number(c.QtdeRamais())},
+            {QStringLiteral("troncos"), QString::number(c.QtdeTroncos())},
+            {QStringLiteral("numeracao_ramais"), c.EndFisicoRamais().join(QLatin1Char(','))},
+            {QStringLiteral("numeracao_troncos"), c.EndFisicoTroncos().join(QLatin1Char(','))},
+        };
+    };
+    d.defineMonitorTexto = [](IMonitorTexto* m) {
+        if (m) {
+            monitorTexto() = std::make_unique<TMonitorTextoPabx>(*m);
+            TPortasPabx::define(monitorTexto().get());
+        } else {
+            TPortasPabx::define(static_cast<IPortaMonitorPabx*>(nullptr));
+            monitorTexto().reset();
+        }
+    };
+    TRegistroModelos::registra(std::move(d));
+}

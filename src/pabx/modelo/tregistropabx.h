@@ -1,0 +1,4 @@
+#pragma once
+
+// The PABX's seat in the model registry (command set, files, identification).
+void registraPabx();

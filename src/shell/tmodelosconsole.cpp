@@ -1,0 +1,8 @@
+#include "shell/tmodelosconsole.h"
+
+#include "pabx/editor/tjanelaspabx.h"
+
+void registraModelosConsole()
+{
+    registraPabxJanelas();
+}

@@ -1,0 +1,8 @@
+#include "tmodeloscli.h"
+
+#include "pabx/modelo/tregistropabx.h"
+
+void registraModelosCli()
+{
+    registraPabx();
+}
