@@ -1,9 +1,29 @@
-#include "shell/nucleo/tarmazembastidores.h"
+#include "condominio/tarmazembastidores.h"
+
+#include "condominio/tparametroscondominio.h"
+#include "condominio/te2promcondominio.h"
 
 TArmazemBastidores::TArmazemBastidores() : fStrRamaisVinculadosRotaDeSaida(QStringLiteral("FFFFFFFF"))
 {
     for (QByteArray& m : fmatAuxProgBast)
         m = QByteArray(tamanhoMatriz, '\0');
+}
+
+TArmazemBastidores& TArmazemBastidores::instancia()
+{
+    static TArmazemBastidores a;
+    return a;
+}
+
+bool TArmazemBastidores::programacaoNaoFoiBaixada(int bastidor) const
+{
+    if (!valido(bastidor) || fListaRamaisBast[bastidor].isEmpty())
+        return true;
+    const int p = TE2PromCondominio::posicaoDaEntrada(fListaRamaisBast[bastidor].first());
+    if (p < 0 || p >= TGeometriaCondominio::posicoes)
+        return true;
+    const int a = enderecoCondominio(TIdParametroCondominio::NumFlexivel, p);
+    return fmatAuxProgBast[bastidor].mid(a, 3) == QByteArray(3, '\0');
 }
 
 void TArmazemBastidores::zeraListaRamaisBastidores(int bastidor)

@@ -16,6 +16,9 @@ public:
 
     TArmazemBastidores();
 
+    // The one the console keeps for the process (the main window's registry).
+    static TArmazemBastidores& instancia();
+
     void zeraListaRamaisBastidores(int bastidor);
     void zeraListaTroncosBastidores(int bastidor);
     void setListaRamaisBastidores(const QString& numFlexivel, const QString& numFisico, int bastidor);
@@ -37,6 +40,10 @@ public:
     void setaListaRamaisComMaximo(const QString& produto);
     void setaListaTroncosComMaximo();
     void zeraMatrizesAuxProgramacao();
+    // True when the cabinet's saved image counts as never read: its extension
+    // list is empty, or the flexible number of the list's first position is 00 00 00
+    // in that image.
+    bool programacaoNaoFoiBaixada(int bastidor) const;
     bool BaixoProgramacaoDosBastidores() const;
     bool existeNumNosBastidores(const QString& numPesquisar, int bastidorAtual) const;
 

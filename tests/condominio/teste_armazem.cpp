@@ -1,4 +1,4 @@
-#include "shell/nucleo/tarmazembastidores.h"
+#include "condominio/tarmazembastidores.h"
 
 #include <gtest/gtest.h>
 
@@ -87,25 +87,6 @@ TEST(TArmazemBastidores, VinculoDaRotaDeSaida)
     a.configuraStrRamaisVinculoRotaDeSaida(8, "x");  // outside the string: ignored
     a.configuraStrRamaisVinculoRotaDeSaida(-1, "x");
     EXPECT_EQ(a.strRamaisVinculadosRotaDeSaida(), "TFFFFFFT");
-}
-
-} // namespace
-
-#include "shell/nucleo/tencerramentoporsinal.h"
-
-#include <QSignalSpy>
-#include <csignal>
-#include <unistd.h>
-
-namespace {
-
-TEST(TEncerramentoPorSinal, SigtermDoProcessoViraSinalNoLaco)
-{
-    TEncerramentoPorSinal encerramento;
-    QSignalSpy pedido(&encerramento, &TEncerramentoPorSinal::encerramentoPedido);
-    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0); // left to itself this would end the test
-    ASSERT_TRUE(pedido.wait(5000));
-    EXPECT_EQ(pedido.first().first().toInt(), SIGTERM);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "link/portas.h"
 #include "register/tcliente.h"
-#include "shell/nucleo/tarmazembastidores.h"
+#include "condominio/tarmazembastidores.h"
 #include "shell/nucleo/ttabelamemoria.h"
 
 #include <QObject>
@@ -75,7 +75,7 @@ public:
     TControle* controle() const { return fControle.get(); }
 
     QString pastaDialogoSalvar() const { return fPastaDialogoSalvar; }
-    TArmazemBastidores& armazemBastidores() { return fArmazem; }
+    TArmazemBastidores& armazemBastidores() { return TArmazemBastidores::instancia(); }
     TTComunicacao* comunicacao() const { return fComunicacao; }
 
     QString fSenhaSistema;
@@ -101,7 +101,6 @@ private:
     TTabelaMemoria fClientes;
     TTabelaMemoria fUsuarios;
     TTabelaMemoria fGrupos;
-    TArmazemBastidores fArmazem;
     QString fPastaDialogoSalvar;
     bool fConectado = false;
     int fPagina = 1;
