@@ -65,6 +65,28 @@ struct TDescritorModelo
     std::function<QList<TLinhaIdentificacao>()> identificacao;
     // Routes the model's status events to `monitor` as lines (null: back to the windows).
     std::function<void(IMonitorTexto* monitor)> defineMonitorTexto;
+
+    // Models with cabinets (comBastidores); null elsewhere.
+    // The identified central's cabinets, ascending (0 is the main one).
+    std::function<QList<int>()> bastidores;
+    // Opens a cabinet's programming as its editor does (versions and version
+    // features of that cabinet, factory image); false when it is not present.
+    std::function<bool(int bastidor)> selecionaBastidor;
+    // The cabinet a programming file's name says it holds, or -1.
+    std::function<int(const QString& caminho)> bastidorDoArquivo;
+    // Sends a read of what the write checks need to know of the open cabinet
+    // (the checks span cabinets); false when there is nothing to read.
+    std::function<bool(TControle& controle)> lerParaConferencia;
+    // The working image now holds what the open cabinet has (after a read) or
+    // is about to have (a file to be written): the model's registry follows it;
+    // `completa` (a whole read or write) also keeps it as the cabinet's copy.
+    std::function<void(bool completa)> imagemConhecida;
+    // The checks of "Enviar Tudo" on the working image of the open cabinet:
+    // empty when it may be written, else the message.
+    std::function<QString()> confereGravacao;
+    // The access password the working image would give the central (empty
+    // when the model does not keep it there).
+    std::function<QString()> senhaDaImagem;
 };
 
 // The registered models. Registration happens once at start-up (console, CLI,
