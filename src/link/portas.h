@@ -37,6 +37,9 @@ public:
     virtual bool versaoCompativel(TModelo modelo, bool mostrarMensagem) { return true; }
     virtual void chamaAbaEscolhaBastidor(const QString& strBast, int qtdeBast) {}
     virtual void atualizaSenha(const QString& idCliente, const QString& senha) {}
+    // After a central's network settings were written: reset it and, without
+    // DHCP, store the new address in the client and reconnect to it.
+    virtual void reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta) {}
 
 private:
     QString fSenha;

@@ -57,7 +57,7 @@ public:
     // After sending the network page: reset the PABX (with the option the editor
     // shows); unless it takes its address by DHCP, store the new address and
     // reconnect to it after the 15-second countdown.
-    void reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta);
+    void reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta) override;
 
     // IPortaMonitor
     bool visivel() const override;

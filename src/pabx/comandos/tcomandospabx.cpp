@@ -163,7 +163,7 @@ void TComandosPabx::gravarTudo()
     editor.atualizaMatriz(editor.paginaPrincipal(), editor.subPagina());
     if (editor.numsFlexiveisRepetidos() || editor.numsFlexiveisRepetidos_daProgIndividual()
         || editor.programadoDesvioEsemTelefone() || editor.programadoDesvioEsemTelefone_indiv()
-        || editor.estaNaAbaReset())
+        || editor.CamposSenhasIncompletos() || editor.estaNaAbaReset())
         return;
     cpu().E2Prom().getFormatedAddrAll(fListaDeDados, true);
     envia('f');
@@ -195,7 +195,8 @@ void TComandosPabx::gravarPagina()
             return;
         if (sub == subDataHora) {
             gravarDataHora();
-            mostraFrm(TJanelaProgresso::Upload, true);
+            if (!fListaDeDados.isEmpty())
+                mostraFrm(TJanelaProgresso::Upload, true);
             return;
         }
     }
@@ -238,7 +239,7 @@ void TComandosPabx::debugMode(const QByteArray& dados)
 void TComandosPabx::respostaTerminal(const QByteArray& dados)
 {
     IPortaEditorPabx& editor = TPortasPabx::editor();
-    if (editor.existe())
+    if (editor.existe() && dados.size() > 1)
         editor.adicionaLinhaTerminal(QString::fromLatin1(dados.mid(1)));
 }
 
@@ -250,7 +251,12 @@ void TComandosPabx::eventFlow(const QByteArray& dados)
 
 void TComandosPabx::gravarDataHora()
 {
-    fListaDeDados = {TPortasPabx::editor().retornaDataHora()};
+    // The clock travels only as the editor's six bytes: an empty 'z' would set
+    // the PABX to nonsense.
+    const QByteArray dataHora = TPortasPabx::editor().retornaDataHora();
+    if (dataHora.size() != 6)
+        return;
+    fListaDeDados = {dataHora};
     envia('z');
 }
 
@@ -268,6 +274,10 @@ void TComandosPabx::respostaDataHora(const QByteArray& dados)
 
 void TComandosPabx::resetar()
 {
-    fListaDeDados = {QByteArray(1, char(TPortasPabx::editor().retornaOpcaoDeReset()))};
+    // The option is the editor's choice; without an editor there is none to send.
+    IPortaEditorPabx& editor = TPortasPabx::editor();
+    if (!editor.existe())
+        return;
+    fListaDeDados = {QByteArray(1, char(editor.retornaOpcaoDeReset()))};
     envia('p');
 }

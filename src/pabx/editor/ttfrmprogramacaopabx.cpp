@@ -11,6 +11,8 @@
 #include "pabx/editor/tpaginachefesec.h"
 #include "pabx/editor/tpaginanumflexivel.h"
 #include "pabx/editor/tpaginasenha.h"
+#include "pabx/editor/tpaginasistema.h"
+#include "pabx/editor/tpaginaterminal.h"
 #include "ui/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
@@ -381,6 +383,58 @@ bool TTFrmProgramacaoPabx::conectado() const { return TPortas::shell().conectado
 
 TCpuPabx& TTFrmProgramacaoPabx::cpu() const { return *TCpuPabx::getInstance(); }
 
+void TTFrmProgramacaoPabx::executa(TCommand comando)
+{
+    if (fControle)
+        fControle->execute(comando);
+}
+
+void TTFrmProgramacaoPabx::executaComando(const QByteArray& letra, const QByteArray& dados)
+{
+    if (fControle)
+        fControle->executaComando(letra, dados);
+}
+
+void TTFrmProgramacaoPabx::execDebugMode(const QByteArray& dados)
+{
+    if (fControle)
+        fControle->execute(tcDebugMode, QString::fromLatin1(dados));
+}
+
+QByteArray TTFrmProgramacaoPabx::retornaDataHora()
+{
+    auto* p = qobject_cast<TPaginaDataHora*>(pagina(2, 3));
+    return p ? p->retornaDataHora() : QByteArray();
+}
+
+void TTFrmProgramacaoPabx::carregaDataHora(const QByteArray& payload)
+{
+    if (auto* p = qobject_cast<TPaginaDataHora*>(pagina(2, 3)))
+        p->carregaDataHora(payload);
+}
+
+quint8 TTFrmProgramacaoPabx::retornaOpcaoDeReset()
+{
+    auto* p = qobject_cast<TPaginaRede*>(pagina(2, 2));
+    return p ? p->retornaOpcaoDeReset() : 0;
+}
+
+void TTFrmProgramacaoPabx::adicionaLinhaTerminal(const QString& linha)
+{
+    if (auto* p = qobject_cast<TPaginaTerminal*>(pagina(2, 15)))
+        p->adicionaLinha(linha);
+}
+
+void TTFrmProgramacaoPabx::aoFecharUpload(bool falhou, bool cancelou)
+{
+    auto* rede = qobject_cast<TPaginaRede*>(pagina(2, 2));
+    if (falhou || cancelou || !rede || paginaPrincipal() != 2 || subPagina() != 2)
+        return;
+    // The new settings take effect when the PABX restarts.
+    rede->selecionaOpcaoDeReset(0);
+    TPortas::shell().reconectaAposMudancaDeRede(rede->dhcp(), rede->host(), rede->porta());
+}
+
 QStackedWidget* TTFrmProgramacaoPabx::controlePaginas(int principal) const
 {
     return principal >= 0 && principal < 3 ? fControles[principal] : nullptr;
@@ -616,6 +670,9 @@ bool TTFrmProgramacaoPabx::estaNaAbaReset()
 
 bool TTFrmProgramacaoPabx::naoConfirmouEnvioDoDados()
 {
+    // A port or address the console could not reconnect to is not sent.
+    if (auto* rede = qobject_cast<TPaginaRede*>(pagina(2, 2)); rede && !rede->dadosValidos())
+        return true;
     return !TNotificador::pergunta(
         QStringLiteral("Alterando essas configurações o sistema irá resetar automaticamente e ficara "
                        "inoperante até a sua reconexão.\rTem certeza que deseja enviar?"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/icomandos.h"
 #include "pabx/comandos/portaspabx.h"
 #include "ui/janelas/ieditoraofechartransferencia.h"
 
@@ -76,10 +77,16 @@ public:
     bool naoConfirmouEnvioDoDados() override;
     void chamaMenssagemParaSelecionarPagina() override;
     void habilitaMenuTronco(bool habilitado) override;
+    QByteArray retornaDataHora() override;
+    void carregaDataHora(const QByteArray& payload) override;
+    quint8 retornaOpcaoDeReset() override;
+    void adicionaLinhaTerminal(const QString& linha) override;
 
     // ---- IEditorAoFecharTransferencia -------------------------------------------
     void aoAbrirDownload() override;
     void aoFecharDownload(bool falhou, bool cancelou) override;
+    // After the network page was written: reset, and reconnect to the new address.
+    void aoFecharUpload(bool falhou, bool cancelou) override;
 
     // ---- pages ---------------------------------------------------------------
     // Refresh of a page; nothing while not connected.
@@ -106,6 +113,11 @@ public:
     bool conectado() const;
     IRelogio& relogio() const { return *fRelogio; }
     TCpuPabx& cpu() const;
+    // Shell services the system pages use (nothing without a controller).
+    void executa(TCommand comando);
+    void executaComando(const QByteArray& letra, const QByteArray& dados);
+    void execDebugMode(const QByteArray& dados);
+    void executaAcaoEditor(TAcaoEditorPabx acao) { executaAcao(acao); }
     // Brings a page to the front without commit or refresh.
     void mostraPagina(int principal, int sub);
     // Balloon on a control with the window caption as header.
