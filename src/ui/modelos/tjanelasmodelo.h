@@ -26,6 +26,11 @@ struct TContextoEditor
     std::function<void()> aoFechar;
     // The editor's own "Conectar": the shell's link dialog.
     std::function<void()> conectar;
+    // The shell's delayed whole read (tmrIniciaDownload).
+    std::function<void()> iniciaDownload;
+    // The editor closed while the connection stays (a central with several
+    // cabinets): the shell shows its cabinet page again.
+    std::function<void()> voltaParaBastidores;
 };
 
 // The windows of one model, as the shell sees them.

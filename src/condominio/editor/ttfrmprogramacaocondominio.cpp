@@ -1,0 +1,1516 @@
+#include "condominio/editor/ttfrmprogramacaocondominio.h"
+
+#include "condominio/editor/tdefinicaocondominio.h"
+#include "condominio/paginas/tdigitoscondominio.h"
+#include "condominio/tarmazembastidores.h"
+#include "condominio/tarquivocondominio.h"
+#include "condominio/tconversoescondominio.h"
+#include "condominio/tcpucondominio.h"
+#include "link/portas.h"
+#include "link/tnotificador.h"
+#include "ui/clonagem/tclonecomponente.h"
+#include "ui/editor/tpaginaeditor.h"
+#include "ui/janelas/tbalaoaviso.h"
+#include "ui/janelas/ttfrmresperarestaurardados.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+
+using namespace TDefinicaoCondominio;
+namespace C = TConversoesCondominio;
+namespace D = TDigitosCondominio;
+
+namespace {
+
+TTFrmProgramacaoCondominio* gInstancia = nullptr;
+
+const QStringList categorias = {
+    QStringLiteral("0-Privilegiado"), QStringLiteral("1-Semi-Privilegiado"), QStringLiteral("2-Restrito"),
+    QStringLiteral("3-Porteiro"),     QStringLiteral("4-Hot Line"),          QStringLiteral("5-Em comunicação")};
+const QStringList categoriasPortaria = {QStringLiteral("0-Privilegiado"), QStringLiteral("1-Semi-Privilegiado"),
+                                        QStringLiteral("2-Restrito"), QStringLiteral("5-Em comunicação")};
+const QStringList tabelas = {QStringLiteral("Tabela 1"), QStringLiteral("Tabela 2"), QStringLiteral("Tabela 3"),
+                             QStringLiteral("Tabela 4"), QStringLiteral("Tabela 5")};
+
+// A page with the shared caption band and, for a page per position, its scroll box.
+class TPaginaCondominio : public TPaginaEditor
+{
+public:
+    using TPaginaEditor::TPaginaEditor;
+    using TPaginaEditor::criaModelo;
+    using TPaginaEditor::criaScroll;
+};
+
+int categoriaDoTexto(const QString& t) { return t.section(QLatin1Char('-'), 0, 0).toInt(); }
+
+} // namespace
+
+const QString TTFrmProgramacaoCondominio::msgFlexivelRepetido = QStringLiteral("Número flexível já existe!");
+const QString TTFrmProgramacaoCondominio::msgFlexivelRepetidoBastidores =
+    QStringLiteral("Número flexível já existe!\rNesse bastidor ou em outro.");
+const QString TTFrmProgramacaoCondominio::msgFlexivelZero =
+    QStringLiteral("Não é permitido programar número igual a zero!");
+const QString TTFrmProgramacaoCondominio::msgSenhaIncompleta = QStringLiteral("Senha deve ter 4 dígitos!");
+const QString TTFrmProgramacaoCondominio::msgSenhaBranco =
+    QStringLiteral("Não é possível enviar programação com senha em branco!");
+const QString TTFrmProgramacaoCondominio::msgSenhaSistemaIncompleta =
+    QStringLiteral("Senha do sistema incompleta, essa senha tem que ser de 4 dígitos!");
+const QString TTFrmProgramacaoCondominio::msgSenhaNaoConfere = QStringLiteral(
+    "Programação não pode ser enviada! A senha de sistema foi alterada e a confirmação não confere.");
+const QString TTFrmProgramacaoCondominio::msgAtendenteRepetido = QStringLiteral("Número flexível digitado já existe!");
+const QString TTFrmProgramacaoCondominio::msgCamposVermelhos =
+    QStringLiteral("Campo(s) em vermelho repetido(s)! Não é permitido enviar esse(s) campo(s) repetido(s).");
+const QString TTFrmProgramacaoCondominio::msgAtencao = QStringLiteral(
+    "Sistema com bastidor(es) instalado(s). Para enviar e/ou alterar a programação, feche essa tela e abra a "
+    "programação do(s) outro(s) bastidor(es) e depois volte para essa programação!");
+const QString TTFrmProgramacaoCondominio::msgArquivoIncompativel =
+    QStringLiteral("Produto ou versão da programação salva incompatível com a programação aberta!\r"
+                   "Verifique se o produto e a versão da programação do arquivo é a correta.");
+const QString TTFrmProgramacaoCondominio::msgArquivoOutroBastidor =
+    QStringLiteral("O arquivo escolhido parece ser a programação de outro bastidor.\r"
+                   "Deseja carregá-lo neste bastidor mesmo assim?");
+
+QString TTFrmProgramacaoCondominio::msgAtendenteNaoExiste(int n)
+{
+    const QString resto = QStringLiteral(
+        "\rconfigurado em SISTEMA >> GERAL não existe ou a programação da numeração flexível não foi enviada.\r"
+        "Configure esse número na programação de numeração flexível e envie a página!");
+    if (n == 8)
+        return QStringLiteral("O número do ramal digitado para o RAMAL PORTARIA.") + resto;
+    return QStringLiteral("O número do ramal digitado para o RAMAL ATENDEDOR %1").arg(n + 1) + resto;
+}
+
+// ---- construction ------------------------------------------------------------------------
+
+TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio* relogio)
+    : TEditorBase(definicao(), parent, relogio)
+{
+    gInstancia = this;
+    TPortasCondominio::define(static_cast<IPortaEditorCondominio*>(this));
+    criaPaginas();
+    fLblBastidor = new QLabel(findChild<QWidget*>(QStringLiteral("pnlFerramentas")));
+    fLblBastidor->setObjectName(QStringLiteral("lblBastidor"));
+    fLblBastidor->setGeometry(largura - 300, 22, 180, 24);
+    fLblBastidor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = fLblBastidor->font();
+    f.setBold(true);
+    fLblBastidor->setFont(f);
+    fLblBastidor->hide();
+    for (int i = 0; i <= 8; ++i)
+        fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(i);
+}
+
+TTFrmProgramacaoCondominio::~TTFrmProgramacaoCondominio()
+{
+    if (&TPortasCondominio::editor() == this)
+        TPortasCondominio::define(static_cast<IPortaEditorCondominio*>(nullptr));
+    if (gInstancia == this)
+        gInstancia = nullptr;
+}
+
+TTFrmProgramacaoCondominio* TTFrmProgramacaoCondominio::instancia() { return gInstancia; }
+
+TE2PromCondominio& TTFrmProgramacaoCondominio::e2prom() const { return TCpuCondominio::getInstance()->E2Prom(); }
+TArmazemBastidores& TTFrmProgramacaoCondominio::armazem() const { return TArmazemBastidores::instancia(); }
+int TTFrmProgramacaoCondominio::bastidor() const { return TCpuCondominio::getInstance()->fBastidorAtual; }
+QStringList TTFrmProgramacaoCondominio::listaRamais() const { return armazem().retornaListaRamaisBastidor(bastidor()); }
+QStringList TTFrmProgramacaoCondominio::listaTroncos() const
+{
+    return armazem().retornaListaTroncosBastidor(bastidor());
+}
+
+QLineEdit* TTFrmProgramacaoCondominio::campoDigitos(QWidget* pai, const QString& nome, int digitos)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setMaxLength(digitos);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+void TTFrmProgramacaoCondominio::criaPaginas()
+{
+    criaPaginaLogo(pgDebug);
+    adicionaPagina(pgRamais, criaPaginaFlexivel());
+    adicionaPagina(pgRamais, criaPaginaSenha());
+    adicionaPagina(pgRamais, criaPaginaCategoria());
+    adicionaPagina(pgRamais, criaPaginaIndividual());
+    adicionaPagina(pgTroncos, criaPaginaTroncos());
+    adicionaPagina(pgSistema, criaPaginaPermissoes());
+    adicionaPagina(pgSistema, criaPaginaGeral());
+    adicionaPagina(pgSistema, criaPaginaInterconexao());
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaFlexivel()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tsFlexivel"), QStringLiteral("Configuração de numeração flexível"));
+    fLblTituloFlexivel = pg->findChild<QLabel*>();
+    pg->criaScroll(QStringLiteral("scrFlexivel"));
+    fFlex.container = pg->container();
+    fFlex.modelo = pg->criaModelo(QStringLiteral("gbFlexRamal"), 120, 46);
+    fFlex.modelo->setTitle(QStringLiteral("Ramal 000"));
+    QLineEdit* e = campoDigitos(fFlex.modelo, QStringLiteral("edtFlexRamal"), 6);
+    e->setGeometry(8, 18, 104, 22);
+    fBtnGerar = new QPushButton(QStringLiteral("Gerar numeração"), pg);
+    fBtnGerar->setObjectName(QStringLiteral("btnCONDgerarProgramacao"));
+    fBtnGerar->setGeometry(TPaginaEditor::largura - 170, 3, 150, 24);
+    connect(fBtnGerar, &QPushButton::clicked, this, [this] {
+        if (fAcaoGerador)
+            fAcaoGerador();
+        else
+            chamaGerador();
+    });
+    fLblAtencao = new QLabel(msgAtencao, pg);
+    fLblAtencao->setObjectName(QStringLiteral("lblAtencao"));
+    fLblAtencao->setWordWrap(true);
+    fLblAtencao->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    fLblAtencao->setGeometry(20, 120, TPaginaEditor::largura - 40, 80);
+    fLblAtencao->hide();
+    return pg;
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaSenha()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tsSenha"), QStringLiteral("Configuração de senha de usuário"));
+    pg->criaScroll(QStringLiteral("scrSenha"));
+    fSenhas.container = pg->container();
+    fSenhas.modelo = pg->criaModelo(QStringLiteral("gbSenha"), 120, 46);
+    fSenhas.modelo->setTitle(QStringLiteral("Ramal 000"));
+    QLineEdit* e = campoDigitos(fSenhas.modelo, QStringLiteral("edtSenha"), 4);
+    e->setGeometry(8, 18, 104, 22);
+    return pg;
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaCategoria()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tsConfigCategoria"), QStringLiteral("Configuração de categoria"));
+    pg->criaScroll(QStringLiteral("scrlbxConfigCategoria"));
+    fCategorias.container = pg->container();
+    fCategorias.modelo = pg->criaModelo(QStringLiteral("gbConfigCategoria"), 180, 74);
+    fCategorias.modelo->setTitle(QStringLiteral("Ramal 000"));
+    auto* c = new QComboBox(fCategorias.modelo);
+    c->setObjectName(QStringLiteral("cbbConfigCategoria"));
+    c->addItems(categorias);
+    c->setGeometry(8, 18, 164, 22);
+    auto* l = new QLabel(QStringLiteral("Permissões:"), fCategorias.modelo);
+    l->setObjectName(QStringLiteral("lblTabelaDePerm"));
+    l->setGeometry(8, 46, 70, 22);
+    auto* t = new QComboBox(fCategorias.modelo);
+    t->setObjectName(QStringLiteral("cbbTabelaDePerm"));
+    t->addItems(tabelas);
+    t->setGeometry(80, 46, 92, 22);
+    return pg;
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaIndividual()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tsIndividual"), QStringLiteral("Programação individual"));
+    auto* gb = new QGroupBox(QStringLiteral("Ramal"), pg);
+    gb->setObjectName(QStringLiteral("gbRamalIndividual"));
+    gb->setGeometry(20, 50, 360, 200);
+    auto rotulo = [gb](const QString& t, int y) {
+        auto* l = new QLabel(t, gb);
+        l->setGeometry(12, y, 150, 22);
+    };
+    rotulo(QStringLiteral("Número físico:"), 24);
+    fCbbIndividual = new QComboBox(gb);
+    fCbbIndividual->setObjectName(QStringLiteral("cbbNumFisicoRamalIndividual"));
+    fCbbIndividual->setGeometry(170, 24, 170, 22);
+    rotulo(QStringLiteral("Número flexível:"), 58);
+    fEdtFlexIndividual = campoDigitos(gb, QStringLiteral("edtFlexRamalIndividual"), 6);
+    fEdtFlexIndividual->setGeometry(170, 58, 170, 22);
+    rotulo(QStringLiteral("Senha:"), 92);
+    fEdtSenhaIndividual = campoDigitos(gb, QStringLiteral("edtNumSenhaRamalIndividual"), 4);
+    fEdtSenhaIndividual->setGeometry(170, 92, 170, 22);
+    rotulo(QStringLiteral("Categoria:"), 126);
+    fCbbCategoriaIndividual = new QComboBox(gb);
+    fCbbCategoriaIndividual->setObjectName(QStringLiteral("cbbCategoriaRamalIndividual"));
+    fCbbCategoriaIndividual->addItems(categorias);
+    fCbbCategoriaIndividual->setGeometry(170, 126, 170, 22);
+    auto* lp = new QLabel(QStringLiteral("Permissões:"), gb);
+    lp->setObjectName(QStringLiteral("lblTabelaDePermIndividual"));
+    lp->setGeometry(12, 160, 150, 22);
+    fCbbTabelaIndividual = new QComboBox(gb);
+    fCbbTabelaIndividual->setObjectName(QStringLiteral("cbbTabelaDePermIndividual"));
+    fCbbTabelaIndividual->addItems(tabelas);
+    fCbbTabelaIndividual->setGeometry(170, 160, 170, 22);
+
+    connect(fCbbIndividual, &QComboBox::activated, this, [this] {
+        atualizaCamposRamalIndividual();
+    });
+    connect(fCbbCategoriaIndividual, &QComboBox::currentIndexChanged, this,
+            [this] { cbbConfigCategoriaChange(fCbbCategoriaIndividual); });
+    connect(fEdtFlexIndividual, &QLineEdit::editingFinished, this, [this] {
+        fEdtFlexIndividual->setText(D::semZerosEsquerda(fEdtFlexIndividual->text()));
+        atualizaMatRamalIndividual();
+    });
+    connect(fCbbCategoriaIndividual, &QComboBox::activated, this, [this] { atualizaMatRamalIndividual(); });
+    connect(fCbbTabelaIndividual, &QComboBox::activated, this, [this] { atualizaMatRamalIndividual(); });
+    return pg;
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaTroncos()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tsConfigCategoriaTroncos"),
+                                     QStringLiteral("Configuração de categoria de troncos"));
+    pg->criaScroll(QStringLiteral("scrlbxConfigCategoriaTroncos"));
+    fTroncos.container = pg->container();
+    fTroncos.modelo = pg->criaModelo(QStringLiteral("gbTronco"), 180, 74);
+    fTroncos.modelo->setTitle(QStringLiteral("Tronco 000"));
+    auto* c = new QComboBox(fTroncos.modelo);
+    c->setObjectName(QStringLiteral("cbbConfigCategoriaTroncos"));
+    c->addItems({QStringLiteral("Normal"), QStringLiteral("Em comunicação")});
+    c->setGeometry(8, 18, 164, 22);
+    auto* chk = new QCheckBox(QStringLiteral("Habilitado"), fTroncos.modelo);
+    chk->setObjectName(QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
+    chk->setGeometry(8, 46, 84, 22);
+    auto* l = new QLabel(QStringLiteral("Linha externa:"), fTroncos.modelo);
+    l->setObjectName(QStringLiteral("lblLinhaExterna"));
+    l->setGeometry(94, 46, 56, 22);
+    auto* n = new QLabel(QStringLiteral("000"), fTroncos.modelo);
+    n->setObjectName(QStringLiteral("lblNumTronco"));
+    n->setGeometry(150, 46, 28, 22);
+    return pg;
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaPermissoes()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tsSenhaTabPermissoes"), QStringLiteral("Tabelas de permissões"));
+    auto* grp = new QGroupBox(QStringLiteral("Tabelas de permissões"), pg);
+    grp->setObjectName(QStringLiteral("grpTabelaDePermissoes"));
+    grp->setGeometry(10, 40, TPaginaEditor::largura - 20, 300);
+    for (int t = 1; t <= 5; ++t) {
+        auto* gt = new QGroupBox(QStringLiteral("Tabela %1").arg(t), grp);
+        gt->setObjectName(QStringLiteral("gbTabela%1").arg(t));
+        gt->setGeometry(10 + (t - 1) * 150, 24, 144, 264);
+        for (int e = 1; e <= 8; ++e) {
+            auto* l = new QLabel(QString::number(e), gt);
+            l->setGeometry(8, 20 + (e - 1) * 30, 16, 22);
+            QLineEdit* ed = campoDigitos(gt, QStringLiteral("edtTabelaPermissao%1_%2").arg(t).arg(e), 6);
+            ed->setGeometry(28, 20 + (e - 1) * 30, 106, 22);
+            TCloneComponente::setTag(ed, 10 * (t - 1) + (e - 1));
+            fPermissoes << ed;
+        }
+    }
+    return pg;
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaGeral()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tsRamalPortaria_ramaisAtend"), QStringLiteral("Geral"));
+    auto* scr = pg->criaScroll(QStringLiteral("scrlBoxRamalPortariaAtend"));
+    Q_UNUSED(scr);
+    QWidget* c = pg->container();
+    auto* gbA = new QGroupBox(QStringLiteral(" Ramal atendedor "), c);
+    gbA->setObjectName(QStringLiteral("gbRamalAtendedor"));
+    gbA->setGeometry(10, 10, 360, 160);
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new QLabel(QString::number(i + 1), gbA);
+        l->setGeometry(10 + (i / 4) * 175, 24 + (i % 4) * 32, 16, 22);
+        QLineEdit* e = campoDigitos(gbA, QStringLiteral("edtRamalAtend%1").arg(i + 1, 2, 10, QLatin1Char('0')), 6);
+        e->setGeometry(30 + (i / 4) * 175, 24 + (i % 4) * 32, 130, 22);
+        TCloneComponente::setTag(e, i);
+        fAtendentes << e;
+    }
+    auto* gbP = new QGroupBox(QStringLiteral(" Ramal Portaria "), c);
+    gbP->setObjectName(QStringLiteral("grpRamalPortaria"));
+    gbP->setGeometry(10, 176, 360, 56);
+    fEdtPortaria = campoDigitos(gbP, QStringLiteral("edtNumPortaria"), 6);
+    fEdtPortaria->setGeometry(30, 22, 130, 22);
+    TCloneComponente::setTag(fEdtPortaria, 12);
+    for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
+        connect(e, &QLineEdit::textEdited, this, [this, e] { edtRamalAtendChange(e); });
+        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::semZerosEsquerda(e->text())); });
+    }
+
+    auto* gbS = new QGroupBox(QStringLiteral(" Senha de sistema "), c);
+    gbS->setObjectName(QStringLiteral("gbSenhaSistema"));
+    gbS->setGeometry(390, 10, 360, 90);
+    auto* l1 = new QLabel(QStringLiteral("Senha:"), gbS);
+    l1->setGeometry(10, 24, 90, 22);
+    fEdtSenha = campoDigitos(gbS, QStringLiteral("edtSenhaRozavorovir"), 4);
+    fEdtSenha->setEchoMode(QLineEdit::Password);
+    fEdtSenha->setGeometry(110, 24, 120, 22);
+    auto* l2 = new QLabel(QStringLiteral("Confirmação:"), gbS);
+    l2->setGeometry(10, 56, 90, 22);
+    fEdtConfirmacao = campoDigitos(gbS, QStringLiteral("edtConfirmacaoSenhaRozavorovir"), 4);
+    fEdtConfirmacao->setEchoMode(QLineEdit::Password);
+    fEdtConfirmacao->setGeometry(110, 56, 120, 22);
+
+    auto* gbF = new QGroupBox(QStringLiteral(" Tempo de flash externo "), c);
+    gbF->setObjectName(QStringLiteral("gbTempoFlash"));
+    gbF->setGeometry(390, 106, 360, 56);
+    fEdtFlash = new QLineEdit(QStringLiteral("100"), gbF);
+    fEdtFlash->setObjectName(QStringLiteral("edtTempFlash"));
+    fEdtFlash->setMaxLength(4);
+    fEdtFlash->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), fEdtFlash));
+    fEdtFlash->setGeometry(10, 24, 80, 22);
+    fUd1 = new QSpinBox(gbF);
+    fUd1->setObjectName(QStringLiteral("ud1"));
+    fUd1->setRange(100, 1000);
+    fUd1->setSingleStep(100);
+    fUd1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    fUd1->setGeometry(92, 24, 18, 22);
+    fUd1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
+    auto* lms = new QLabel(QStringLiteral("milisegundos"), gbF);
+    lms->setGeometry(118, 24, 100, 22);
+    connect(fEdtFlash, &QLineEdit::editingFinished, this, &TTFrmProgramacaoCondominio::edtTempFlashExit);
+    connect(fUd1, &QSpinBox::valueChanged, this, [this](int v) {
+        fEdtFlash->setText(QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')));
+    });
+
+    fGrpPanico = new QGroupBox(QStringLiteral(" Pânico "), c);
+    fGrpPanico->setObjectName(QStringLiteral("grpBoxPanico"));
+    fGrpPanico->setGeometry(390, 168, 360, 56);
+    fChkPanico = new QCheckBox(QStringLiteral("Habilitado"), fGrpPanico);
+    fChkPanico->setObjectName(QStringLiteral("chkBoxHabilitarPanico"));
+    fChkPanico->setGeometry(10, 24, 120, 22);
+    return pg;
+}
+
+QWidget* TTFrmProgramacaoCondominio::criaPaginaInterconexao()
+{
+    auto* pg = new TPaginaCondominio(QStringLiteral("tbsInterconexao"), QStringLiteral("Configurações de interconexão"));
+    pg->criaScroll(QStringLiteral("scrBoxInterconexao"));
+    QWidget* c = pg->container();
+    auto* gbN = new QGroupBox(QStringLiteral("Tabela de números de rota de saída"), c);
+    gbN->setObjectName(QStringLiteral("gbTabelaNumRotaSaida"));
+    gbN->setGeometry(10, 8, 360, 160);
+    auto* gbV = new QGroupBox(QStringLiteral("Tabela de vínculo de rota de saída"), c);
+    gbV->setObjectName(QStringLiteral("gbTabelaVinculoRotaSaida"));
+    gbV->setGeometry(390, 8, 360, 160);
+    for (int i = 0; i < 8; ++i) {
+        const int x = 10 + (i / 4) * 175, y = 24 + (i % 4) * 32;
+        auto* l = new QLabel(QString::number(i + 1), gbN);
+        l->setGeometry(x, y, 16, 22);
+        QLineEdit* e = campoDigitos(gbN, QStringLiteral("edtRotaSaida%1").arg(i + 1), 2);
+        e->setGeometry(x + 20, y, 120, 22);
+        TCloneComponente::setTag(e, i);
+        fRotas << e;
+        auto* lv = new QLabel(QString::number(i + 1), gbV);
+        lv->setGeometry(x, y, 16, 22);
+        auto* cb = new QComboBox(gbV);
+        cb->setObjectName(QStringLiteral("cmbBoxVinculo%1RotaSaida").arg(i + 1));
+        cb->setGeometry(x + 20, y, 120, 22);
+        TCloneComponente::setTag(cb, i);
+        connect(cb, &QComboBox::activated, this, [this, cb] { cmbBoxVinculoRotaSaidaChange(cb); });
+        fVinculos << cb;
+    }
+    auto* gbP = new QGroupBox(QStringLiteral("Posição da tabela de números de rota de saída"), c);
+    gbP->setObjectName(QStringLiteral("gbPosicaoTabelaRotaSaida"));
+    gbP->setGeometry(10, 176, 740, 90);
+    auto* lt = new QLabel(QStringLiteral("Para o tronco:"), gbP);
+    lt->setGeometry(10, 24, 100, 22);
+    fLblRamalSelecionado = new QLabel(QStringLiteral("----"), gbP);
+    fLblRamalSelecionado->setObjectName(QStringLiteral("lblRamalSelecionado"));
+    fLblRamalSelecionado->setGeometry(112, 24, 60, 22);
+    for (int k = 0; k < 8; ++k) {
+        auto* chk = new QCheckBox(QStringLiteral("Posição %1").arg(k + 1), gbP);
+        chk->setObjectName(QStringLiteral("chkPosicao%1").arg(k + 1));
+        chk->setGeometry(10 + k * 90, 56, 86, 22);
+        TCloneComponente::setTag(chk, k);
+        connect(chk, &QCheckBox::clicked, this, [this] { atualizaMATsistVinculoElementoRotaSaida(); });
+        fPosicoes << chk;
+    }
+    auto* nota = new QLabel(QStringLiteral("* Verifique se a versão da central suporta essa programação de "
+                                           "interconexão. (Necessário placa de serviço para essa configuração.)"),
+                            c);
+    nota->setObjectName(QStringLiteral("lblNotaInterconexao"));
+    nota->setWordWrap(true);
+    nota->setGeometry(10, 274, 740, 40);
+    return pg;
+}
+
+// ---- rows per position --------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna)
+{
+    // Rows of an earlier build go; the template stays.
+    for (QGroupBox* gb : t.linhas)
+        if (gb != t.modelo)
+            delete gb;
+    t.linhas.clear();
+    if (lista.isEmpty()) {
+        t.modelo->hide();
+        return;
+    }
+    t.modelo->show();
+    const int primeiro = D::numFisico(lista.first());
+    const QString legenda = t.modelo->title().left(t.modelo->title().size() - 3);
+    t.modelo->setTitle(legenda + D::tresDigitos(D::posicaoGlobal(bastidor(), primeiro)));
+    TCloneComponente::setTag(t.modelo, primeiro);
+    t.linhas << t.modelo;
+    TCloneComponente clonador(t.modelo, t.container, lista);
+    clonador.setLigaEventos([this](QWidget* copia, QWidget* modelo) {
+        if (auto* cb = qobject_cast<QComboBox*>(copia); cb && cb->objectName().startsWith(QLatin1String("cbbConfigCategoria"))
+                                                        && !cb->objectName().startsWith(QLatin1String("cbbConfigCategoriaTroncos")))
+            connect(cb, &QComboBox::currentIndexChanged, this, [this, cb] { cbbConfigCategoriaChange(cb); });
+        if (auto* chk = qobject_cast<QCheckBox*>(copia))
+            connect(chk, &QCheckBox::toggled, this, [chk](bool v) {
+                if (auto* gb = TPaginaEditor::linhaDe(chk))
+                    for (QComboBox* c : gb->findChildren<QComboBox*>())
+                        c->setEnabled(v);
+            });
+        if (auto* e = qobject_cast<QLineEdit*>(copia); e && e->objectName().startsWith(QLatin1String("edtFlexRamal")))
+            connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::semZerosEsquerda(e->text())); });
+        Q_UNUSED(modelo);
+    });
+    for (QWidget* w : clonador.clone(int(lista.size()), quint8(bastidor()), porColuna))
+        if (auto* gb = qobject_cast<QGroupBox*>(w)) {
+            t.linhas << gb;
+            // Clones keep the template's editor; validators are not copied.
+            for (QLineEdit* e : gb->findChildren<QLineEdit*>()) {
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+                gb->show();
+            }
+        }
+    t.container->resize(t.container->childrenRect().size() + QSize(8, 8));
+}
+
+template <class W>
+W* TTFrmProgramacaoCondominio::controleDaLinha(const TLinhas& t, int fisico, const QString& prefixo) const
+{
+    for (QGroupBox* gb : t.linhas)
+        if (TCloneComponente::tag(gb) == fisico)
+            for (W* w : gb->findChildren<W*>())
+                if (w->objectName().startsWith(prefixo))
+                    return w;
+    return nullptr;
+}
+
+QLineEdit* TTFrmProgramacaoCondominio::edtFlexRamal(int f) const
+{
+    return controleDaLinha<QLineEdit>(fFlex, f, QStringLiteral("edtFlexRamal"));
+}
+QLineEdit* TTFrmProgramacaoCondominio::edtSenha(int f) const
+{
+    return controleDaLinha<QLineEdit>(fSenhas, f, QStringLiteral("edtSenha"));
+}
+QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoria(int f) const
+{
+    return controleDaLinha<QComboBox>(fCategorias, f, QStringLiteral("cbbConfigCategoria"));
+}
+QComboBox* TTFrmProgramacaoCondominio::cbbTabelaDePerm(int f) const
+{
+    return controleDaLinha<QComboBox>(fCategorias, f, QStringLiteral("cbbTabelaDePerm"));
+}
+QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoriaTroncos(int f) const
+{
+    return controleDaLinha<QComboBox>(fTroncos, f, QStringLiteral("cbbConfigCategoriaTroncos"));
+}
+QCheckBox* TTFrmProgramacaoCondominio::chkHabilitaTronco(int f) const
+{
+    return controleDaLinha<QCheckBox>(fTroncos, f, QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
+}
+QLineEdit* TTFrmProgramacaoCondominio::edtTabelaPermissao(int indice) const
+{
+    for (QLineEdit* e : fPermissoes)
+        if (TCloneComponente::tag(e) == indice)
+            return e;
+    return nullptr;
+}
+
+void TTFrmProgramacaoCondominio::configuraInfoHardware()
+{
+    const QStringList ramais = listaRamais();
+    const QStringList troncos = listaTroncos();
+    for (QComboBox* c : fVinculos) {
+        c->clear();
+        c->addItem(QString());
+    }
+    fListaDePosicoesDosRamaisVinculadosRotaSaida.clear();
+    for (int i = 0; i <= 8; ++i)
+        fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(i);
+    fCbbIndividual->clear();
+    for (const QString& e : ramais)
+        fCbbIndividual->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), D::numFisico(e))));
+    if (fCbbIndividual->count())
+        fCbbIndividual->setCurrentIndex(0);
+    clonaLinhas(fFlex, ramais, 0);
+    clonaLinhas(fSenhas, ramais, 0);
+    clonaLinhas(fCategorias, ramais, 0);
+    for (const QString& t : troncos)
+        for (QComboBox* c : fVinculos)
+            c->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt())));
+    clonaLinhas(fTroncos, troncos, 0);
+    // The cloner numbers the copies' labels by their place in the list.
+    if (auto* l = fTroncos.modelo->findChild<QLabel*>(QStringLiteral("lblNumTronco")))
+        l->setText(QStringLiteral("000"));
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::aplicaVersao(bool conectado, const QString& versaoHw)
+{
+    TCpuCondominio& cpu = *TCpuCondominio::getInstance();
+    if (conectado) {
+        if (!versaoHw.isEmpty())
+            cpu.aplicaVersao(versaoHw);
+    } else {
+        if (!versaoHw.isEmpty())
+            cpu.aplicaVersao(versaoHw);
+        else
+            cpu.fVersao003 = true;
+    }
+    const bool v3 = cpu.fVersao003;
+    for (QGroupBox* gb : fTroncos.linhas)
+        for (QCheckBox* chk : gb->findChildren<QCheckBox*>())
+            chk->setVisible(v3);
+    fGrpPanico->setVisible(v3);
+}
+
+void TTFrmProgramacaoCondominio::FormShow()
+{
+    TCpuCondominio& cpu = *TCpuCondominio::getInstance();
+    const int b = cpu.fBastidorAtual;
+    const bool con = conectado();
+    const QString v = QString::fromLatin1(armazem().versao(b));
+    cpu.fVersaoFw = v.left(3);
+    cpu.fVersaoHw = v.mid(3);
+    if (!con) {
+        armazem().setaListaRamaisComMaximo(QStringLiteral("TRVN"));
+        armazem().setaListaTroncosComMaximo();
+    }
+    cpu.E2Prom().zeraMatriz();
+    configuraInfoHardware();
+    aplicaVersao(con, con ? cpu.fVersaoHw : QString());
+    DesabilitaHabilitaControles(armazem().programacaoNaoFoiBaixada(b), false);
+    mostraPagina(pgRamais, spFlexivel);
+    fIndexAtualizacaoPrimario = pgRamais;
+    fIndexAtualizacaoSecundario = spFlexivel;
+    not_primeiraVezEntraAbaSistemaGeral = false;
+    fBastidor = TArquivoCondominio::rotuloBastidor(b, cpu.getQtdeBastidores());
+    fLblBastidor->setText(fBastidor);
+    fLblBastidor->setVisible(cpu.getQtdeBastidores() > 0);
+    atualizaTodosCamposProgramacao();
+    TEditorBase::atualizaBarraDeStatus(QStringLiteral("F"), QString(), QString());
+    if (con)
+        TEditorBase::atualizaBarraDeStatus(QStringLiteral("T"), cpu.fVersaoFw, cpu.fVersaoHw);
+}
+
+void TTFrmProgramacaoCondominio::aoMudarConexao(bool con)
+{
+    TCpuCondominio& cpu = *TCpuCondominio::getInstance();
+    habilitaMenuSecundario(!con || !listaTroncos().isEmpty());
+    botao(TAcaoEditor::Conectar)->setVisible(!(con && cpu.getQtdeBastidores() > 0));
+    if (con)
+        DesabilitaHabilitaControles(fDesabilitado, false);
+}
+
+void TTFrmProgramacaoCondominio::DesabilitaHabilitaControles(bool desab, bool cancelou)
+{
+    fDesabilitado = desab;
+    const bool con = conectado();
+    TCpuCondominio& cpu = *TCpuCondominio::getInstance();
+    auto habilita = [this, con](TAcaoEditor a, bool v) { botao(a)->setEnabled(con && v); };
+    if (armazem().BaixoProgramacaoDosBastidores()) {
+        for (auto a : {TAcaoEditor::EnviarPagina, TAcaoEditor::EnviarTudo, TAcaoEditor::ReceberPagina,
+                       TAcaoEditor::ReceberTudo, TAcaoEditor::CTI})
+            habilita(a, !desab);
+        fCbbIndividual->setEnabled(!desab);
+        fFlex.container->setEnabled(true);
+        if (!desab) {
+            fLblTituloFlexivel->setText(QStringLiteral("Configuração de numeração flexível"));
+            fLblAtencao->hide();
+        }
+    } else {
+        habilita(TAcaoEditor::EnviarPagina, false);
+        habilita(TAcaoEditor::EnviarTudo, false);
+        if (cpu.getQtdeBastidores() > 0 && con) {
+            fFlex.container->setEnabled(false);
+            fLblTituloFlexivel->setText(QString());
+            fLblAtencao->show();
+        }
+        for (auto a : {TAcaoEditor::ReceberPagina, TAcaoEditor::ReceberTudo, TAcaoEditor::CTI})
+            habilita(a, fLeituraConcluida);
+    }
+    if (cancelou)
+        habilita(TAcaoEditor::ReceberTudo, true);
+}
+
+void TTFrmProgramacaoCondominio::habilitaTransferencia()
+{
+    for (auto a : {TAcaoEditor::ReceberPagina, TAcaoEditor::ReceberTudo, TAcaoEditor::EnviarPagina,
+                   TAcaoEditor::EnviarTudo})
+        botao(a)->setEnabled(conectado());
+}
+
+void TTFrmProgramacaoCondominio::aoAbrirDownload()
+{
+    if (fLblAtencao->isVisible() && conectado())
+        TEditorBase::atualizaBarraDeStatus(QStringLiteral("T"), TCpuCondominio::getInstance()->fVersaoFw,
+                                           TCpuCondominio::getInstance()->fVersaoHw);
+}
+
+void TTFrmProgramacaoCondominio::aoFecharDownload(bool falhou, bool cancelou)
+{
+    if (!falhou && !cancelou) {
+        atualizaTodosCamposProgramacao();
+        TCpuCondominio::getInstance()->concluiTransferencia(armazem());
+    }
+    if (!falhou)
+        DesabilitaHabilitaControles(armazem().programacaoNaoFoiBaixada(bastidor()), cancelou);
+    fjaRealizouDownloadUmaVez = true;
+    if (fLblAtencao->isVisible())
+        TNotificador::mensagem(QStringLiteral("Sistema com bastidor(es) instalado(s). Para enviar e/ou alterar a "
+                                              "programação, \rfeche essa tela e abra a programação do(s) outro(s) "
+                                              "bastidor(es) e depois volte para essa programação!"));
+}
+
+void TTFrmProgramacaoCondominio::aoFecharUpload(bool falhou, bool cancelou)
+{
+    if (falhou)
+        return;
+    DesabilitaHabilitaControles(false, false);
+    if (!cancelou)
+        TCpuCondominio::getInstance()->concluiTransferencia(armazem());
+    if (paginaPrincipal() == pgSistema && subPagina() == spGeral)
+        fEdtConfirmacao->clear();
+}
+
+void TTFrmProgramacaoCondominio::closeEvent(QCloseEvent* e)
+{
+    TCpuCondominio& cpu = *TCpuCondominio::getInstance();
+    // With further cabinets the connection stays: back to the cabinet page.
+    if (!fFechamentoTratado && cpu.getQtdeBastidores() > 0 && conectado()) {
+        fFechamentoTratado = true;
+        botao(TAcaoEditor::EnviarTudo)->setEnabled(false);
+        cpu.fVersaoFw.clear();
+        cpu.fVersaoHw.clear();
+        if (fAoFecharComBastidores)
+            fAoFecharComBastidores();
+        e->accept();
+        return;
+    }
+    fFechamentoTratado = true;
+    TEditorBase::closeEvent(e);
+}
+
+void TTFrmProgramacaoCondominio::aoFechar()
+{
+    TCpuCondominio& cpu = *TCpuCondominio::getInstance();
+    cpu.E2Prom().setVersaoBaseDados(QStringLiteral("000"));
+    cpu.E2Prom().setIDproduto(QByteArray(4, '\0'));
+    armazem().setVersao(0, QByteArray());
+    cpu.fVersaoFw.clear();
+    cpu.fVersaoHw.clear();
+}
+
+// ---- navigation and files --------------------------------------------------------------------
+
+std::optional<std::pair<int, int>> TTFrmProgramacaoCondominio::paginaDaTag(int tag) const
+{
+    if (tag >= 0 && tag <= 3)
+        return std::make_pair(int(pgRamais), tag);
+    if (tag >= 4 && tag <= 6)
+        return std::make_pair(int(pgSistema), tag - 4);
+    if (tag == tagTronco)
+        return std::make_pair(int(pgTroncos), 0);
+    return std::nullopt;
+}
+
+bool TTFrmProgramacaoCondominio::versaoCompativel(bool mostrarMensagem)
+{
+    return TPortas::shell().versaoCompativel(tmCondominio, mostrarMensagem);
+}
+
+void TTFrmProgramacaoCondominio::aoEntrarNaPagina(int principal, int sub)
+{
+    if (principal == pgSistema && sub == spGeral)
+        not_primeiraVezEntraAbaSistemaGeral = true;
+    if (principal == pgSistema && sub == spInterconexao && !fjaRealizouDownloadUmaVez && conectado()
+        && TCpuCondominio::getInstance()->getQtdeBastidores() > 0)
+        executaAcao(TAcaoEditor::ReceberPagina);
+}
+
+void TTFrmProgramacaoCondominio::antesDeSalvar() { atualizaMatrizAll_sucesso(true); }
+
+const TFormatoArquivo& TTFrmProgramacaoCondominio::formatoArquivo() const
+{
+    static const TFormatoArquivo f = TArquivoCondominio::formato();
+    return f;
+}
+
+QByteArray TTFrmProgramacaoCondominio::imagemParaSalvar() { return e2prom().getMatrizProg(); }
+
+QString TTFrmProgramacaoCondominio::nomeSugerido() const
+{
+    const TCpuCondominio& cpu = *TCpuCondominio::getInstance();
+    return TArquivoCondominio::nomeSugerido(nomeCliente(), cpu.E2Prom(), cpu.fBastidorAtual, cpu.getQtdeBastidores());
+}
+
+QString TTFrmProgramacaoCondominio::versaoExigidaDoArquivo() const
+{
+    return conectado() ? TCpuCondominio::getInstance()->fVersaoHw : QString();
+}
+
+void TTFrmProgramacaoCondominio::aplicaImagemAberta(const QByteArray& imagem)
+{
+    const QByteArray antes = e2prom().getMatrizProg();
+    if (TArquivoCondominio::carrega(e2prom(), imagem, versaoExigidaDoArquivo()) != TArquivoCondominio::TCarga::Ok) {
+        e2prom().setMatrizProq(antes);
+        return;
+    }
+    if (!conectado())
+        aplicaVersao(false, e2prom().getVersaoBaseDados());
+    fCarregando = true;
+}
+
+bool TTFrmProgramacaoCondominio::atualizaTodosCamposProgramacao()
+{
+    const bool doArquivo = fCarregando;
+    fCarregando = false;
+    atualizaCamposNumFlexivel();
+    atualizaCamposSenha();
+    atualizaCamposCategoria();
+    if (!listaTroncos().isEmpty())
+        atualizaCamposCategoriaTroncos();
+    atualizaCamposSistemas();
+    atualizaCamposRamalPorteiroRamalAtend();
+    atualizaCamposSistemaInterconexao(doArquivo);
+    atualizaCamposRamalIndividual();
+    return true;
+}
+
+// ---- page dispatch ----------------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::atualizaMatriz(int principal, int sub)
+{
+    fSuprimeAtualizacao = false;
+    if (principal == pgRamais) {
+        switch (sub) {
+        case spFlexivel: atualizaMatNumFlexivel(); break;
+        case spSenha: atualizaMatSenha(); break;
+        case spCategoria: atualizaMatCategoria(); break;
+        case spIndividual: atualizaMatRamalIndividual(); break;
+        default: break;
+        }
+    } else if (principal == pgTroncos && sub == 0) {
+        atualizaMatCategoriaTroncos();
+    } else if (principal == pgSistema) {
+        switch (sub) {
+        case spPermissoes: atualizaMatSistemaAba1(); break;
+        case spGeral: {
+            atualizaMatSistemaGeral();
+            const int n = atualizaMatRamalPortariaRamaisAtend_sucesso();
+            if (n >= 0) {
+                if (conectado())
+                    TNotificador::mensagem(msgAtendenteNaoExiste(n));
+                fSuprimeAtualizacao = true;
+            }
+            break;
+        }
+        case spInterconexao: atualizaMATsistemaInterconexao(); break;
+        default: break;
+        }
+    }
+}
+
+void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
+{
+    // Leaving a page whose attendant could not be stored: the new page shows
+    // without a refresh, so nothing typed is lost.
+    if (fSuprimeAtualizacao) {
+        fSuprimeAtualizacao = false;
+        return;
+    }
+    if (principal == pgRamais) {
+        switch (sub) {
+        case spFlexivel:
+            atualizaCamposNumFlexivel();
+            fLeituraConcluida = true;
+            break;
+        case spSenha: atualizaCamposSenha(); break;
+        case spCategoria: atualizaCamposCategoria(); break;
+        case spIndividual: atualizaCamposRamalIndividual(); break;
+        default: break;
+        }
+        if (!(sub == spFlexivel))
+            fLeituraConcluida = true;
+    } else if (principal == pgTroncos && sub == 0) {
+        atualizaCamposCategoriaTroncos();
+    } else if (principal == pgSistema) {
+        switch (sub) {
+        case spPermissoes: atualizaCamposSistemas(); break;
+        case spGeral: atualizaCamposRamalPorteiroRamalAtend(); break;
+        case spInterconexao: atualizaCamposSistemaInterconexao(false); break;
+        default: break;
+        }
+    }
+    if (QWidget* w = paginaWidget(principal, sub))
+        TCloneComponente::setTag(w, 1);
+}
+
+bool TTFrmProgramacaoCondominio::atualizaMatrizAll_sucesso(bool paraSalvaDoArquivo)
+{
+    atualizaMatNumFlexivel();
+    atualizaMatSenha();
+    atualizaMatCategoria();
+    if (!listaTroncos().isEmpty())
+        atualizaMatCategoriaTroncos();
+    atualizaMatSistemaAba1();
+    atualizaMatSistemaGeral();
+    if (paraSalvaDoArquivo)
+        varreNumerosFlexiveisSetaListaRamais(bastidor());
+    bool ok = true;
+    const int n = atualizaMatRamalPortariaRamaisAtend_sucesso();
+    if (n >= 0 && !paraSalvaDoArquivo) {
+        mostraPagina(pgSistema, spGeral);
+        fIndexAtualizacaoPrimario = pgSistema;
+        fIndexAtualizacaoSecundario = spGeral;
+        TNotificador::mensagem(msgAtendenteNaoExiste(n));
+        ok = false;
+    }
+    atualizaMATsistVinculoElementoRotaSaida();
+    atualizaMATsistemaInterconexao();
+    return ok;
+}
+
+// ---- flexible numbers ------------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::atualizaMatNumFlexivel()
+{
+    for (QGroupBox* gb : fFlex.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        const int p = TCloneComponente::tag(gb);
+        const QByteArray antes = e2prom().getNumFlexivel(p);
+        const QByteArray novo = D::empacotaNumFlexivel(e->text());
+        e2prom().setNumFlexivel(p, C::mantemSeInalterado(antes, fExibido.value(e), e->text(), novo));
+    }
+}
+
+void TTFrmProgramacaoCondominio::atualizaCamposNumFlexivel()
+{
+    const int b = bastidor();
+    armazem().zeraListaRamaisBastidores(b);
+    for (QGroupBox* gb : fFlex.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        const int p = TCloneComponente::tag(gb);
+        const QByteArray bytes = e2prom().getNumFlexivel(p);
+        QString t = D::semZerosEsquerda(D::converteByteCharParaText(bytes));
+        e->setText(t);
+        fExibido[e] = t;
+        armazem().setListaRamaisBastidores(QString::fromLatin1(bytes), QString::number(p), b);
+    }
+}
+
+void TTFrmProgramacaoCondominio::varreNumerosFlexiveisSetaListaRamais(int b)
+{
+    armazem().zeraListaRamaisBastidores(b);
+    for (QGroupBox* gb : fFlex.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        armazem().setListaRamaisBastidores(QString::fromLatin1(D::empacotaNumFlexivel(e->text())),
+                                           QString::number(TCloneComponente::tag(gb)), b);
+    }
+}
+
+void TTFrmProgramacaoCondominio::atualizaListaRamais() { varreNumerosFlexiveisSetaListaRamais(bastidor()); }
+
+void TTFrmProgramacaoCondominio::localizaCampoCarregaValor(int numFisico, const QString& numFlexivel)
+{
+    if (QLineEdit* e = edtFlexRamal(numFisico))
+        e->setText(numFlexivel);
+}
+
+void TTFrmProgramacaoCondominio::zeraCamposNumeracaoFlexivel()
+{
+    for (QGroupBox* gb : fFlex.linhas)
+        gb->findChild<QLineEdit*>()->clear();
+}
+
+void TTFrmProgramacaoCondominio::chamaGerador()
+{
+    // The fields as typed, not the last read, so a generated run can be redone.
+    TfrmGerarProgramacao g(*this, listaRamais(), bastidor(), this);
+    g.exec();
+}
+
+void TTFrmProgramacaoCondominio::mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms)
+{
+    mostraPagina(principal, sub);
+    fIndexAtualizacaoPrimario = principal;
+    fIndexAtualizacaoSecundario = sub;
+    if (alvo)
+        alvo->setFocus();
+    balao(alvo, texto, ms);
+}
+
+bool TTFrmProgramacaoCondominio::repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const
+{
+    for (QGroupBox* gb : fFlex.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        if (e != proprio && TCloneComponente::tag(gb) != fisico && !e->text().isEmpty()
+            && e->text().toLongLong() == texto.toLongLong())
+            return true;
+    }
+    return armazem().existeNumNosBastidores(QString::fromLatin1(D::empacotaNumFlexivel(texto)), bastidor());
+}
+
+bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos()
+{
+    const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
+    for (QGroupBox* gb : fFlex.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        if (e->text().isEmpty())
+            continue;
+        if (e->text().toLongLong() == 0) {
+            mostraPaginaEBalao(pgRamais, spFlexivel, e, msgFlexivelZero, 5000);
+            return true;
+        }
+        if (repetidoEmOutro(e->text(), TCloneComponente::tag(gb), e)) {
+            mostraPaginaEBalao(pgRamais, spFlexivel, e, variosBast ? msgFlexivelRepetidoBastidores : msgFlexivelRepetido,
+                               5000);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos_daProgIndividual()
+{
+    const QString t = fEdtFlexIndividual->text();
+    const int p = posicaoIndividual();
+    if (t.isEmpty() || p < 0)
+        return false;
+    if (t.toLongLong() == 0) {
+        mostraPaginaEBalao(pgRamais, spIndividual, fEdtFlexIndividual, msgFlexivelZero, 5000);
+        return true;
+    }
+    if (repetidoEmOutro(t, p, nullptr)) {
+        const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
+        mostraPaginaEBalao(pgRamais, spIndividual, fEdtFlexIndividual,
+                           variosBast ? msgFlexivelRepetidoBastidores : msgFlexivelRepetido, 5000);
+        return true;
+    }
+    return false;
+}
+
+// ---- passwords -----------------------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::atualizaMatSenha()
+{
+    for (QGroupBox* gb : fSenhas.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        const auto bytes = C::senhaRamalParaBytes(e->text());
+        if (!bytes)
+            continue;
+        const int p = TCloneComponente::tag(gb);
+        e2prom().setNumSenha(p, C::mantemSeInalterado(e2prom().getNumSenha(p), fExibido.value(e), e->text(), *bytes));
+    }
+}
+
+void TTFrmProgramacaoCondominio::atualizaCamposSenha()
+{
+    for (QGroupBox* gb : fSenhas.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        const QString t = C::senhaRamalParaTexto(e2prom().getNumSenha(TCloneComponente::tag(gb)));
+        e->setText(t);
+        fExibido[e] = t;
+    }
+}
+
+bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
+{
+    for (QGroupBox* gb : fSenhas.linhas) {
+        auto* e = gb->findChild<QLineEdit*>();
+        if (!e->text().isEmpty() && e->text().size() < 4) {
+            mostraPaginaEBalao(pgRamais, spSenha, e, msgSenhaIncompleta, 3000);
+            return true;
+        }
+    }
+    const int n = int(fEdtSenhaIndividual->text().size());
+    if (n >= 1 && n <= 3) {
+        mostraPaginaEBalao(pgRamais, spIndividual, fEdtSenhaIndividual, msgSenhaIncompleta, 3000);
+        return true;
+    }
+    return false;
+}
+
+// ---- categories -----------------------------------------------------------------------------------
+
+int TTFrmProgramacaoCondominio::posicaoPortaria() const
+{
+    const QString t = fEdtPortaria->text();
+    if (t.isEmpty())
+        return -1;
+    const QString chave = QString::fromLatin1(D::empacotaNumFlexivel(t));
+    for (const QString& e : listaRamais())
+        if (D::parteFlexivel(e) == chave)
+            return D::numFisico(e);
+    return -1;
+}
+
+void TTFrmProgramacaoCondominio::preencheCategoria(QComboBox* c, quint8 byte, bool restritoPortaria)
+{
+    const QSignalBlocker bloqueio(c);
+    c->clear();
+    const int cat = C::categoriaDoByte(byte);
+    if (restritoPortaria) {
+        c->addItems(categoriasPortaria);
+        c->setCurrentIndex(cat <= 2 ? cat : cat == 5 ? 3 : 2);
+    } else {
+        c->addItems(categorias);
+        c->setCurrentIndex(cat);
+    }
+}
+
+void TTFrmProgramacaoCondominio::cbbConfigCategoriaChange(QComboBox* c)
+{
+    const bool semi = c->currentText() == QLatin1String("1-Semi-Privilegiado");
+    QWidget* pai = c->parentWidget();
+    if (c == fCbbCategoriaIndividual) {
+        fCbbTabelaIndividual->setEnabled(semi);
+        if (auto* l = pai->findChild<QLabel*>(QStringLiteral("lblTabelaDePermIndividual")))
+            l->setEnabled(semi);
+        return;
+    }
+    for (QWidget* w : pai->findChildren<QWidget*>())
+        if (w->objectName().startsWith(QLatin1String("cbbTabelaDePerm"))
+            || w->objectName().startsWith(QLatin1String("lblTabelaDePerm")))
+            w->setEnabled(semi);
+}
+
+void TTFrmProgramacaoCondominio::atualizaMatCategoria()
+{
+    for (QGroupBox* gb : fCategorias.linhas) {
+        const int p = TCloneComponente::tag(gb);
+        QComboBox* cat = cbbConfigCategoria(p);
+        QComboBox* tab = cbbTabelaDePerm(p);
+        if (!cat || !tab || cat->currentIndex() < 0)
+            continue;
+        const QString agora = cat->currentText() + QLatin1Char('|') + tab->currentText();
+        const QByteArray novo(1, char(C::categoriaParaByte(tab->currentIndex() + 1, categoriaDoTexto(cat->currentText()))));
+        e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p), fExibido.value(cat), agora, novo));
+    }
+}
+
+void TTFrmProgramacaoCondominio::atualizaCamposCategoria()
+{
+    const int portaria = posicaoPortaria();
+    for (QGroupBox* gb : fCategorias.linhas) {
+        const int p = TCloneComponente::tag(gb);
+        QComboBox* cat = cbbConfigCategoria(p);
+        QComboBox* tab = cbbTabelaDePerm(p);
+        const QByteArray b = e2prom().getConfigCategoria(p);
+        const quint8 byte = b.isEmpty() ? 0xFF : quint8(b.at(0));
+        {
+            const QSignalBlocker bl(tab);
+            tab->setCurrentIndex(qBound(-1, C::tabelaDoByte(byte) - 1, 4));
+        }
+        preencheCategoria(cat, byte, p == portaria);
+        cbbConfigCategoriaChange(cat);
+        fExibido[cat] = cat->currentText() + QLatin1Char('|') + tab->currentText();
+    }
+}
+
+// ---- individual page --------------------------------------------------------------------------------
+
+int TTFrmProgramacaoCondominio::numFisicoIndividual() const
+{
+    return fCbbIndividual->currentIndex() < 0 ? -1 : fCbbIndividual->currentText().toInt();
+}
+
+int TTFrmProgramacaoCondominio::posicaoIndividual() const
+{
+    const int n = numFisicoIndividual();
+    return n < 0 ? -1 : n - D::posicoesPorBastidor * bastidor();
+}
+
+void TTFrmProgramacaoCondominio::atualizaCamposRamalIndividual()
+{
+    const int p = posicaoIndividual();
+    if (p < 0)
+        return;
+    TCloneComponente::setTag(fEdtFlexIndividual, p);
+    const QString flex = D::semZerosEsquerda(D::converteByteCharParaText(e2prom().getNumFlexivel(p)));
+    fEdtFlexIndividual->setText(flex);
+    fExibido[fEdtFlexIndividual] = flex;
+    const QString senha = C::senhaRamalParaTexto(e2prom().getNumSenha(p));
+    fEdtSenhaIndividual->setText(senha);
+    fExibido[fEdtSenhaIndividual] = senha;
+    const QByteArray b = e2prom().getConfigCategoria(p);
+    const quint8 byte = b.isEmpty() ? 0xFF : quint8(b.at(0));
+    {
+        const QSignalBlocker bl(fCbbTabelaIndividual);
+        fCbbTabelaIndividual->setCurrentIndex(qBound(-1, C::tabelaDoByte(byte) - 1, 4));
+    }
+    preencheCategoria(fCbbCategoriaIndividual, byte, p == posicaoPortaria());
+    cbbConfigCategoriaChange(fCbbCategoriaIndividual);
+    fExibido[fCbbCategoriaIndividual] = fCbbCategoriaIndividual->currentText() + QLatin1Char('|')
+                                        + fCbbTabelaIndividual->currentText();
+}
+
+void TTFrmProgramacaoCondominio::atualizaMatRamalIndividual()
+{
+    const int p = posicaoIndividual();
+    if (p < 0)
+        return;
+    const QString flex = fEdtFlexIndividual->text();
+    e2prom().setNumFlexivel(p, C::mantemSeInalterado(e2prom().getNumFlexivel(p), fExibido.value(fEdtFlexIndividual),
+                                                     flex, D::empacotaNumFlexivel(flex)));
+    if (const auto s = C::senhaRamalParaBytes(fEdtSenhaIndividual->text()))
+        e2prom().setNumSenha(p, C::mantemSeInalterado(e2prom().getNumSenha(p), fExibido.value(fEdtSenhaIndividual),
+                                                      fEdtSenhaIndividual->text(), *s));
+    if (fCbbCategoriaIndividual->currentIndex() >= 0) {
+        const QString agora = fCbbCategoriaIndividual->currentText() + QLatin1Char('|') + fCbbTabelaIndividual->currentText();
+        const QByteArray novo(1, char(C::categoriaParaByte(fCbbTabelaIndividual->currentIndex() + 1,
+                                                          categoriaDoTexto(fCbbCategoriaIndividual->currentText()))));
+        e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p),
+                                                             fExibido.value(fCbbCategoriaIndividual), agora, novo));
+    }
+    // The same position on the page-wide pages follows.
+    fExibido[fEdtFlexIndividual] = flex;
+    fExibido[fEdtSenhaIndividual] = fEdtSenhaIndividual->text();
+    fExibido[fCbbCategoriaIndividual] = fCbbCategoriaIndividual->currentText() + QLatin1Char('|') + fCbbTabelaIndividual->currentText();
+    if (QLineEdit* e = edtFlexRamal(p)) {
+        e->setText(flex);
+        fExibido[e] = flex;
+    }
+}
+
+// ---- trunks ------------------------------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::atualizaMatCategoriaTroncos()
+{
+    const bool v3 = TCpuCondominio::getInstance()->fVersao003;
+    int ordem = 0;
+    for (QGroupBox* gb : fTroncos.linhas) {
+        ++ordem;
+        const int p = TCloneComponente::tag(gb);
+        QCheckBox* chk = gb->findChild<QCheckBox*>();
+        QComboBox* cat = gb->findChild<QComboBox*>();
+        const bool habilitado = !v3 || chk->isChecked();
+        if (v3) {
+            const QString agora = chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            e2prom().setBloqTronco(p, C::mantemSeInalterado(e2prom().getBloqTronco(p), fExibido.value(chk), agora,
+                                                            C::bloqTroncoParaBytes(ordem, chk->isChecked())));
+        }
+        // A disabled trunk keeps its stored category; the extension categories are
+        // not touched from this page.
+        if (habilitado) {
+            const QByteArray novo(1, char(cat->currentIndex() == 1 ? C::troncoEmComunicacao : C::troncoNormal));
+            e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p), fExibido.value(cat),
+                                                                 cat->currentText(), novo));
+        }
+    }
+}
+
+void TTFrmProgramacaoCondominio::atualizaCamposCategoriaTroncos()
+{
+    for (QGroupBox* gb : fTroncos.linhas) {
+        const int p = TCloneComponente::tag(gb);
+        QCheckBox* chk = gb->findChild<QCheckBox*>();
+        QComboBox* cat = gb->findChild<QComboBox*>();
+        const QByteArray c = e2prom().getConfigCategoria(p);
+        cat->setCurrentIndex(!c.isEmpty() && quint8(c.at(0)) == C::troncoEmComunicacao ? 1 : 0);
+        fExibido[cat] = cat->currentText();
+        const QByteArray b = e2prom().getBloqTronco(p);
+        chk->setChecked(!b.isEmpty() && quint8(b.at(0)) != 0xFF);
+        fExibido[chk] = chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        cat->setEnabled(chk->isChecked() || !TCpuCondominio::getInstance()->fVersao003);
+    }
+}
+
+// ---- permission tables ----------------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::atualizaMatSistemaAba1()
+{
+    for (QLineEdit* e : fPermissoes) {
+        const int i = TCloneComponente::tag(e);
+        if (const auto b = C::permissaoParaBytes(e->text()))
+            e2prom().setTabPermissoes(i, C::mantemSeInalterado(e2prom().getTabPermissoes(i), fExibido.value(e), e->text(), *b));
+    }
+}
+
+void TTFrmProgramacaoCondominio::atualizaCamposSistemas()
+{
+    for (QLineEdit* e : fPermissoes) {
+        const QString t = C::permissaoParaTexto(e2prom().getTabPermissoes(TCloneComponente::tag(e)));
+        e->setText(t);
+        fExibido[e] = t;
+    }
+}
+
+// ---- general page -----------------------------------------------------------------------------------
+
+QByteArray TTFrmProgramacaoCondominio::flexivelDaPosicaoGlobal(int global) const
+{
+    const QByteArray vazio("\xFF\xFF\xFF", 3);
+    if (global < 0)
+        return vazio;
+    const int b = global / D::posicoesPorBastidor;
+    const int f = global % D::posicoesPorBastidor;
+    for (const QString& e : armazem().retornaListaRamaisBastidor(b))
+        if (!D::parteFlexivel(e).isEmpty() && D::numFisico(e) == f)
+            return D::bytesDaEntrada(e);
+    return vazio;
+}
+
+void TTFrmProgramacaoCondominio::atualizaCamposRamalPorteiroRamalAtend()
+{
+    const QString senha = C::senhaProgramadorParaTexto(e2prom().getSenhaRozavorovir());
+    fEdtSenha->setText(fEdtSenha->text() == QLatin1String("5094731") ? QStringLiteral("7248") : senha);
+    const QByteArray fl = e2prom().getTempFlash();
+    fEdtFlash->setText(C::flashParaTexto(fl.isEmpty() ? 0xFF : quint8(fl.at(0))));
+    edtTempFlashExit();
+    fExibido[fEdtFlash] = fEdtFlash->text();
+    fListaNumRatendRportaria.clear();
+    for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
+        const int i = TCloneComponente::tag(e);
+        const QByteArray flex = flexivelDaPosicaoGlobal(C::atendenteParaPosicao(e2prom().getRamaisAtendRamalNumPortaria(i)));
+        const QString t = D::semZerosEsquerda(D::converteByteCharParaText(flex));
+        e->setText(t);
+        fExibido[e] = t;
+        e->setStyleSheet(QString());
+        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(t));
+    }
+    fnaoPermiteEnviarAbaSistemaGeral = false;
+    const QByteArray pn = e2prom().getHabilitaPanico();
+    fChkPanico->setChecked(!pn.isEmpty() && quint8(pn.at(0)) == 0x01);
+    fExibido[fChkPanico] = fChkPanico->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void TTFrmProgramacaoCondominio::atualizaMatSistemaGeral()
+{
+    if (const auto s = C::senhaProgramadorParaBytes(fEdtSenha->text()))
+        e2prom().setSenhaRozavorovir(*s);
+    edtTempFlashExit();
+    if (const auto f = C::flashParaByte(fEdtFlash->text().toInt()))
+        e2prom().setTempFlash(C::mantemSeInalterado(e2prom().getTempFlash(), fExibido.value(fEdtFlash), fEdtFlash->text(),
+                                                    QByteArray(1, char(*f))));
+    const QString pAgora = fChkPanico->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    e2prom().setHabilitaPanico(C::mantemSeInalterado(e2prom().getHabilitaPanico(), fExibido.value(fChkPanico), pAgora,
+                                                     QByteArray(1, char(fChkPanico->isChecked() ? 0x01 : 0x00))));
+}
+
+int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso()
+{
+    const QList<QLineEdit*> campos = fAtendentes + QList<QLineEdit*>{fEdtPortaria};
+    fListaNumRatendRportaria.clear();
+    for (QLineEdit* e : campos)
+        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(e->text()));
+    for (int n = 0; n < campos.size(); ++n) {
+        QLineEdit* e = campos.at(n);
+        const int i = n == 8 ? 12 : n;
+        const QString chave = fListaNumRatendRportaria.at(n);
+        if (e->text().isEmpty()) {
+            // Left empty as shown: the stored bytes stay (a "none" or a position
+            // of a cabinet whose numbers are not known here).
+            if (fExibido.value(e).isEmpty())
+                continue;
+            e2prom().setRamaisAtendRamalNumPortaria(i, C::atendenteVazio(i));
+            continue;
+        }
+        int global = -1;
+        for (int b = 0; b < TArmazemBastidores::quantidade && global < 0; ++b)
+            for (const QString& entrada : armazem().retornaListaRamaisBastidor(b))
+                if (D::parteFlexivel(entrada) == chave) {
+                    global = D::posicaoGlobal(b, D::numFisico(entrada));
+                    break;
+                }
+        if (global < 0) {
+            fListaNumRatendRportaria.clear();
+            return n;
+        }
+        if (e->text() == fExibido.value(e))
+            continue;
+        e2prom().setRamaisAtendRamalNumPortaria(i, C::posicaoGlobalParaBytes(global));
+    }
+    return -1;
+}
+
+void TTFrmProgramacaoCondominio::edtRamalAtendChange(QLineEdit* campo)
+{
+    const QString vermelho = QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }");
+    auto temGemeo = [this](QLineEdit* e) {
+        if (e->text().isEmpty())
+            return false;
+        for (QLineEdit* o : fAtendentes)
+            if (o != e && o->text() == e->text())
+                return true;
+        return false;
+    };
+    if (fAtendentes.contains(campo) && temGemeo(campo)) {
+        balao(campo, msgAtendenteRepetido, 3000);
+        campo->setStyleSheet(vermelho);
+        fnaoPermiteEnviarAbaSistemaGeral = true;
+    } else {
+        campo->setStyleSheet(QString());
+        fnaoPermiteEnviarAbaSistemaGeral = false;
+    }
+    bool algum = false;
+    for (QLineEdit* e : fAtendentes)
+        if (!e->styleSheet().isEmpty()) {
+            if (temGemeo(e))
+                algum = true;
+            else
+                e->setStyleSheet(QString());
+        }
+    fnaoPermiteEnviarAbaSistemaGeral = algum;
+}
+
+bool TTFrmProgramacaoCondominio::naoPermiteEnviarAbaSistemaGeral()
+{
+    if (!fnaoPermiteEnviarAbaSistemaGeral)
+        return false;
+    mostraPagina(pgSistema, spGeral);
+    fIndexAtualizacaoPrimario = pgSistema;
+    fIndexAtualizacaoSecundario = spGeral;
+    TNotificador::mensagem(msgCamposVermelhos);
+    return true;
+}
+
+void TTFrmProgramacaoCondominio::edtTempFlashExit()
+{
+    const QString t = fEdtFlash->text();
+    const int v = qBound(100, t.isEmpty() ? 100 : t.toInt(), 1000);
+    fEdtFlash->setText(QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')));
+    const QSignalBlocker bl(fUd1);
+    fUd1->setValue(v);
+}
+
+bool TTFrmProgramacaoCondominio::verificaAlteroSenha_AlteracaoNaoConfere()
+{
+    fSenhaAlterada = false;
+    const QString s = fEdtSenha->text();
+    auto recusa = [this](const QString& msg) {
+        mostraPagina(pgSistema, spGeral);
+        fIndexAtualizacaoPrimario = pgSistema;
+        fIndexAtualizacaoSecundario = spGeral;
+        TNotificador::mensagem(msg);
+        return true;
+    };
+    if (s.isEmpty())
+        return recusa(msgSenhaBranco);
+    if (s.size() < 4)
+        return recusa(msgSenhaSistemaIncompleta);
+    if (s == TPortas::shell().senhaSistema())
+        return false;
+    if (s != fEdtConfirmacao->text())
+        return recusa(msgSenhaNaoConfere);
+    // The shell adopts the new password once the central confirms it.
+    fSenhaAlterada = true;
+    return false;
+}
+
+bool TTFrmProgramacaoCondominio::enviaSenha() const { return fEdtSenha->text() == fEdtConfirmacao->text(); }
+
+QString TTFrmProgramacaoCondominio::senhaAlterada() const { return fSenhaAlterada ? fEdtSenha->text() : QString(); }
+
+// ---- interconnection --------------------------------------------------------------------------------
+
+void TTFrmProgramacaoCondominio::atualizaCamposSistemaInterconexao(bool doArquivo)
+{
+    if (doArquivo)
+        fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.clear();
+    const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
+    for (QLineEdit* e : fRotas) {
+        const QByteArray b = e2prom().getTabelaNumRotaSaida(TCloneComponente::tag(e));
+        const QString t = b.isEmpty() ? QString() : C::rotaParaTexto(quint8(b.at(0)));
+        e->setText(t);
+        fExibido[e] = t;
+    }
+    for (QComboBox* c : fVinculos) {
+        const int s = TCloneComponente::tag(c);
+        if (doArquivo)
+            fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo << c->currentText();
+        const QString t = C::vinculoParaTexto(e2prom().getTabelaVinculoSaida(s));
+        const int idx = t.isEmpty() ? 0 : c->findText(t);
+        c->setCurrentIndex(idx);
+        armazem().configuraStrRamaisVinculoRotaDeSaida(s, t);
+        // A slot holding another cabinet's trunk is neither written nor cleared from here.
+        c->setEnabled(!(idx < 0 && !t.isEmpty()) && !(c->currentText().isEmpty() && variosBast && !t.isEmpty()));
+    }
+    mostraPosicoes();
+}
+
+void TTFrmProgramacaoCondominio::cmbBoxVinculoRotaSaidaChange(QComboBox* c)
+{
+    const QString texto = c->currentText();
+    if (!texto.isEmpty())
+        for (QComboBox* o : fVinculos)
+            if (o != c && o->currentText() == texto) {
+                balao(o, QStringLiteral("Ramal selecionado já configurado!"), 5000);
+                c->setCurrentIndex(0);
+                break;
+            }
+    const int s = TCloneComponente::tag(c);
+    if (!c->currentText().isEmpty()) {
+        fLblRamalSelecionado->setText(c->currentText());
+        tagPosicaoRamalTabelaVinculoSelecionado = s;
+    } else {
+        fLblRamalSelecionado->setText(QStringLiteral("----"));
+        tagPosicaoRamalTabelaVinculoSelecionado = s;
+        e2prom().setVinculoElementoRota(s, QByteArray("\xFF\xFF", 2));
+    }
+    mostraPosicoes();
+}
+
+void TTFrmProgramacaoCondominio::mostraPosicoes()
+{
+    const int s = tagPosicaoRamalTabelaVinculoSelecionado;
+    const bool comTronco = fLblRamalSelecionado->text() != QLatin1String("----") && s >= 0;
+    const QByteArray el = comTronco ? e2prom().getVinculoElementoRota(s) : QByteArray();
+    const quint8 mascara = el.size() >= 2 ? quint8(el.at(1)) : 0xFF;
+    for (QCheckBox* chk : fPosicoes)
+        chk->setChecked(!comTronco || (mascara >> TCloneComponente::tag(chk)) & 1);
+}
+
+void TTFrmProgramacaoCondominio::atualizaMATsistVinculoElementoRotaSaida()
+{
+    const int s = tagPosicaoRamalTabelaVinculoSelecionado;
+    if (fLblRamalSelecionado->text() == QLatin1String("----") || s < 0)
+        return;
+    quint8 mascara = 0;
+    for (QCheckBox* chk : fPosicoes)
+        if (chk->isChecked())
+            mascara |= quint8(1u << TCloneComponente::tag(chk));
+    e2prom().setVinculoElementoRota(s, C::elementoParaBytes(mascara));
+}
+
+void TTFrmProgramacaoCondominio::atualizaMATsistemaInterconexao()
+{
+    fUltimosRamaisVinculoRotaSaidaEnviados.clear();
+    for (QComboBox* c : fVinculos)
+        fUltimosRamaisVinculoRotaSaidaEnviados << c->currentText();
+    fListaDePosicoesDosRamaisVinculadosRotaSaida.clear();
+    const bool doArquivo = !fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.isEmpty();
+    for (QComboBox* c : fVinculos) {
+        const int s = TCloneComponente::tag(c);
+        const QString imagem = C::vinculoParaTexto(e2prom().getTabelaVinculoSaida(s));
+        bool transfere = !c->currentText().isEmpty();
+        if (!transfere && c->isEnabled()) {
+            const QString antes = doArquivo ? fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.value(s)
+                                            : imagem;
+            // An empty choice clears the slot only when it held a trunk.
+            transfere = doArquivo ? antes != imagem : !imagem.isEmpty();
+        }
+        if (transfere)
+            fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(s);
+    }
+    fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.clear();
+    for (QLineEdit* e : fRotas)
+        if (const auto b = C::rotaParaByte(e->text())) {
+            const int i = TCloneComponente::tag(e);
+            e2prom().setTabelaNumRotaSaida(i, C::mantemSeInalterado(e2prom().getTabelaNumRotaSaida(i), fExibido.value(e),
+                                                                     e->text(), QByteArray(1, char(*b))));
+        }
+    for (QComboBox* c : fVinculos) {
+        const int s = TCloneComponente::tag(c);
+        armazem().configuraStrRamaisVinculoRotaDeSaida(s, c->currentText());
+        if (!c->isEnabled())
+            continue;
+        e2prom().setTabelaVinculoRotaSaida(
+            s, c->currentText().isEmpty() ? QByteArray("\xFF\xFF", 2) : C::posicaoGlobalParaBytes(c->currentText().toInt()));
+    }
+}

@@ -1,0 +1,248 @@
+#pragma once
+
+#include "condominio/comandos/portascondominio.h"
+#include "condominio/gerador/tfrmgerarprogramacao.h"
+#include "ui/editor/teditorbase.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class TArmazemBastidores;
+class TE2PromCondominio;
+
+// The programming of one cabinet of the multi-cabinet condominium central:
+// extension pages (flexible numbers, passwords, categories, individual), the
+// trunk page, and the system pages (permission tables, general settings,
+// interconnection). The controls show the working image; every write-back keeps
+// the bytes of a field the user did not change.
+class TTFrmProgramacaoCondominio : public TEditorBase,
+                                   public IPortaEditorCondominio,
+                                   public ICamposNumeracaoFlexivel
+{
+    Q_OBJECT
+public:
+    // Messages of the checks.
+    static const QString msgFlexivelRepetido;
+    static const QString msgFlexivelRepetidoBastidores;
+    static const QString msgFlexivelZero;
+    static const QString msgSenhaIncompleta;
+    static const QString msgSenhaBranco;
+    static const QString msgSenhaSistemaIncompleta;
+    static const QString msgSenhaNaoConfere;
+    static const QString msgAtendenteRepetido;
+    static const QString msgCamposVermelhos;
+    static const QString msgAtencao;
+    static const QString msgArquivoIncompativel;
+    static const QString msgArquivoOutroBastidor;
+    static QString msgAtendenteNaoExiste(int n);
+
+    explicit TTFrmProgramacaoCondominio(QWidget* parent = nullptr, IRelogio* relogio = nullptr);
+    ~TTFrmProgramacaoCondominio() override;
+
+    static TTFrmProgramacaoCondominio* instancia();
+
+    int bastidor() const;
+
+    // ---- IPortaEditorCondominio ------------------------------------------------------
+    bool existe() const override { return true; }
+    bool mostrando() const override { return isVisible(); }
+    int paginaPrincipal() const override { return TEditorBase::paginaPrincipal(); }
+    int subPagina() const override { return TEditorBase::subPagina(); }
+    int numFisicoIndividual() const override;
+    bool enviaSenha() const override;
+    QStringList slotsVinculo() const override { return fListaDePosicoesDosRamaisVinculadosRotaSaida; }
+    QString senhaAlterada() const override;
+    bool atualizaMatrizAll_sucesso(bool paraSalvaDoArquivo) override;
+    void atualizaMatriz(int principal, int sub) override;
+    bool verificaAlteroSenha_AlteracaoNaoConfere() override;
+    int atualizaMatRamalPortariaRamaisAtend_sucesso() override;
+    bool CamposSenhasIncompletos() override;
+    bool numsFlexiveisRepetidos() override;
+    bool numsFlexiveisRepetidos_daProgIndividual() override;
+    bool naoPermiteEnviarAbaSistemaGeral() override;
+    void atualizaCampos(int principal, int sub) override;
+    void atualizaListaRamais() override;
+    void habilitaTransferencia() override;
+    void fecha() override { close(); }
+
+    // ---- ICamposNumeracaoFlexivel ------------------------------------------------------
+    void localizaCampoCarregaValor(int numFisico, const QString& numFlexivel) override;
+    void zeraCamposNumeracaoFlexivel() override;
+
+    // ---- window --------------------------------------------------------------------------
+    void DesabilitaHabilitaControles(bool desab_habilita, bool canceloComunicacao);
+    bool atualizaTodosCamposProgramacao() override;
+    void varreNumerosFlexiveisSetaListaRamais(int bastidor);
+    // "Gerar numeração": the generator over this window's flexible-number fields.
+    void chamaGerador();
+    // Shell hook for the generator button (replaces chamaGerador when set).
+    void setAcaoGerador(std::function<void()> f) { fAcaoGerador = std::move(f); }
+    // Shown when the main window still offers the cabinet page after this closes.
+    void setAoFecharComBastidores(std::function<void()> f) { fAoFecharComBastidores = std::move(f); }
+    bool jaRealizouDownloadUmaVez() const { return fjaRealizouDownloadUmaVez; }
+    bool naoPermiteEnviar() const { return fnaoPermiteEnviarAbaSistemaGeral; }
+
+    // ---- controls, for tests and the generator --------------------------------------------
+    QLabel* lblBastidor() const { return fLblBastidor; }
+    QLabel* lblAtencao() const { return fLblAtencao; }
+    QPushButton* btnGerar() const { return fBtnGerar; }
+    QLineEdit* edtFlexRamal(int fisico) const;
+    QLineEdit* edtSenha(int fisico) const;
+    QComboBox* cbbConfigCategoria(int fisico) const;
+    QComboBox* cbbTabelaDePerm(int fisico) const;
+    QComboBox* cbbConfigCategoriaTroncos(int fisico) const;
+    QCheckBox* chkHabilitaTronco(int fisico) const;
+    QComboBox* cbbNumFisicoRamalIndividual() const { return fCbbIndividual; }
+    QLineEdit* edtFlexRamalIndividual() const { return fEdtFlexIndividual; }
+    QLineEdit* edtNumSenhaRamalIndividual() const { return fEdtSenhaIndividual; }
+    QComboBox* cbbCategoriaRamalIndividual() const { return fCbbCategoriaIndividual; }
+    QComboBox* cbbTabelaDePermIndividual() const { return fCbbTabelaIndividual; }
+    QLineEdit* edtTabelaPermissao(int indice) const;
+    QLineEdit* edtRamalAtend(int n) const { return fAtendentes.value(n - 1); }
+    QLineEdit* edtNumPortaria() const { return fEdtPortaria; }
+    QLineEdit* edtSenhaRozavorovir() const { return fEdtSenha; }
+    QLineEdit* edtConfirmacaoSenhaRozavorovir() const { return fEdtConfirmacao; }
+    QLineEdit* edtTempFlash() const { return fEdtFlash; }
+    QSpinBox* ud1() const { return fUd1; }
+    QCheckBox* chkBoxHabilitarPanico() const { return fChkPanico; }
+    QGroupBox* grpBoxPanico() const { return fGrpPanico; }
+    QLineEdit* edtRotaSaida(int n) const { return fRotas.value(n - 1); }
+    QComboBox* cmbBoxVinculoRotaSaida(int n) const { return fVinculos.value(n - 1); }
+    QCheckBox* chkPosicao(int n) const { return fPosicoes.value(n - 1); }
+    QLabel* lblRamalSelecionado() const { return fLblRamalSelecionado; }
+
+protected:
+    std::optional<std::pair<int, int>> paginaDaTag(int tag) const override;
+    bool versaoCompativel(bool mostrarMensagem) override;
+    void aoEntrarNaPagina(int principal, int sub) override;
+    void antesDeSalvar() override;
+    const TFormatoArquivo& formatoArquivo() const override;
+    QByteArray imagemParaSalvar() override;
+    QString nomeSugerido() const override;
+    QString versaoExigidaDoArquivo() const override;
+    void aplicaImagemAberta(const QByteArray& imagem) override;
+    void aoMudarConexao(bool conectado) override;
+    void FormShow() override;
+    void aoFechar() override;
+    void closeEvent(QCloseEvent* e) override;
+
+    // IEditorAoFecharTransferencia
+    void aoAbrirDownload() override;
+    void aoFecharDownload(bool falhou, bool cancelou) override;
+    void aoFecharUpload(bool falhou, bool cancelou) override;
+
+private:
+    struct TLinhas
+    {
+        QGroupBox* modelo = nullptr;
+        QWidget* container = nullptr;
+        QList<QGroupBox*> linhas; // the template first
+    };
+
+    TE2PromCondominio& e2prom() const;
+    TArmazemBastidores& armazem() const;
+    QStringList listaRamais() const;
+    QStringList listaTroncos() const;
+
+    void criaPaginas();
+    QWidget* criaPaginaFlexivel();
+    QWidget* criaPaginaSenha();
+    QWidget* criaPaginaCategoria();
+    QWidget* criaPaginaIndividual();
+    QWidget* criaPaginaTroncos();
+    QWidget* criaPaginaPermissoes();
+    QWidget* criaPaginaGeral();
+    QWidget* criaPaginaInterconexao();
+    QLineEdit* campoDigitos(QWidget* pai, const QString& nome, int digitos);
+    void configuraInfoHardware();
+    void clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna);
+    void aplicaVersao(bool conectado, const QString& versaoHw);
+
+    template <class W>
+    W* controleDaLinha(const TLinhas& t, int fisico, const QString& prefixo) const;
+
+    // pages
+    void atualizaMatNumFlexivel();
+    void atualizaCamposNumFlexivel();
+    void atualizaMatSenha();
+    void atualizaCamposSenha();
+    void atualizaMatCategoria();
+    void atualizaCamposCategoria();
+    void cbbConfigCategoriaChange(QComboBox* categoria);
+    void preencheCategoria(QComboBox* c, quint8 byte, bool restritoPortaria);
+    int posicaoPortaria() const;
+    void atualizaMatRamalIndividual();
+    void atualizaCamposRamalIndividual();
+    int posicaoIndividual() const;
+    void atualizaMatCategoriaTroncos();
+    void atualizaCamposCategoriaTroncos();
+    void atualizaMatSistemaAba1();
+    void atualizaCamposSistemas();
+    void atualizaMatSistemaGeral();
+    void atualizaCamposRamalPorteiroRamalAtend();
+    QByteArray flexivelDaPosicaoGlobal(int global) const;
+    void edtRamalAtendChange(QLineEdit* campo);
+    void edtTempFlashExit();
+    void atualizaMATsistemaInterconexao();
+    void atualizaCamposSistemaInterconexao(bool atualizandoDoArquivo);
+    void cmbBoxVinculoRotaSaidaChange(QComboBox* c);
+    void mostraPosicoes();
+    void atualizaMATsistVinculoElementoRotaSaida();
+
+    bool repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const;
+    void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
+
+    TLinhas fFlex, fSenhas, fCategorias, fTroncos;
+    QPushButton* fBtnGerar = nullptr;
+    QLabel* fLblBastidor = nullptr;
+    QLabel* fLblAtencao = nullptr;
+    QLabel* fLblTituloFlexivel = nullptr;
+    QComboBox* fCbbIndividual = nullptr;
+    QLineEdit* fEdtFlexIndividual = nullptr;
+    QLineEdit* fEdtSenhaIndividual = nullptr;
+    QComboBox* fCbbCategoriaIndividual = nullptr;
+    QComboBox* fCbbTabelaIndividual = nullptr;
+    QList<QLineEdit*> fPermissoes;
+    QList<QLineEdit*> fAtendentes;
+    QLineEdit* fEdtPortaria = nullptr;
+    QLineEdit* fEdtSenha = nullptr;
+    QLineEdit* fEdtConfirmacao = nullptr;
+    QLineEdit* fEdtFlash = nullptr;
+    QSpinBox* fUd1 = nullptr;
+    QCheckBox* fChkPanico = nullptr;
+    QGroupBox* fGrpPanico = nullptr;
+    QList<QLineEdit*> fRotas;
+    QList<QComboBox*> fVinculos;
+    QList<QCheckBox*> fPosicoes;
+    QLabel* fLblRamalSelecionado = nullptr;
+
+    QString fBastidor;
+    QStringList fListaNumRatendRportaria;
+    QStringList fListaDePosicoesDosRamaisVinculadosRotaSaida;
+    QStringList fUltimosRamaisVinculoRotaSaidaEnviados;
+    QStringList fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo;
+    bool fSenhaAlterada = false;
+    bool fnaoPermiteEnviarAbaSistemaGeral = false;
+    bool not_primeiraVezEntraAbaSistemaGeral = false;
+    bool fjaRealizouDownloadUmaVez = false;
+    bool fSuprimeAtualizacao = false;
+    bool fDesabilitado = true;
+    bool fLeituraConcluida = false; // the form's tag: a read completed on the extension pages
+    bool fCarregando = false;
+    int tagPosicaoRamalTabelaVinculoSelecionado = -1;
+    // What each field showed when last refreshed, to keep untouched bytes.
+    QMap<QObject*, QString> fExibido;
+    std::function<void()> fAcaoGerador;
+    std::function<void()> fAoFecharComBastidores;
+    bool fFechamentoTratado = false;
+};
