@@ -56,6 +56,7 @@ TDescritorModelo descritor(bool lite)
     if (!lite)
         d.outrosNomes = {QStringLiteral("TRIVANO 32")};
     d.serial = true;
+    d.modeloSimulador = lite ? QStringLiteral("cond32lite") : QStringLiteral("cond32");
     d.criaComandos = [lite](TControle& c) { return std::make_unique<TComandosCondominio32>(c, lite); };
     d.versaoCompativel = [] { return cpu().versaoCompativel(); };
     d.versaoBaseDados = [] { return cpu().fVersaoHw; };
@@ -86,6 +87,12 @@ TDescritorModelo descritor(bool lite)
             {QStringLiteral("ramais"), QString::number(c.fListaRamaisBast00.size())},
             {QStringLiteral("numeracao_ramais"), fisicos.join(QLatin1Char(','))},
         };
+    };
+    d.senhaDaImagem = [] {
+        QString s;
+        for (const char b : cpu().E2Prom().getSenhaRozavorovir())
+            s += QString::number(quint8(b));
+        return s;
     };
     d.defineMonitorTexto = [](IMonitorTexto* m) {
         if (m) {
