@@ -9,6 +9,7 @@
 #include "register/ttgenericdao.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -68,6 +69,13 @@ QString TCliRozavorovir::ajuda()
         "  --cliente NOME       modelo, endereço, senha e tentativas do registro local\n"
         "                       (as opções acima, quando dadas, prevalecem)\n"
         "\n"
+        "Centrais com bastidores (ler e gravar):\n"
+        "  --bastidor N         o bastidor do --arquivo (padrão 0, o principal)\n"
+        "  --pasta DIR          todos os bastidores: um arquivo por bastidor, com o nome\n"
+        "                       que o editor sugere (ler) ou os arquivos da pasta (gravar)\n"
+        "  --forcar             grava um arquivo cujo nome indica outro bastidor\n"
+        "  --nova-senha NNNN    confirma a senha de sistema trazida pelo arquivo\n"
+        "\n"
         "identificar  conecta, mostra versões, quantidades e numeração física, desconecta\n"
         "ler          recebe toda a programação e grava o arquivo (como \"Salvar\" do editor)\n"
         "gravar       confere o arquivo (como \"Abrir\") e envia toda a programação\n"
@@ -94,6 +102,10 @@ int TCliRozavorovir::interpreta(const QStringList& args)
     for (int i = 1; i < args.size(); ++i) {
         const QString& op = args.at(i);
         dadas.insert(op);
+        if (op == "--forcar") {
+            fOpcoes.forcar = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return erroUso(QStringLiteral("Falta o valor de %1.").arg(op));
         const QString valor = args.at(++i);
@@ -107,6 +119,9 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         else if (op == "--cliente") fOpcoes.cliente = valor;
         else if (op == "--arquivo") fOpcoes.arquivo = valor;
         else if (op == "--segundos") fOpcoes.segundos = valor.toInt(&ok);
+        else if (op == "--bastidor") { fOpcoes.bastidor = valor.toInt(&ok); ok = ok && fOpcoes.bastidor >= 0; }
+        else if (op == "--pasta") fOpcoes.pasta = valor;
+        else if (op == "--nova-senha") fOpcoes.novaSenha = valor;
         else return erroUso(QStringLiteral("Opção desconhecida: %1").arg(op));
         if (!ok)
             return erroUso(QStringLiteral("Valor inválido para %1: %2").arg(op, valor));
@@ -138,8 +153,19 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         return erroUso(QStringLiteral("A senha deve ter 4 dígitos."));
     if (fOpcoes.tentativas < 0 || fOpcoes.tentativas > 254)
         return erroUso(QStringLiteral("--tentativas deve estar entre 0 e 254."));
-    if ((fOpcoes.comando == "ler" || fOpcoes.comando == "gravar") && fOpcoes.arquivo.isEmpty())
-        return erroUso(QStringLiteral("Informe --arquivo."));
+    const bool transfere = fOpcoes.comando == "ler" || fOpcoes.comando == "gravar";
+    if (!fModelo->comBastidores
+        && (dadas.contains("--bastidor") || dadas.contains("--pasta") || fOpcoes.forcar))
+        return erroUso(QStringLiteral("--bastidor, --pasta e --forcar valem só para centrais com bastidores."));
+    if (transfere && fOpcoes.arquivo.isEmpty() && fOpcoes.pasta.isEmpty())
+        return erroUso(fModelo->comBastidores ? QStringLiteral("Informe --arquivo ou --pasta.")
+                                              : QStringLiteral("Informe --arquivo."));
+    if (!fOpcoes.arquivo.isEmpty() && !fOpcoes.pasta.isEmpty())
+        return erroUso(QStringLiteral("Use --arquivo ou --pasta, não os dois."));
+    if (!fOpcoes.pasta.isEmpty() && dadas.contains("--bastidor"))
+        return erroUso(QStringLiteral("--pasta já trata todos os bastidores: não use --bastidor."));
+    if (!fOpcoes.novaSenha.isEmpty() && !quatroDigitos.match(fOpcoes.novaSenha).hasMatch())
+        return erroUso(QStringLiteral("A nova senha deve ter 4 dígitos."));
     if (fOpcoes.segundos < 0)
         return erroUso(QStringLiteral("--segundos não pode ser negativo."));
     return 0;
@@ -153,7 +179,8 @@ void TCliRozavorovir::inicia()
     if (fModelo->defineMonitorTexto)
         fModelo->defineMonitorTexto(this);
 
-    if (fOpcoes.comando == "gravar" && !carregaArquivo()) {
+    if (fOpcoes.comando == "gravar"
+        && !(fModelo->comBastidores ? carregaArquivosBastidores() : carregaArquivo())) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
         return;
     }
@@ -226,6 +253,10 @@ void TCliRozavorovir::identificado()
 {
     if (fEncerrando)
         return;
+    if (fModelo->comBastidores && (fOpcoes.comando == "ler" || fOpcoes.comando == "gravar")) {
+        identificadoBastidores();
+        return;
+    }
     if (fOpcoes.comando == "identificar") {
         QString texto = QStringLiteral("modelo: %1\n").arg(fOpcoes.modelo);
         if (fModelo->identificacao)
@@ -255,8 +286,14 @@ void TCliRozavorovir::identificado()
 void TCliRozavorovir::listaConcluida(char comando)
 {
     if (fEncerrando) {
-        if (comando == 'u')
+        // The log-off: 'u' (PABX) or a '`' list (the serial centrals log off with it).
+        if (comando == 'u' || comando == '`')
             QCoreApplication::exit(fCodigo);
+        return;
+    }
+    if (fFase != TFase::Nenhuma) {
+        if (comando == 'd' || comando == 'f')
+            bastidorConcluido(comando);
         return;
     }
     if (comando == 'd' && fOpcoes.comando == "ler")
@@ -397,4 +434,206 @@ bool TCliRozavorovir::gravaArquivo()
         return true;
     escreve(stderr, QStringLiteral("Não foi possível gravar o arquivo %1: %2\n").arg(fOpcoes.arquivo, erro));
     return false;
+}
+
+// ---- centrals with cabinets ------------------------------------------------
+
+QString TCliRozavorovir::caminhoDoBastidor(int bastidor) const
+{
+    if (fOpcoes.pasta.isEmpty())
+        return fOpcoes.arquivo;
+    return QDir(fOpcoes.pasta).filePath(fModelo->nomeSugerido(fOpcoes.cliente, bastidor));
+}
+
+bool TCliRozavorovir::carregaArquivosBastidores()
+{
+    // Refused before connecting: files that cannot be this model's, a file whose
+    // name says another cabinet (unless --forcar), two files for one cabinet.
+    QMap<int, QString> caminhos;
+    if (fOpcoes.pasta.isEmpty()) {
+        const int alvo = qMax(fOpcoes.bastidor, 0);
+        const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;
+        if (doNome >= 0 && doNome != alvo && !fOpcoes.forcar) {
+            escreve(stderr, QStringLiteral("O nome do arquivo %1 indica o bastidor %2, não o %3.\n"
+                                           "Use --forcar para gravá-lo assim mesmo no bastidor %3.\n")
+                                .arg(fOpcoes.arquivo).arg(doNome).arg(alvo));
+            return false;
+        }
+        caminhos[alvo] = fOpcoes.arquivo;
+    } else {
+        const QDir pasta(fOpcoes.pasta);
+        if (!pasta.exists()) {
+            escreve(stderr, QStringLiteral("Pasta não encontrada: %1\n").arg(fOpcoes.pasta));
+            return false;
+        }
+        for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name)) {
+            const int b = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(nome) : -1;
+            if (b < 0)
+                continue;
+            if (caminhos.contains(b)) {
+                escreve(stderr, QStringLiteral("Dois arquivos para o bastidor %1: %2 e %3\n")
+                                    .arg(b)
+                                    .arg(QFileInfo(caminhos[b]).fileName(), nome));
+                return false;
+            }
+            caminhos[b] = pasta.filePath(nome);
+        }
+        if (caminhos.isEmpty()) {
+            escreve(stderr, QStringLiteral("Nenhum arquivo de bastidor em %1\n").arg(fOpcoes.pasta));
+            return false;
+        }
+    }
+    for (auto it = caminhos.cbegin(); it != caminhos.cend(); ++it) {
+        QString erro;
+        QByteArray imagem;
+        switch (TArquivoProgramacao::abre(fModelo->arquivo, it.value(), {}, &imagem, &erro)) {
+        case TArquivoProgramacao::TResultado::Ok:
+            fImagensBastidor[it.key()] = imagem;
+            fArquivosBastidor[it.key()] = it.value();
+            continue;
+        case TArquivoProgramacao::TResultado::Incompativel:
+            escreve(stderr, it.value() + QStringLiteral(":\n")
+                                + QString(msgArquivoRecusado).replace(QLatin1Char('\r'), QLatin1Char('\n')) + "\n");
+            return false;
+        case TArquivoProgramacao::TResultado::ErroLeitura: break;
+        }
+        escreve(stderr, QStringLiteral("Não foi possível ler o arquivo %1: %2\n").arg(it.value(), erro));
+        return false;
+    }
+    return true;
+}
+
+void TCliRozavorovir::identificadoBastidores()
+{
+    const QList<int> presentes = fModelo->bastidores();
+    QList<int> alvos;
+    if (fOpcoes.comando == "ler")
+        alvos = fOpcoes.pasta.isEmpty() ? QList<int>{qMax(fOpcoes.bastidor, 0)} : presentes;
+    else
+        alvos = fImagensBastidor.keys();
+    for (int b : alvos)
+        if (!presentes.contains(b)) {
+            falha(QStringLiteral("O bastidor %1 não está presente na central.").arg(b));
+            return;
+        }
+    if (fOpcoes.comando == "ler") {
+        if (!fOpcoes.pasta.isEmpty() && !QDir().mkpath(fOpcoes.pasta)) {
+            falha(QStringLiteral("Não foi possível criar a pasta %1.").arg(fOpcoes.pasta));
+            return;
+        }
+        fFase = TFase::Lendo;
+        fFila = alvos;
+    } else {
+        // First what the checks need of every cabinet, then the files, the
+        // main cabinet last so that its system settings are the ones that stay.
+        fFase = TFase::Conferindo;
+        fFila = presentes;
+    }
+    proximoBastidor();
+}
+
+bool TCliRozavorovir::preparaGravacaoBastidor(int bastidor)
+{
+    if (!fModelo->selecionaBastidor(bastidor) || !versaoCompativel(fModelo->modelo, true))
+        return false;
+    // Checked as the editor's "Abrir" does, now against this cabinet's version.
+    QByteArray imagem;
+    if (TArquivoProgramacao::confere(fModelo->arquivo, fImagensBastidor.value(bastidor), fModelo->versaoBaseDados(),
+                                     &imagem)
+        != TArquivoProgramacao::TResultado::Ok) {
+        falha(fArquivosBastidor.value(bastidor) + QLatin1Char('\n') + msgArquivoRecusado);
+        return false;
+    }
+    fModelo->defineImagem(bastidor, imagem);
+    if (fModelo->confereGravacao) {
+        const QString problema = fModelo->confereGravacao();
+        if (!problema.isEmpty()) {
+            falha(fArquivosBastidor.value(bastidor) + QLatin1Char('\n') + problema);
+            return false;
+        }
+    }
+    const QString senhaArquivo = fModelo->senhaDaImagem ? fModelo->senhaDaImagem() : QString();
+    if (!senhaArquivo.isEmpty() && senhaArquivo != TPortas::shell().senhaSistema()
+        && senhaArquivo != fOpcoes.novaSenha) {
+        falha(fArquivosBastidor.value(bastidor)
+              + QStringLiteral("\nA senha de sistema do arquivo é diferente da senha do cliente.\n"
+                               "Para trocá-la na central, confirme com --nova-senha e a senha do arquivo."));
+        return false;
+    }
+    return true;
+}
+
+void TCliRozavorovir::proximoBastidor()
+{
+    while (!fEncerrando) {
+        if (fFila.isEmpty()) {
+            if (fFase != TFase::Conferindo) {
+                encerra(0);
+                return;
+            }
+            // Every cabinet's numbers are known: the files take their cabinets' place.
+            for (auto it = fImagensBastidor.cbegin(); it != fImagensBastidor.cend(); ++it) {
+                fModelo->selecionaBastidor(it.key());
+                fModelo->defineImagem(it.key(), it.value());
+                if (fModelo->imagemConhecida)
+                    fModelo->imagemConhecida(false);
+            }
+            fFase = TFase::Gravando;
+            const QList<int> alvos = fImagensBastidor.keys();
+            fFila = QList<int>(alvos.crbegin(), alvos.crend());
+            continue;
+        }
+        fBastidorEmCurso = fFila.takeFirst();
+        switch (fFase) {
+        case TFase::Lendo:
+            if (!fModelo->selecionaBastidor(fBastidorEmCurso) || !versaoCompativel(fModelo->modelo, true))
+                return;
+            escreve(stderr, QStringLiteral("Bastidor %1\n").arg(fBastidorEmCurso));
+            fControle->execute(tcLerTudo);
+            return;
+        case TFase::Conferindo:
+            if (!fModelo->selecionaBastidor(fBastidorEmCurso))
+                return;
+            if (fModelo->lerParaConferencia && fModelo->lerParaConferencia(*fControle)) {
+                escreve(stderr, QStringLiteral("Bastidor %1: numeração flexível\n").arg(fBastidorEmCurso));
+                return;
+            }
+            continue;
+        case TFase::Gravando:
+            if (!preparaGravacaoBastidor(fBastidorEmCurso))
+                return;
+            escreve(stderr, QStringLiteral("Bastidor %1\n").arg(fBastidorEmCurso));
+            fControle->execute(tcGravarTudo);
+            return;
+        case TFase::Nenhuma: return;
+        }
+    }
+}
+
+void TCliRozavorovir::bastidorConcluido(char comando)
+{
+    if (fTerminal && fTotal > 0)
+        escreve(stderr, QStringLiteral("\n"));
+    fTotal = 0;
+    if (fFase == TFase::Lendo && comando == 'd') {
+        if (fModelo->imagemConhecida)
+            fModelo->imagemConhecida(true);
+        QString erro;
+        const QString caminho = caminhoDoBastidor(fBastidorEmCurso);
+        if (!TArquivoProgramacao::salva(caminho, fModelo->imagem(fBastidorEmCurso), &erro)) {
+            escreve(stderr, QStringLiteral("Não foi possível gravar o arquivo %1: %2\n").arg(caminho, erro));
+            encerra(1);
+            return;
+        }
+        escreve(stdout, caminho + QLatin1Char('\n'));
+    } else if (fFase == TFase::Conferindo && comando == 'd') {
+        if (fModelo->imagemConhecida)
+            fModelo->imagemConhecida(false);
+    } else if (fFase == TFase::Gravando && comando == 'f') {
+        if (fModelo->imagemConhecida)
+            fModelo->imagemConhecida(true);
+    } else {
+        return;
+    }
+    proximoBastidor();
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QMap>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -29,6 +30,11 @@ struct TOpcoesCli
     QString cliente;
     QString arquivo;
     int segundos = 0;
+    // Centrals with cabinets: one cabinet (-1: the main one) or a folder with every cabinet.
+    int bastidor = -1;
+    QString pasta;
+    bool forcar = false;    // write a file whose name says another cabinet
+    QString novaSenha;      // confirms the programmer password a file brings
 };
 
 // Drives the same core as the windows, with the windows' ports answered on the
@@ -64,6 +70,7 @@ public:
                                const QString& versaoHw) override;
     void chamaProgramacao(TModelo modelo, int argumento) override;
     bool versaoCompativel(TModelo modelo, bool mostrarMensagem) override;
+    void chamaAbaEscolhaBastidor(const QString&, int) override { chamaProgramacao(fModelo->modelo, 0); }
     // IPortaProgresso
     void abre(TJanelaProgresso, int total) override;
     void avanca(TJanelaProgresso, int posicao) override;
@@ -87,6 +94,22 @@ private:
     std::optional<TCliente> clienteDoRegistro(const QString& nome);
     int listaClientes();
     bool gravaArquivo();
+
+    // Centrals with cabinets: each cabinet is read or written in turn, as its
+    // editor would; before writing, every cabinet's flexible numbers are read
+    // because the write checks span cabinets.
+    enum class TFase { Nenhuma, Lendo, Conferindo, Gravando };
+    bool carregaArquivosBastidores();
+    void identificadoBastidores();
+    void proximoBastidor();
+    void bastidorConcluido(char comando);
+    bool preparaGravacaoBastidor(int bastidor);
+    QString caminhoDoBastidor(int bastidor) const;
+    TFase fFase = TFase::Nenhuma;
+    QList<int> fFila;
+    int fBastidorEmCurso = -1;
+    QMap<int, QByteArray> fImagensBastidor;
+    QMap<int, QString> fArquivosBastidor;
 
     TOpcoesCli fOpcoes;
     const TDescritorModelo* fModelo = nullptr;

@@ -27,6 +27,8 @@ public:
     // Cabinets that hold a memory (0 is always there).
     virtual QList<int> bastidores() const { return {0}; }
     virtual QByteArray imagemDeFabrica() const = 0;
+    // Factory memory of one cabinet (the same for every cabinet unless a model says otherwise).
+    virtual QByteArray imagemDeFabricaBastidor(int bastidor) const { return imagemDeFabrica(); }
     // First data byte of a log-in request for this model.
     virtual quint8 byteLogin() const = 0;
     // Address of the 4-digit access password inside the image, when the

@@ -8,9 +8,8 @@ TCentralSimulada::TCentralSimulada(const TOpcoesSimulador& opcoes)
     : fOpcoes(opcoes)
     , fModelo(criarModeloCentral(opcoes))
 {
-    const QByteArray fabrica = fModelo->imagemDeFabrica();
     for (int b : fModelo->bastidores())
-        fImagens[b] = fabrica;
+        fImagens[b] = fModelo->imagemDeFabricaBastidor(b);
 }
 
 bool TCentralSimulada::preparar(QString* erro)

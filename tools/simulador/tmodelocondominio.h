@@ -14,6 +14,11 @@ public:
 
     int tamanhoImagem() const override { return tamanho; }
     QByteArray imagemDeFabrica() const override;
+    // With a flexible number on every extension position, distinct across
+    // cabinets: 100 + 200 x cabinet + position (cabinet 0 from 100, cabinet 1 from 300...).
+    QByteArray imagemDeFabricaBastidor(int bastidor) const override;
+    static constexpr int registroPosicao = 4520;
+    static constexpr int passoPosicao = 184;
     quint8 byteLogin() const override { return 0x0E; }
     std::optional<int> enderecoSenha() const override { return enderecoSenhaProgramador; }
 };
