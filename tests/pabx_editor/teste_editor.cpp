@@ -320,6 +320,9 @@ TEST_F(EditorPabx, BotoesChegamAoConjuntoDeComandos)
 TEST_F(EditorPabx, AvisosParaOConjuntoDeComandos)
 {
     abreConectado();
+    // A network page the console could reconnect to.
+    cpu().E2Prom().setConfigEthernetPorta(hex("00 00 00 02 03"));
+    cpu().E2Prom().setConfigEthernetIp(hex("C0 A8 00 0A"));
     EXPECT_FALSE(editor->estaNaAbaReset());
     menu(38);
     EXPECT_TRUE(editor->estaNaAbaReset());
