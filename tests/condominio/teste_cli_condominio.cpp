@@ -2,6 +2,9 @@
 #include "comum/processo_cli.h"
 #include "condominio/te2promcondominio.h"
 #include "imagem/tformatoitem.h"
+#include "register/registrotemporario.h"
+#include "register/tcamadasregistro.h"
+#include "register/ttgenericdao.h"
 #include "tsimuladorprocesso.h"
 
 #include <QDir>
@@ -192,6 +195,35 @@ TEST_F(CliCondominio, RecusasAntesDeGravar)
     EXPECT_EQ(r.codigo, 0) << r.erros;
     r = rodaCli(QStringList{"identificar"} + conexao("7248"));
     EXPECT_EQ(r.codigo, 1);
+}
+
+// The register's client follows the password the central confirmed, so the
+// next run with --cliente logs in; its name leads the suggested file names.
+TEST_F(CliCondominio, SenhaNovaChegaAoRegistroDoCliente)
+{
+    TRegistroTemporario reg;
+    inicia(memoriaAleatoria(2));
+    const QString nome = QStringLiteral("Ed. Sol");
+    {
+        TTGenericDao dao(reg.banco());
+        dao.aplicaPatch();
+        dao.garanteClientePadrao();
+        TClienteDao().criar(TCliente("0", "", "1", nome, "TRIVANO 48/64/144", "", "7248"));
+    }
+    const QStringList cliente{"--cliente", nome, "--serial", sim.pty()};
+    const QString pasta = dir.filePath("copia");
+    auto r = rodaCli(QStringList{"ler", "--pasta", pasta} + cliente);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    const QString arq = QDir(pasta).filePath("Ed. SolTRVNBastidor4_v003.txt");
+    QByteArray img = le(arq);
+    ASSERT_FALSE(img.isEmpty()) << QDir(pasta).entryList().join(", ");
+    img.replace(16, 4, hex("09 08 07 06"));
+    ASSERT_TRUE(grava(arq, img));
+    r = rodaCli(QStringList{"gravar", "--bastidor", "4", "--arquivo", arq, "--nova-senha", "9876"} + cliente);
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_TRUE(r.erros.contains("Senha do cliente Ed. Sol atualizada no registro local.")) << r.erros;
+    r = rodaCli(QStringList{"identificar"} + cliente);
+    EXPECT_EQ(r.codigo, 0) << r.erros;
 }
 
 TEST_F(CliCondominio, OpcoesDeBastidorSoParaCentraisComBastidores)

@@ -257,7 +257,14 @@ TEST_F(ComandosPabx, VerificacoesNaOrdemBloqueiamOEnvio)
     janelas.falha = "estaNaAbaReset";
     cmd().gravarTudo();
     EXPECT_EQ(janelas.log, (QStringList{"atualizaMatriz 2 2", "numsFlexiveisRepetidos", "numsFlexiveisRepetidos_daProgIndividual",
-                                        "programadoDesvioEsemTelefone", "programadoDesvioEsemTelefone_indiv", "estaNaAbaReset"}));
+                                        "programadoDesvioEsemTelefone", "programadoDesvioEsemTelefone_indiv",
+                                        "CamposSenhasIncompletos", "estaNaAbaReset"}));
+    EXPECT_TRUE(tx.isEmpty());
+    // An incomplete password stops the whole send too, not only the page's.
+    janelas.log.clear();
+    janelas.falha = "CamposSenhasIncompletos";
+    cmd().gravarTudo();
+    EXPECT_EQ(janelas.log.last(), "CamposSenhasIncompletos");
     EXPECT_TRUE(tx.isEmpty());
     janelas.falha.clear();
     cmd().gravarTudo();

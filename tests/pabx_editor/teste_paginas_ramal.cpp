@@ -55,7 +55,7 @@ TEST_F(PaginasRamal, NumeroFlexivelVaiParaAImagemEParaALista)
     digita(nome("edtFlexRamal", 23), "");
     digita(nome("edtFlexRamal", 20), "0201");
     digita(nome("edtFlexRamal", 21), "301");
-    EXPECT_FALSE(editor->numsFlexiveisRepetidos()); // "0201" and "201" differ as typed
+    EXPECT_FALSE(editor->numsFlexiveisRepetidos()); // 21 no longer holds 201
     menu(1);
     auto& e2 = cpu().E2Prom();
     EXPECT_EQ(e2.getNumFlexivel(23), hex("00 00 02 03"));
@@ -93,12 +93,12 @@ TEST_F(PaginasRamal, RepetidoOuZeroBloqueiaATrocaDePagina)
         EXPECT_EQ(TBalaoAviso::atual()->duracao(), 5000);
         digita(nome("edtFlexRamal", c.ramal), "205");
     }
-    // Offline the check still says no, without a balloon.
+    // Offline the check says no with the same balloon: a refused switch is never silent.
     shell.ligado = false;
     digita(nome("edtFlexRamal", 26), "200");
     flex(20)->setProperty("balao", QVariant());
     EXPECT_TRUE(editor->numsFlexiveisRepetidos());
-    EXPECT_EQ(balao(flex(20)), "");
+    EXPECT_EQ(balao(flex(20)), "Número flexível já existe!");
 }
 
 TEST_F(PaginasRamal, SenhaIncompletaNaoVaiEAvisaTresSegundos)
@@ -210,6 +210,63 @@ TEST_F(PaginasRamal, ListasDeRamaisComecamVazias)
     for (int n = 200; n < 212; ++n)
         esperado << QString::number(n);
     EXPECT_EQ(itens(cb), esperado);
+}
+
+TEST_F(PaginasRamal, NumerosIguaisComoArmazenadosNaoSaemDaPagina)
+{
+    // Typed differently, stored the same: "0201" and "201" are 00 02 00 01; an
+    // empty row stores its physical number.
+    struct Caso { QList<QPair<int, const char*>> campos; int alvo; };
+    const Caso casos[] = {{{{20, "0201"}, {21, "201"}}, 20}, {{{23, ""}, {24, "23"}}, 24}};
+    for (const Caso& c : casos) {
+        menu(0);
+        for (const auto& [ramal, texto] : c.campos)
+            digita(nome("edtFlexRamal", ramal), texto);
+        const QByteArray antes = cpu().E2Prom().getMatrizProg();
+        menu(26); // a trunk page: leaving the numbering page is checked all the same
+        EXPECT_EQ(editor->paginaPrincipal(), 0) << c.alvo;
+        EXPECT_EQ(editor->subPagina(), 0) << c.alvo;
+        EXPECT_EQ(cpu().E2Prom().getMatrizProg(), antes) << c.alvo;
+        ASSERT_TRUE(TBalaoAviso::atual());
+        EXPECT_EQ(TBalaoAviso::atual()->alvo(), flex(c.alvo));
+        EXPECT_EQ(TBalaoAviso::atual()->texto(), "Número flexível já existe!");
+        for (const auto& [ramal, texto] : c.campos)
+            digita(nome("edtFlexRamal", ramal), QString::number(180 + ramal));
+    }
+    menu(26);
+    EXPECT_EQ(editor->paginaPrincipal(), 1);
+    EXPECT_EQ(cpu().E2Prom().getNumFlexivel(24), hex("00 02 00 04"));
+}
+
+TEST_F(PaginasRamal, LegendaDeCadaLinhaPeloSeuRamal)
+{
+    // A repeated number committed anyway (the whole send commits before it
+    // checks) leaves 21 out of the list; rows still show their own numbers.
+    menu(0);
+    digita(nome("edtFlexRamal", 21), "200");
+    editor->atualizaMatriz(0, 0);
+    EXPECT_EQ(editor->retornaNumFisicoCorrespondente("200"), 20);
+    editor->atualizaCampos(0, 1);
+    EXPECT_EQ(w<QGroupBox>("gbSenhaRamal021")->title(), "Ramal 200");
+    EXPECT_EQ(w<QGroupBox>("gbSenhaRamal022")->title(), "Ramal 202");
+    EXPECT_EQ(w<QGroupBox>("gbSenhaRamal031")->title(), "Ramal 211");
+}
+
+TEST_F(EditorPabx, OfflineTrocaRecusadaAvisaEGuardaAsEdicoes)
+{
+    abreOffline();
+    menu(0);
+    digita("edtFlexRamal021", "20"); // the empty row of 20 stands for 20
+    menu(1);
+    EXPECT_EQ(editor->subPagina(), 0);
+    ASSERT_TRUE(TBalaoAviso::atual());
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), w<QLineEdit>("edtFlexRamal021"));
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), "Número flexível já existe!");
+    EXPECT_EQ(w<QLineEdit>("edtFlexRamal021")->text(), "20");
+    digita("edtFlexRamal021", "300");
+    menu(1);
+    EXPECT_EQ(editor->subPagina(), 1);
+    EXPECT_EQ(cpu().E2Prom().getNumFlexivel(21), hex("00 03 00 00"));
 }
 
 } // namespace

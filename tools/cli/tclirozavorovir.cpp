@@ -138,6 +138,7 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         if (!dadas.contains("--porta")) fOpcoes.porta = c->fPorta.toInt();
         if (!dadas.contains("--senha")) fOpcoes.senha = c->fSenha;
         if (!dadas.contains("--tentativas")) fOpcoes.tentativas = c->fTentativas;
+        fClienteRegistro = c;
     }
     fModelo = TRegistroModelos::porNome(fOpcoes.modelo);
     if (!fModelo)
@@ -636,4 +637,13 @@ void TCliRozavorovir::bastidorConcluido(char comando)
         return;
     }
     proximoBastidor();
+}
+
+void TCliRozavorovir::atualizaSenha(const QString&, const QString& senha)
+{
+    if (!fClienteRegistro)
+        return;
+    fClienteRegistro->fSenha = senha.rightJustified(4, QLatin1Char('0'));
+    if (TClienteAction().atualizar(*fClienteRegistro))
+        escreve(stderr, QStringLiteral("Senha do cliente %1 atualizada no registro local.\n").arg(fClienteRegistro->fNome));
 }

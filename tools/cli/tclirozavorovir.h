@@ -71,6 +71,8 @@ public:
     void chamaProgramacao(TModelo modelo, int argumento) override;
     bool versaoCompativel(TModelo modelo, bool mostrarMensagem) override;
     void chamaAbaEscolhaBastidor(const QString&, int) override { chamaProgramacao(fModelo->modelo, 0); }
+    // The central confirmed a new programmer password: the register's client follows it.
+    void atualizaSenha(const QString& idCliente, const QString& senha) override;
     // IPortaProgresso
     void abre(TJanelaProgresso, int total) override;
     void avanca(TJanelaProgresso, int posicao) override;
@@ -110,6 +112,7 @@ private:
     int fBastidorEmCurso = -1;
     QMap<int, QByteArray> fImagensBastidor;
     QMap<int, QString> fArquivosBastidor;
+    std::optional<TCliente> fClienteRegistro; // the client --cliente named
 
     TOpcoesCli fOpcoes;
     const TDescritorModelo* fModelo = nullptr;

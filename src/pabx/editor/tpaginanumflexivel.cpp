@@ -61,55 +61,44 @@ void TPaginaNumFlexivel::atualizaCamposNumFlexivelElistaNumFlexivel()
     }
 }
 
+// Numbers are compared as they would be stored: "0201" and "201" are one
+// number, and an empty field stands for its physical number. The balloon shows
+// whether connected or not, so that a refused page switch never goes unexplained.
 bool TPaginaNumFlexivel::numsFlexiveisRepetidos()
 {
     const QList<QLineEdit*> lista = edits();
-    for (QLineEdit* e : lista) {
-        if (e->text().isEmpty())
-            continue;
-        const char* falha = nullptr;
-        if (TNumeracaoPabx::suprimeZerosEsquerda(e->text()) == QLatin1String("0")) {
-            falha = "zero";
-        } else {
-            for (QLineEdit* outro : lista)
-                if (portaDe(outro) != portaDe(e) && outro->text() == e->text())
-                    falha = "repetido";
-        }
-        if (falha) {
-            if (fEditor.conectado()) {
-                fEditor.mostraPagina(0, 0);
-                fEditor.balao(e, qstrcmp(falha, "zero") == 0 ? textoZero : textoRepetido);
-            }
-            return true;
-        }
-    }
-    return false;
+    QList<QPair<int, QString>> campos;
+    for (QLineEdit* e : lista)
+        campos << qMakePair(portaDe(e), e->text());
+    const auto v = TConversoesRamalPabx::verificaNumerosFlexiveis(campos);
+    if (v.problema == TConversoesRamalPabx::TProblemaNumeracao::Nenhum)
+        return false;
+    fEditor.mostraPagina(0, definicao().sub);
+    fEditor.balao(lista.at(v.indice),
+                  v.problema == TConversoesRamalPabx::TProblemaNumeracao::Zero ? textoZero : textoRepetido);
+    return true;
 }
 
 bool TPaginaNumFlexivel::numsFlexiveisRepetidos_daProgIndividual()
 {
     // The individual extension page's fields, when that page is present.
     auto* edt = fEditor.findChild<QLineEdit*>(QStringLiteral("edtFlexRamalInd"));
-    if (!edt || edt->text().isEmpty())
-        return false;
-    bool resultado = false;
-    if (TNumeracaoPabx::suprimeZerosEsquerda(edt->text()) == QLatin1String("0")) {
-        if (fEditor.conectado()) {
-            fEditor.mostraPagina(0, subIndividual);
-            fEditor.balao(edt, textoZero);
-        }
-        resultado = true;
-    }
     auto* cb = fEditor.findChild<QComboBox*>(QStringLiteral("cbNumFisicoRamalIndividual"));
     const int escolhido = cb ? cb->currentText().toInt() : 0;
-    for (QLineEdit* e : edits()) {
-        if (portaDe(e) != escolhido && e->text() == edt->text()) {
-            if (fEditor.conectado()) {
-                fEditor.mostraPagina(0, subIndividual);
-                fEditor.balao(edt, textoRepetido);
-            }
-            return true;
-        }
+    if (!edt || escolhido == 0)
+        return false;
+    const char* falha = nullptr;
+    if (!edt->text().isEmpty() && TNumeracaoPabx::suprimeZerosEsquerda(edt->text()) == QLatin1String("0")) {
+        falha = "zero";
+    } else {
+        const QString meu = TConversoesRamalPabx::numFlexivelArmazenado(edt->text(), escolhido);
+        for (QLineEdit* e : edits())
+            if (portaDe(e) != escolhido && TConversoesRamalPabx::numFlexivelArmazenado(e->text(), portaDe(e)) == meu)
+                falha = "repetido";
     }
-    return resultado;
+    if (!falha)
+        return false;
+    fEditor.mostraPagina(0, subIndividual);
+    fEditor.balao(edt, qstrcmp(falha, "zero") == 0 ? textoZero : textoRepetido);
+    return true;
 }

@@ -9,13 +9,16 @@
 #include "pabx/editor/tfabricapaginaspabx.h"
 #include "pabx/editor/tfiltroteclaspabx.h"
 #include "pabx/editor/tpaginachefesec.h"
+#include "pabx/editor/tpaginadesvio.h"
 #include "pabx/editor/tpaginanumflexivel.h"
+#include "pabx/editor/tpaginaramalindividual.h"
 #include "pabx/editor/tpaginasenha.h"
 #include "pabx/editor/tpaginasistema.h"
 #include "pabx/editor/tpaginaterminal.h"
 #include "ui/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
+#include "pabx/paginas/tconversoesramalpabx.h"
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
 #include "pabx/tcpupabx.h"
@@ -528,6 +531,10 @@ bool TTFrmProgramacaoPabx::atualizaTodosCamposProgramacao()
     };
     for (const auto& o : ordem)
         refresca(o[0], o[1]);
+    // The individual page once it shows an extension: left stale, leaving it
+    // would write the old values over what was just read or opened.
+    if (ramalIndividualAnterior != 0)
+        refresca(0, 21);
     return true;
 }
 
@@ -556,10 +563,23 @@ void TTFrmProgramacaoPabx::atualizaListasRamaisCombos()
 void TTFrmProgramacaoPabx::atualizaTituloGrupoRamal(QWidget* controle, int posicao)
 {
     const QStringList& flex = cpu().EndFlexivelRamais();
-    if (posicao < 0 || posicao >= flex.size())
+    QGroupBox* gb = TPaginaPabx::linhaDe(controle);
+    if (!gb || flex.isEmpty())
         return;
-    if (QGroupBox* gb = TPaginaPabx::linhaDe(controle))
-        gb->setTitle(QStringLiteral("Ramal ") + TNumeracaoPabx::retornaNumFlexivel(flex.at(posicao)));
+    // Each row by its own extension: a position in the list drifts when the
+    // list lost an entry (a number committed twice keeps only its first owner).
+    const int ramal = TPaginaPabx::portaDe(controle);
+    QString numero;
+    if (ramal > 0) {
+        numero = TNumeracaoPabx::retornaNumFlexivelCorrespondente(flex, ramal);
+        if (numero.isEmpty())
+            numero = TConversoesRamalPabx::leNumFlexivel(cpu().E2Prom(), ramal);
+    } else if (posicao >= 0 && posicao < flex.size()) {
+        numero = TNumeracaoPabx::retornaNumFlexivel(flex.at(posicao));
+    } else {
+        return;
+    }
+    gb->setTitle(QStringLiteral("Ramal ") + numero);
 }
 
 // ---- rows per port ------------------------------------------------------------------
@@ -648,9 +668,17 @@ bool TTFrmProgramacaoPabx::numsFlexiveisRepetidos_daProgIndividual()
     return p && p->numsFlexiveisRepetidos_daProgIndividual();
 }
 
-bool TTFrmProgramacaoPabx::programadoDesvioEsemTelefone() { return false; }
+bool TTFrmProgramacaoPabx::programadoDesvioEsemTelefone()
+{
+    auto* p = qobject_cast<TPaginaDesvio*>(pagina(0, 4));
+    return p && p->programadoDesvioEsemTelefone();
+}
 
-bool TTFrmProgramacaoPabx::programadoDesvioEsemTelefone_indiv() { return false; }
+bool TTFrmProgramacaoPabx::programadoDesvioEsemTelefone_indiv()
+{
+    auto* p = qobject_cast<TPaginaRamalIndividual*>(pagina(0, 21));
+    return p && p->programadoDesvioEsemTelefone_indiv();
+}
 
 bool TTFrmProgramacaoPabx::CamposSenhasIncompletos()
 {
@@ -730,12 +758,14 @@ void TTFrmProgramacaoPabx::MegaMenuMenuSubItemClick(int tag)
     const auto nova = TTabelaPaginasPabx::paginaDaTag(tag);
     if (!nova)
         return;
-    mostraPagina(nova->principal, nova->sub);
     if (fIndexAtualizacaoSecundario != -1) {
-        if (nova->principal == 0 && fIndexAtualizacaoSecundario == 0 && numsFlexiveisRepetidos())
+        // Leaving the numbering page for any page, trunk and system pages included,
+        // would commit a zero or a repeated number: the user stays there, edits kept.
+        if (fIndexAtualizacaoPrimario == 0 && fIndexAtualizacaoSecundario == 0 && numsFlexiveisRepetidos())
             return;
         atualizaMatriz(fIndexAtualizacaoPrimario, fIndexAtualizacaoSecundario);
     }
+    mostraPagina(nova->principal, nova->sub);
     atualizaCampos(nova->principal, nova->sub);
     fIndexAtualizacaoSecundario = nova->sub;
     if (nova->principal == 2 && nova->sub == 3 && conectado() && fControle)

@@ -67,3 +67,25 @@ void TConversoesRamalPabx::atualizaAcessoDiretoChefe(TE2PromPabx& e2, const QStr
             e2.setBloqAcessoDiretoChefe(sec, QByteArray(1, '\x00'));
     }
 }
+
+QString TConversoesRamalPabx::numFlexivelArmazenado(const QString& texto, int ramal)
+{
+    return TNumeracaoPabx::suprimeZerosEsquerda(texto.isEmpty() ? QString::number(ramal) : texto);
+}
+
+TConversoesRamalPabx::TVerificacaoNumeracao
+TConversoesRamalPabx::verificaNumerosFlexiveis(const QList<QPair<int, QString>>& campos)
+{
+    QStringList armazenados;
+    for (const auto& [ramal, texto] : campos)
+        armazenados << numFlexivelArmazenado(texto, ramal);
+    for (int i = 0; i < campos.size(); ++i) {
+        const QString& texto = campos.at(i).second;
+        if (!texto.isEmpty() && TNumeracaoPabx::suprimeZerosEsquerda(texto) == QLatin1String("0"))
+            return {TProblemaNumeracao::Zero, i};
+        for (int j = 0; j < campos.size(); ++j)
+            if (j != i && campos.at(j).first != campos.at(i).first && armazenados.at(j) == armazenados.at(i))
+                return {TProblemaNumeracao::Repetido, texto.isEmpty() ? j : i};
+    }
+    return {};
+}

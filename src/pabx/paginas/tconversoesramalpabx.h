@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 class TE2PromPabx;
@@ -30,6 +32,20 @@ public:
     static void gravaChefeSecretaria(TE2PromPabx& e2, int ramal, int fisicoSecretaria);
     // Physical number of the secretary, 0 for none (FF).
     static int leChefeSecretaria(const TE2PromPabx& e2, int ramal);
+    // The flexible number a field stores, as the lists show it: an empty field
+    // stands for the physical number, leading zeros go ("0201" and "201" are one).
+    static QString numFlexivelArmazenado(const QString& texto, int ramal);
+    // The first problem among the flexible-number fields (ramal, text), walked in
+    // page order: a number of zero, or two fields storing the same number. The
+    // field to point at is the one the user typed into.
+    enum class TProblemaNumeracao { Nenhum, Zero, Repetido };
+    struct TVerificacaoNumeracao
+    {
+        TProblemaNumeracao problema = TProblemaNumeracao::Nenhum;
+        int indice = -1;
+    };
+    static TVerificacaoNumeracao verificaNumerosFlexiveis(const QList<QPair<int, QString>>& campos);
+
     // Direct access to the boss: blocked (01) for every extension of the list,
     // then open (00) for every extension chosen as someone's secretary.
     static void atualizaAcessoDiretoChefe(TE2PromPabx& e2, const QStringList& endFisicoRamais);
