@@ -226,6 +226,16 @@ TEST_F(CliCondominio, SenhaNovaChegaAoRegistroDoCliente)
     EXPECT_EQ(r.codigo, 0) << r.erros;
 }
 
+TEST_F(CliCondominio, MonitorMostraBastidorPosicaoStatus)
+{
+    const QString eventos = dir.filePath("eventos.txt");
+    ASSERT_TRUE(grava(eventos, "50 00 05 E4\n50 02 10 E0\n"));
+    ASSERT_TRUE(sim.iniciar({"--modelo", "condominio", "--bastidores", "2", "--eventos", eventos}));
+    const auto r = rodaCli(QStringList{"monitor"} + conexao() + QStringList{"--segundos", "1"});
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_EQ(r.saida, "0 5 228\n2 16 224\n");
+}
+
 TEST_F(CliCondominio, OpcoesDeBastidorSoParaCentraisComBastidores)
 {
     const auto r = rodaCli({"ler", "--modelo", "PABX ZEPH", "--host", "127.0.0.1", "--porta", "1", "--senha", "7248",
