@@ -11,7 +11,7 @@ namespace {
 
 const QString continuacaoAtendente = QStringLiteral(
     "\rconfigurado em SISTEMA >> GERAL não existe ou a programação da numeração flexível não foi enviada.\r"
-    "Configure esse número na programação de númeração flexível e envie a página!");
+    "Configure esse número na programação de numeração flexível e envie a página!");
 
 bool ramalExiste(const TArmazemBastidores& armazem, int global)
 {
