@@ -8,6 +8,7 @@
 #include "tsimuladorprocesso.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -86,6 +87,18 @@ QByteArray memoriaAleatoria(int bastidor)
     return m;
 }
 
+// The simulator's factory memory of a cabinet with its default boards.
+QByteArray memoriaFabrica(int bastidor)
+{
+    QByteArray m(TE2PromCondominio::tamanho, char(0xFF));
+    m.replace(0, 4, "TRVN");
+    m.replace(7, 3, hex("00 00 03"));
+    m.replace(16, 4, hex("07 02 04 08"));
+    for (int p = 0; p < 52; ++p)
+        m.replace(TE2PromCondominio::getAddrNumFlexivel(p), 3, compacta(100 + 200 * bastidor + p));
+    return m;
+}
+
 class CliCondominio : public ::testing::Test
 {
 protected:
@@ -158,6 +171,32 @@ TEST_F(CliCondominio, IdentificaLeTodosOsBastidoresEGravaUm)
         EXPECT_EQ(depois.at(TE2PromCondominio::getAddrTempFlash()), 7) << b;
     }
     EXPECT_EQ(le(dir.filePath("dump2/bastidor2.bin")).mid(TE2PromCondominio::getAddrNumFlexivel(5), 3), compacta(999));
+}
+
+// A folder of back-ups restores every cabinet; the main cabinet goes last, so
+// its system settings are the ones every cabinet keeps.
+TEST_F(CliCondominio, PastaRestauraTodosOsBastidores)
+{
+    inicia(memoriaAleatoria(2));
+    const QString pasta = dir.filePath("copia");
+    auto r = rodaCli(QStringList{"ler"} + conexao() + QStringList{"--pasta", pasta});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    ASSERT_TRUE(sim.parar());
+    const QMap<int, QByteArray> arquivos{{0, le(QDir(pasta).filePath("TRVNBastidorPrincipal_v003.txt"))},
+                                         {2, le(QDir(pasta).filePath("TRVNBastidor2_v003.txt"))},
+                                         {4, le(QDir(pasta).filePath("TRVNBastidor4_v003.txt"))}};
+
+    // A central fresh from the factory.
+    ASSERT_TRUE(sim.iniciar({"--modelo", "condominio", "--bastidores", "10", "--dump", dir.filePath("restaurada")}));
+    r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--pasta", pasta});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    ASSERT_TRUE(sim.parar());
+    for (int b : {0, 2, 4}) {
+        QByteArray esperado = memoriaFabrica(b);
+        for (int origem : {4, 2, 0})
+            esperado = aplica(esperado, arquivos[origem], listaToda(origem, true), b);
+        EXPECT_EQ(le(dir.filePath(QStringLiteral("restaurada/bastidor%1.bin").arg(b))), esperado) << b;
+    }
 }
 
 TEST_F(CliCondominio, RecusasAntesDeGravar)
