@@ -27,6 +27,9 @@ TConexaoJanelas::TConexaoJanelas(TTComunicacao* comunicacao, IRelogio* relogio, 
         if (conectado() && controle())
             controle()->execute(tcLerTudo);
     };
+    // chamaProgramacaoBast: the cabinet page's buttons and a central without further cabinets.
+    connect(this, &TTCompNoView::programacaoBastidorSolicitada, this,
+            [this](int bastidor) { chamaProgramacao(tmCondominio, bastidor); });
 }
 
 TConexaoJanelas::~TConexaoJanelas()
@@ -164,6 +167,8 @@ void TConexaoJanelas::chamaProgramacao(TModelo modelo, int argumento)
     ctx.versaoHw = fVersaoHw;
     ctx.argumento = argumento;
     ctx.aoFechar = [this] { gerenciaAbasTelaMain(false); };
+    ctx.iniciaDownload = [this] { iniciaDownload(); };
+    ctx.voltaParaBastidores = [this] { mostraPagina(7); };
     const bool serial = d ? d->serial : true;
     ctx.conectar = [this, serial] {
         if (serial)
@@ -191,7 +196,9 @@ void TConexaoJanelas::messagemVersaoBaseDadosIncompativel()
 {
     desconectar();
     const QString msg = QString::fromUtf8(msgVersaoIncompativel);
-    if (algumEditorAberto()) {
+    // Over the PABX editor a message box; otherwise (the condominium editors) the notice window.
+    IJanelasModelo* pabx = janelasDoModelo(tmPabx);
+    if (pabx && pabx->editor()) {
         if (comunicacao())
             comunicacao()->destroyThreadDeComunicacao();
         TNotificador::mensagem(msg);

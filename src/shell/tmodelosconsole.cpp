@@ -1,8 +1,10 @@
 #include "shell/tmodelosconsole.h"
 
+#include "condominio/editor/tjanelascondominio.h"
 #include "pabx/editor/tjanelaspabx.h"
 
 void registraModelosConsole()
 {
     registraPabxJanelas();
+    registraCondominioJanelas();
 }

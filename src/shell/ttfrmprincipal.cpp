@@ -177,6 +177,9 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
         connect(fComunicacao, &TTComunicacao::linhaTrace, mmo2, &QPlainTextEdit::appendPlainText);
     connect(&fComp, &TTCompNoView::statusAlterado, this, [this](bool c, const QString& fw, const QString& hw) {
         atualizaBarraDeStatus(c ? QStringLiteral("T") : QStringLiteral("F"), fw, hw);
+        // Disconnected, whichever way: the cabinet buttons of that central go.
+        if (!c && !fStrBastidores.isEmpty())
+            destroiBotoesChamadaBastidores(fStrBastidores, 0);
     });
     connect(&fComp, &TTCompNoView::paginaSolicitada, this, &TTFrmPrincipal::mostraPagina);
     connect(&fComp, &TTCompNoView::abaBastidoresSolicitada, this, &TTFrmPrincipal::configuraAbaBastidores);
@@ -326,6 +329,9 @@ void TTFrmPrincipal::configuraAbaBastidores(const QString& strBastidores)
         lista << QString::number(n);
     if (lista.isEmpty())
         return;
+    if (!fStrBastidores.isEmpty())
+        destroiBotoesChamadaBastidores(fStrBastidores, 0);
+    fStrBastidores = strBastidores;
     TCloneComponente clonador(gbBastidor, fAreaBastidores, lista);
     clonador.setLigaEventos([this](QWidget* copia, QWidget*) {
         if (auto* b = qobject_cast<QPushButton*>(copia))
@@ -339,6 +345,7 @@ void TTFrmPrincipal::configuraAbaBastidores(const QString& strBastidores)
 void TTFrmPrincipal::destroiBotoesChamadaBastidores(const QString& strBast, int qtdeBast)
 {
     Q_UNUSED(qtdeBast);
+    fStrBastidores.clear();
     bool primeiro = true;
     for (int n : bastidoresDe(strBast)) {
         auto* gb = fAreaBastidores->findChild<QGroupBox*>(QStringLiteral("gbBastidor%1").arg(n));

@@ -90,6 +90,8 @@ private:
     QWidget* pnlTrace;
     QWidget* fAreaBastidores = nullptr;
     QGroupBox* gbBastidor = nullptr;
+    // Presence text of the cabinet buttons shown (empty: none).
+    QString fStrBastidores;
     QMap<QString, QString> fStatus_;
     bool fCentralizada = false;
 };

@@ -114,6 +114,10 @@ TEST(DigitosCondominio, Empacotamento)
     EXPECT_EQ(flexivelVisivel(entrada(QByteArray("\x00\x00\x07", 3), 4)), "7");
     EXPECT_EQ(numFisico(entrada(QByteArray("\x00\x00\x07", 3), 4)), 4);
     EXPECT_EQ(numFisico("130"), 130);
+    EXPECT_EQ(suprimeZerosEsquerda("000120", false), "120");
+    EXPECT_EQ(suprimeZerosEsquerda("000", false), "0");
+    EXPECT_EQ(suprimeZerosEsquerda("000", true), "");
+    EXPECT_EQ(suprimeZerosEsquerda("", false), "");
 }
 
 } // namespace

@@ -251,7 +251,7 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaIndividual()
     connect(fCbbCategoriaIndividual, &QComboBox::currentIndexChanged, this,
             [this] { cbbConfigCategoriaChange(fCbbCategoriaIndividual); });
     connect(fEdtFlexIndividual, &QLineEdit::editingFinished, this, [this] {
-        fEdtFlexIndividual->setText(D::semZerosEsquerda(fEdtFlexIndividual->text()));
+        fEdtFlexIndividual->setText(D::suprimeZerosEsquerda(fEdtFlexIndividual->text(), false));
         atualizaMatRamalIndividual();
     });
     connect(fCbbCategoriaIndividual, &QComboBox::activated, this, [this] { atualizaMatRamalIndividual(); });
@@ -330,7 +330,7 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaGeral()
     TCloneComponente::setTag(fEdtPortaria, 12);
     for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
         connect(e, &QLineEdit::textEdited, this, [this, e] { edtRamalAtendChange(e); });
-        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::semZerosEsquerda(e->text())); });
+        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::suprimeZerosEsquerda(e->text(), false)); });
     }
 
     auto* gbS = new QGroupBox(QStringLiteral(" Senha de sistema "), c);
@@ -462,7 +462,7 @@ void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& list
                         c->setEnabled(v);
             });
         if (auto* e = qobject_cast<QLineEdit*>(copia); e && e->objectName().startsWith(QLatin1String("edtFlexRamal")))
-            connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::semZerosEsquerda(e->text())); });
+            connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::suprimeZerosEsquerda(e->text(), false)); });
         Q_UNUSED(modelo);
     });
     for (QWidget* w : clonador.clone(int(lista.size()), quint8(bastidor()), porColuna))

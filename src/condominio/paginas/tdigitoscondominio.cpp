@@ -39,6 +39,16 @@ QString semZerosEsquerda(const QString& texto)
     return texto.mid(i);
 }
 
+QString suprimeZerosEsquerda(const QString& t, bool carregandoValor)
+{
+    if (t.isEmpty())
+        return t;
+    const QString r = semZerosEsquerda(t);
+    if (!r.isEmpty())
+        return r;
+    return carregandoValor ? QString() : QStringLiteral("0");
+}
+
 QString parteFlexivel(const QString& e)
 {
     const qsizetype i = e.indexOf(QLatin1Char('-'));

@@ -17,6 +17,9 @@ QByteArray empacota(const QString& texto);
 QByteArray empacotaNumFlexivel(const QString& texto);
 // Leading zeros removed, "" for no digit at all.
 QString semZerosEsquerda(const QString& texto);
+// A number as a field shows it: leading zeros removed; all zeros give "" when
+// loading from the image and "0" when the user typed them (so the zero check sees it).
+QString suprimeZerosEsquerda(const QString& numFlexivel, bool carregandoValor);
 
 // Cabinet list entries ("<flex>-<physical>" or "-<physical>").
 QString parteFlexivel(const QString& entrada);

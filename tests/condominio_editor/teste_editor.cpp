@@ -1,0 +1,384 @@
+#include "comum/impressao_qt.h"
+#include "comum/notificador_gravador.h"
+#include "condominio/editor/tdefinicaocondominio.h"
+#include "condominio/editor/ttfrmprogramacaocondominio.h"
+#include "condominio/gerador/tfrmgerarprogramacao.h"
+#include "condominio/paginas/tdigitoscondominio.h"
+#include "condominio/tarmazembastidores.h"
+#include "condominio/tcpucondominio.h"
+#include "link/portas.h"
+#include "link/trelogio.h"
+#include "ui/janelas/tbalaoaviso.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace TDefinicaoCondominio;
+
+namespace {
+
+class TShellTeste : public IPortaShell
+{
+public:
+    bool conectado() const override { return fConectado; }
+    bool versaoCompativel(TModelo, bool) override { return true; }
+    void desconectar() override { fConectado = false; }
+    bool fConectado = false;
+};
+
+QByteArray bytes(std::initializer_list<int> l)
+{
+    QByteArray b;
+    for (int v : l)
+        b.append(char(v));
+    return b;
+}
+
+QString entradaCom(int flex, int fisico)
+{
+    return TDigitosCondominio::entrada(TDigitosCondominio::empacotaNumFlexivel(QString::number(flex)), fisico);
+}
+
+// A connected central with cabinets 1 and 2: the editor shows `bastidor`, whose
+// extensions are 0..31 (read: flexible numbers 100+p) and trunks 32..47.
+// Cabinet 2's extensions 0..15 are numbered 500+p.
+class EditorCondominio : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TCpuCondominio::FreeInstance();
+        TPortas::define(&shell);
+        armazem().zeraTodasAsListas();
+        for (int b = 0; b < 5; ++b)
+            armazem().salvaMatProgramacao(b, QByteArray());
+    }
+    void TearDown() override
+    {
+        delete editor;
+        TPortas::define(static_cast<IPortaShell*>(nullptr));
+        armazem().zeraTodasAsListas();
+        TCpuCondominio::FreeInstance();
+    }
+    static TArmazemBastidores& armazem() { return TArmazemBastidores::instancia(); }
+
+    TTFrmProgramacaoCondominio* abreConectado(int bastidor = 0)
+    {
+        shell.fConectado = true;
+        TCpuCondominio& c = *TCpuCondominio::getInstance();
+        c.fStrBastidores = "0011";
+        for (int b : {0, 1, 2}) {
+            armazem().setVersao(b, "132003");
+            const int ramais = b == 2 ? 16 : 32;
+            for (int p = 0; p < ramais; ++p)
+                armazem().setListaRamaisBastidores(
+                    b == bastidor ? QString() : QString::fromLatin1(TDigitosCondominio::empacotaNumFlexivel(
+                                                    QString::number((b == 2 ? 500 : 100 + 1000 * b) + p))),
+                    QString::number(p), b);
+            if (b == bastidor)
+                for (int t = 32; t < 48; ++t)
+                    armazem().setListaTroncosBastidores(QString::number(t), b);
+        }
+        c.selecionaBastidor(bastidor, armazem());
+        editor = new TTFrmProgramacaoCondominio(nullptr, &relogio);
+        editor->show();
+        // As after a whole read: flexible numbers 100+p, trunks enabled in category normal.
+        TE2PromCondominio& e = c.E2Prom();
+        for (int p = 0; p < 32; ++p)
+            e.setNumFlexivel(p, TDigitosCondominio::empacotaNumFlexivel(QString::number(100 + p)));
+        for (int t = 32; t < 48; ++t) {
+            e.setBloqTronco(t, bytes({t - 31, 0xFF}));
+            e.setConfigCategoria(t, bytes({0xFF}));
+        }
+        editor->atualizaTodosCamposProgramacao();
+        return editor;
+    }
+    TE2PromCondominio& img() { return TCpuCondominio::getInstance()->E2Prom(); }
+    void menu(int tag) { editor->MegaMenuMenuSubItemClick(tag); }
+    void digita(QLineEdit* e, const QString& t)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, t);
+        emit e->editingFinished();
+    }
+    QString balao() const { return TBalaoAviso::atual() ? TBalaoAviso::atual()->texto() : QString(); }
+
+    TRelogioVirtual relogio;
+    TShellTeste shell;
+    TNotificadorGravador notificador;
+    QPointer<TTFrmProgramacaoCondominio> editor;
+};
+
+TEST_F(EditorCondominio, ForaDeLinhaMostraOMaximoComRecursosDaVersao3)
+{
+    editor = new TTFrmProgramacaoCondominio(nullptr, &relogio);
+    editor->show();
+    EXPECT_EQ(editor->windowTitle(), "Rozavorovir central de comunicação NORVA TRIVANO - V1.3.2");
+    EXPECT_EQ(editor->paginaPrincipal(), pgRamais);
+    EXPECT_EQ(editor->subPagina(), spFlexivel);
+    ASSERT_TRUE(editor->edtFlexRamal(143));
+    EXPECT_FALSE(editor->edtFlexRamal(144));
+    EXPECT_EQ(editor->edtFlexRamal(21)->objectName(), "edtFlexRamal021");
+    EXPECT_EQ(editor->edtFlexRamal(0)->objectName(), "edtFlexRamal");
+    ASSERT_TRUE(editor->chkHabilitaTronco(143));
+    EXPECT_FALSE(editor->chkHabilitaTronco(143)->isHidden());
+    EXPECT_FALSE(editor->grpBoxPanico()->isHidden());
+    EXPECT_TRUE(editor->lblBastidor()->isHidden());
+    EXPECT_EQ(editor->cbbNumFisicoRamalIndividual()->count(), 144);
+    EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarTudo)->isEnabled());
+}
+
+TEST_F(EditorCondominio, NumeroFlexivelVoltaAImagemSemMexerNoIntocado)
+{
+    abreConectado();
+    EXPECT_EQ(editor->lblBastidor()->text(), "Bastidor Principal ");
+    EXPECT_EQ(editor->edtFlexRamal(3)->text(), "103");
+    // A position stored as 00 00 00 shows empty and keeps its bytes.
+    img().setNumFlexivel(5, bytes({0, 0, 0}));
+    editor->atualizaCampos(pgRamais, spFlexivel);
+    EXPECT_EQ(editor->edtFlexRamal(5)->text(), "");
+    digita(editor->edtFlexRamal(3), "007");
+    EXPECT_EQ(editor->edtFlexRamal(3)->text(), "7");
+    QTest::keyClicks(editor->edtFlexRamal(4), "x1"); // digits only
+    EXPECT_EQ(editor->edtFlexRamal(4)->text(), "1041");
+    menu(1); // leaving the page writes it back
+    EXPECT_EQ(editor->subPagina(), spSenha);
+    EXPECT_EQ(img().getNumFlexivel(3), bytes({0, 0, 7}));
+    EXPECT_EQ(img().getNumFlexivel(4), bytes({0, 0x10, 0x41}));
+    EXPECT_EQ(img().getNumFlexivel(5), bytes({0, 0, 0}));
+    // The registry follows the fields for a transfer.
+    editor->atualizaListaRamais();
+    EXPECT_EQ(armazem().retornaListaRamaisBastidor(0).at(3), entradaCom(7, 3));
+}
+
+TEST_F(EditorCondominio, NumerosRepetidosNoBastidorOuEmOutro)
+{
+    abreConectado();
+    digita(editor->edtFlexRamal(9), "101");
+    EXPECT_TRUE(editor->numsFlexiveisRepetidos());
+    EXPECT_EQ(balao(), "Número flexível já existe!\rNesse bastidor ou em outro.");
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(1)); // first in page order with a twin
+
+    digita(editor->edtFlexRamal(9), "109");
+    EXPECT_FALSE(editor->numsFlexiveisRepetidos());
+    digita(editor->edtFlexRamal(9), "503"); // cabinet 2's position 3
+    EXPECT_TRUE(editor->numsFlexiveisRepetidos());
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(9));
+    digita(editor->edtFlexRamal(9), "000");
+    EXPECT_TRUE(editor->numsFlexiveisRepetidos());
+    EXPECT_EQ(balao(), "Não é permitido programar número igual a zero!");
+
+    // The individual page checks its field the same way.
+    digita(editor->edtFlexRamal(9), "109");
+    menu(3);
+    editor->cbbNumFisicoRamalIndividual()->setCurrentIndex(10);
+    digita(editor->edtFlexRamalIndividual(), "515");
+    EXPECT_TRUE(editor->numsFlexiveisRepetidos_daProgIndividual());
+    EXPECT_EQ(editor->subPagina(), spIndividual);
+}
+
+TEST_F(EditorCondominio, SenhasECategorias)
+{
+    abreConectado();
+    menu(1);
+    digita(editor->edtSenha(2), "123");
+    EXPECT_TRUE(editor->CamposSenhasIncompletos());
+    EXPECT_EQ(balao(), "Senha deve ter 4 dígitos!");
+    digita(editor->edtSenha(2), "1234");
+    EXPECT_FALSE(editor->CamposSenhasIncompletos());
+    menu(2);
+    EXPECT_EQ(img().getNumSenha(2), bytes({0x12, 0x34}));
+    EXPECT_EQ(img().getNumSenha(3), bytes({0xFF, 0xFF}));
+
+    // Table 2, "3-Porteiro" -> 0x23; the table choice only for semi-privileged.
+    QComboBox* cat = editor->cbbConfigCategoria(6);
+    QComboBox* tab = editor->cbbTabelaDePerm(6);
+    EXPECT_EQ(cat->currentText(), "2-Restrito"); // FF shows as 2
+    cat->setCurrentIndex(1);
+    EXPECT_TRUE(tab->isEnabled());
+    tab->setCurrentIndex(1);
+    cat->setCurrentIndex(3);
+    EXPECT_FALSE(tab->isEnabled());
+    menu(0);
+    EXPECT_EQ(img().getConfigCategoria(6), bytes({0x23}));
+    EXPECT_EQ(img().getConfigCategoria(7), bytes({0xFF})); // untouched
+}
+
+TEST_F(EditorCondominio, IndividualNoBastidor1EditaAPosicaoLocal)
+{
+    abreConectado(1);
+    EXPECT_EQ(editor->lblBastidor()->text(), "Bastidor 1 ");
+    menu(3);
+    QComboBox* c = editor->cbbNumFisicoRamalIndividual();
+    EXPECT_EQ(c->itemText(0), "176");
+    c->setCurrentIndex(c->findText("185"));
+    emit c->activated(c->currentIndex());
+    EXPECT_EQ(editor->edtFlexRamalIndividual()->text(), "109");
+    digita(editor->edtFlexRamalIndividual(), "0042");
+    EXPECT_EQ(editor->edtFlexRamalIndividual()->text(), "42");
+    EXPECT_EQ(img().getNumFlexivel(9), bytes({0, 0, 0x42}));
+    EXPECT_EQ(editor->numFisicoIndividual(), 185);
+}
+
+TEST_F(EditorCondominio, TroncoDesabilitadoGuardaCategoriaENaoMexeEmRamal)
+{
+    abreConectado();
+    menu(tagTronco);
+    ASSERT_EQ(editor->subPagina(), 0);
+    QCheckBox* chk = editor->chkHabilitaTronco(34);
+    ASSERT_TRUE(chk && chk->isChecked());
+    img().setConfigCategoria(34, bytes({0xF5}));
+    editor->atualizaCampos(pgTroncos, 0);
+    EXPECT_EQ(editor->cbbConfigCategoriaTroncos(34)->currentIndex(), 1);
+    chk->show();
+    QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(5, chk->height() / 2));
+    EXPECT_FALSE(chk->isChecked());
+    EXPECT_FALSE(editor->cbbConfigCategoriaTroncos(34)->isEnabled());
+    QComboBox* catRamal = editor->cbbConfigCategoria(0);
+    const QByteArray categoriaRamal0 = img().getConfigCategoria(0);
+    menu(5);
+    EXPECT_EQ(img().getBloqTronco(34), bytes({0xFF, 0xFF}));
+    EXPECT_EQ(img().getConfigCategoria(34), bytes({0xF5}));
+    EXPECT_EQ(img().getBloqTronco(35), bytes({4, 0xFF})); // the 4th trunk, untouched
+    // Trunks numbered below the first extension no longer force it to "2-Restrito".
+    EXPECT_TRUE(catRamal->isEnabled());
+    EXPECT_EQ(img().getConfigCategoria(0), categoriaRamal0);
+}
+
+TEST_F(EditorCondominio, GeralAtendentesFlashESenha)
+{
+    abreConectado();
+    TPortas::shell().setSenhaSistema("7248");
+    menu(5);
+    ASSERT_EQ(editor->subPagina(), spGeral);
+    EXPECT_EQ(editor->edtSenhaRozavorovir()->text(), "7248");
+    // Flash 50 -> 0100, 1500 -> 1000, 350 -> 0350 stored as 3.
+    for (auto [digitado, mostrado] : {std::pair{"50", "0100"}, {"1500", "1000"}, {"350", "0350"}}) {
+        digita(editor->edtTempFlash(), digitado);
+        EXPECT_EQ(editor->edtTempFlash()->text(), mostrado);
+    }
+    // Attendant 3 found only in cabinet 2: its global position (2 x 176 + 4).
+    digita(editor->edtRamalAtend(3), "504");
+    menu(4);
+    EXPECT_EQ(img().getTempFlash(), bytes({3}));
+    EXPECT_EQ(img().getRamaisAtendRamalNumPortaria(2), bytes({0x01, 0x64}));
+    EXPECT_EQ(img().getRamaisAtendRamalNumPortaria(1), bytes({0xFF, 0xFF})); // untouched, empty
+    EXPECT_TRUE(notificador.mensagens.isEmpty());
+
+    // An attendant that exists nowhere is refused with its message; the page left is not refreshed.
+    menu(5);
+    EXPECT_EQ(editor->edtRamalAtend(3)->text(), "504");
+    digita(editor->edtRamalAtend(2), "999");
+    menu(4);
+    ASSERT_EQ(notificador.mensagens.size(), 1);
+    EXPECT_EQ(notificador.mensagens[0], TTFrmProgramacaoCondominio::msgAtendenteNaoExiste(1));
+    EXPECT_TRUE(notificador.mensagens[0].startsWith("O número do ramal digitado para o RAMAL ATENDEDOR 2\r"));
+    EXPECT_EQ(editor->atualizaMatRamalPortariaRamaisAtend_sucesso(), 1);
+    digita(editor->edtRamalAtend(2), "");
+
+    // Two attendants alike: red, and the send check refuses.
+    menu(5);
+    editor->edtRamalAtend(5)->setFocus();
+    QTest::keyClicks(editor->edtRamalAtend(5), "504");
+    EXPECT_EQ(balao(), "Número flexível digitado já existe!");
+    EXPECT_TRUE(editor->naoPermiteEnviar());
+    EXPECT_TRUE(editor->naoPermiteEnviarAbaSistemaGeral());
+    EXPECT_EQ(notificador.mensagens.last(), TTFrmProgramacaoCondominio::msgCamposVermelhos);
+    QTest::keyClick(editor->edtRamalAtend(5), Qt::Key_Backspace);
+    EXPECT_FALSE(editor->naoPermiteEnviar());
+
+    // Programmer password: changed without confirmation -> refused; confirmed -> sent.
+    digita(editor->edtSenhaRozavorovir(), "1357");
+    EXPECT_TRUE(editor->verificaAlteroSenha_AlteracaoNaoConfere());
+    EXPECT_EQ(notificador.mensagens.last(), TTFrmProgramacaoCondominio::msgSenhaNaoConfere);
+    EXPECT_FALSE(editor->enviaSenha());
+    digita(editor->edtConfirmacaoSenhaRozavorovir(), "1357");
+    EXPECT_FALSE(editor->verificaAlteroSenha_AlteracaoNaoConfere());
+    EXPECT_TRUE(editor->enviaSenha());
+    EXPECT_EQ(editor->senhaAlterada(), "1357");
+    digita(editor->edtSenhaRozavorovir(), "");
+    EXPECT_TRUE(editor->verificaAlteroSenha_AlteracaoNaoConfere());
+    EXPECT_EQ(notificador.mensagens.last(), TTFrmProgramacaoCondominio::msgSenhaBranco);
+}
+
+TEST_F(EditorCondominio, InterconexaoSlotsEPosicoes)
+{
+    abreConectado();
+    menu(6);
+    ASSERT_EQ(editor->subPagina(), spInterconexao);
+    QComboBox* s1 = editor->cmbBoxVinculoRotaSaida(1);
+    QComboBox* s2 = editor->cmbBoxVinculoRotaSaida(2);
+    s1->setCurrentIndex(s1->findText("033"));
+    emit s1->activated(s1->currentIndex());
+    EXPECT_EQ(editor->lblRamalSelecionado()->text(), "033");
+    // The same trunk in another slot: reset, hint at the slot that holds it.
+    s2->setCurrentIndex(s2->findText("033"));
+    emit s2->activated(s2->currentIndex());
+    EXPECT_EQ(s2->currentText(), "");
+    EXPECT_EQ(balao(), "Ramal selecionado já configurado!");
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), s1);
+
+    emit s1->activated(s1->currentIndex());
+    for (int k = 1; k <= 8; ++k)
+        editor->chkPosicao(k)->setChecked(k == 2 || k == 4);
+    emit editor->chkPosicao(2)->clicked(true);
+    EXPECT_EQ(img().getVinculoElementoRota(0), bytes({0xFF, 0x0A}));
+    digita(editor->edtRotaSaida(1), "12");
+    menu(0);
+    EXPECT_EQ(img().getTabelaVinculoRotaSaida(0), bytes({0x00, 0x21}));
+    EXPECT_EQ(img().getTabelaNumRotaSaida(0), bytes({12}));
+    // Only the slot with a trunk is transferred; empty unchanged ones are not.
+    EXPECT_EQ(editor->slotsVinculo(), QStringList{"0"});
+
+    // Clearing it stores FF FF at once and transfers it once more.
+    menu(6);
+    s1->setCurrentIndex(0);
+    emit s1->activated(0);
+    EXPECT_EQ(img().getVinculoElementoRota(0), bytes({0xFF, 0xFF}));
+    menu(0);
+    EXPECT_EQ(editor->slotsVinculo(), QStringList{"0"});
+    EXPECT_EQ(img().getTabelaVinculoRotaSaida(0), bytes({0xFF, 0xFF}));
+}
+
+TEST_F(EditorCondominio, GeradorPreencheOsCamposDoEditor)
+{
+    abreConectado(1);
+    TfrmGerarProgramacao g(*editor, armazem().retornaListaRamaisBastidor(1), 1, editor);
+    g.show();
+    QTest::keyClicks(g.edtNumFisicoInicial(), "180");
+    QTest::keyClicks(g.edtQtdeParaGerar(), "3");
+    QTest::keyClicks(g.edtNumFlexivelIncial(), "701");
+    QTest::mouseClick(g.chkLimparCampos(), Qt::LeftButton);
+    QTest::mouseClick(g.btnGerar(), Qt::LeftButton);
+    EXPECT_EQ(editor->edtFlexRamal(3)->text(), "");
+    EXPECT_EQ(editor->edtFlexRamal(4)->text(), "701");
+    EXPECT_EQ(editor->edtFlexRamal(6)->text(), "703");
+    EXPECT_EQ(editor->edtFlexRamal(7)->text(), "");
+}
+
+TEST_F(EditorCondominio, EnvioEsperaOsNumerosDeTodosOsBastidores)
+{
+    abreConectado(1);
+    // Cabinet 1's list was filled from the image on show; cabinets 0 and 2 have numbers.
+    editor->DesabilitaHabilitaControles(false, false);
+    EXPECT_TRUE(editor->botao(TAcaoEditor::EnviarTudo)->isEnabled());
+    EXPECT_TRUE(editor->lblAtencao()->isHidden());
+    armazem().zeraListaRamaisBastidores(2);
+    armazem().setListaRamaisBastidores("", "0", 2);
+    editor->DesabilitaHabilitaControles(false, false);
+    EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarTudo)->isEnabled());
+    EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarPagina)->isEnabled());
+    EXPECT_FALSE(editor->lblAtencao()->isHidden());
+}
+
+} // namespace
