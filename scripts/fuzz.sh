@@ -9,7 +9,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
-for alvo in fuzz_link fuzz_arquivo; do
+for alvo in fuzz_enquadrador fuzz_arquivo fuzz_comandos fuzz_link; do
   nome=${alvo#fuzz_}
   trabalho=$(mktemp -d)
   cp -r fuzz/corpus/"$nome"/. "$trabalho"/ 2>/dev/null || true

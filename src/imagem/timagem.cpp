@@ -13,8 +13,10 @@ QByteArray TImagem::le(int offset, int comprimento) const
 
 bool TImagem::escreve(int offset, const QByteArray& dados)
 {
+    if (dados.isEmpty())
+        return true;
     if (offset < 0 || offset >= tamanho())
-        return dados.isEmpty() && offset >= 0;
+        return false;
     const int n = int(qMin<qsizetype>(dados.size(), tamanho() - offset));
     for (int i = 0; i < n; ++i)
         fBytes[offset + i] = dados.at(i);

@@ -14,7 +14,8 @@ public:
     // `comprimento` bytes from `offset`; empty when comprimento <= 0 or the
     // offset is outside the image; clipped at the end.
     QByteArray le(int offset, int comprimento) const;
-    // Stores `dados` from `offset` on; true when every byte was stored.
+    // Stores `dados` from `offset` on; true when every byte was stored (an
+    // empty `dados` stores nothing and succeeds).
     bool escreve(int offset, const QByteArray& dados);
     const QByteArray& bytes() const { return fBytes; }
     // Replaces the whole image: a longer `dados` is cut, a shorter one leaves

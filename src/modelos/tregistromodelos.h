@@ -46,6 +46,8 @@ struct TDescritorModelo
     QStringList outrosNomes; // older names also recognised
     bool serial = false;     // serial line (true) or TCP
     bool comBastidores = false;
+    // The simulator's --modelo for this model (tests and demos without hardware).
+    QString modeloSimulador;
     // The model's command set, made for each connection attempt.
     std::function<std::unique_ptr<IComandos>(TControle&)> criaComandos;
     // Whether the connected central's database version is one this console understands.

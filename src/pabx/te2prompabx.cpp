@@ -1,36 +1,18 @@
 #include "pabx/te2prompabx.h"
 
+#include "imagem/tformatoitem.h"
 #include "pabx/tcpupabx.h"
 
 #include <algorithm>
 
-TE2PromPabx::TE2PromPabx() : fMatriz(tamanho, '\0') {}
 
-QByteArray TE2PromPabx::leMatriz(int offSet, int comprimento) const
-{
-    if (comprimento <= 0 || offSet < 0 || offSet >= tamanho)
-        return {};
-    return fMatriz.mid(offSet, std::min(comprimento, tamanho - offSet));
-}
+TE2PromPabx::TE2PromPabx() : fMatriz(tamanho) {}
 
-bool TE2PromPabx::escreveNaMatriz(int offSet, const QByteArray& dados)
-{
-    if (dados.isEmpty())
-        return true;
-    if (offSet < 0 || offSet >= tamanho)
-        return false;
-    const qsizetype n = std::min<qsizetype>(dados.size(), tamanho - offSet);
-    std::copy_n(dados.constData(), n, fMatriz.data() + offSet);
-    return n == dados.size();
-}
+QByteArray TE2PromPabx::leMatriz(int offSet, int comprimento) const { return fMatriz.le(offSet, comprimento); }
 
-void TE2PromPabx::setMatrizProq(const QByteArray& mat)
-{
-    QByteArray nova = mat.left(tamanho);
-    if (nova.size() < tamanho)
-        nova.append(tamanho - nova.size(), '\0');
-    fMatriz = nova;
-}
+bool TE2PromPabx::escreveNaMatriz(int offSet, const QByteArray& dados) { return fMatriz.escreve(offSet, dados); }
+
+void TE2PromPabx::setMatrizProq(const QByteArray& mat) { fMatriz.define(mat); }
 
 QByteArray TE2PromPabx::getIDproduto() const
 {
@@ -85,17 +67,11 @@ void TE2PromPabx::formataItens(int endereco, int largura, QList<QByteArray>& lis
 {
     if (endereco < 0 || largura <= 0 || endereco + largura > tamanho)
         return;
-    const char* dados = fMatriz.constData();
-    for (int inicio = 0; inicio < largura; inicio += TGeometriaPabx::maxBloco) {
-        const int n = std::min(TGeometriaPabx::maxBloco, largura - inicio);
+    for (int inicio = 0; inicio < largura; inicio += TFormatoItem::maxBloco) {
+        const int n = std::min(TFormatoItem::maxBloco, largura - inicio);
         const int addr = endereco + inicio;
-        QByteArray item;
-        item.reserve(withData ? 3 + n : 3);
-        item.append(char((addr >> 8) & 0xFF));
-        item.append(char(addr & 0xFF));
-        item.append(char(n));
-        if (withData)
-            item.append(dados + addr, n);
+        const QByteArray item = TFormatoItem::monta(TFormatoItem::TForma::SemBastidor, 0, addr, n,
+                                                    withData ? fMatriz.le(addr, n) : QByteArray());
         lista.append(item);
     }
 }

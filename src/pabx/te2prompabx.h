@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imagem/timagem.h"
 #include "pabx/tparametrospabx.h"
 
 #include <QByteArray>
@@ -30,7 +31,7 @@ public:
     // byte was stored.
     bool escreveNaMatriz(int offSet, const QByteArray& dados);
 
-    QByteArray getMatrizProg() const { return fMatriz; }
+    QByteArray getMatrizProg() const { return fMatriz.bytes(); }
     // Replaces the whole image: a longer `mat` is cut at 262144 bytes, a shorter
     // one leaves the rest zero.
     void setMatrizProq(const QByteArray& mat);
@@ -125,5 +126,5 @@ private:
     static constexpr int larguraIDproduto = 4;
     static constexpr int larguraVersaoBaseDados = 3;
 
-    QByteArray fMatriz;
+    TImagem fMatriz;
 };

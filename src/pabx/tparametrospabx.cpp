@@ -1,5 +1,7 @@
 #include "pabx/tparametrospabx.h"
 
+#include "imagem/ttabelaregistros.h"
+
 #include <QLatin1StringView>
 
 namespace {
@@ -14,44 +16,21 @@ constexpr bool idsEmOrdem()
     return true;
 }
 
-constexpr bool dentroDoRegistro(const TParametroPabx& p)
-{
-    if (p.largura <= 0 || p.deslocamento < 0)
-        return false;
-    const int fim = p.deslocamento + p.largura; // one past the last byte
-    switch (p.registro) {
-    case TRegistroPabx::Ramal:
-        return fim <= larguraRamal;
-    case TRegistroPabx::Tronco:
-        return fim <= larguraTronco
-               && !(p.deslocamento <= deslocamentoLivreTronco && deslocamentoLivreTronco < fim);
-    case TRegistroPabx::Sistema:
-        return p.deslocamento >= inicioSistema && fim - 1 <= fimSistema;
-    }
-    return false;
-}
+// The PABX's record kinds in the shared description: extensions, trunks (whose
+// offset 2 is unused), and the system area of absolute addresses.
+constexpr std::array<TDescricaoRegistro, 3> registrosPabx = {{
+    {baseRamais, passoRamal, larguraRamal, primeiroRamal, qtdeRamais},
+    {baseTroncos, passoTronco, larguraTronco, primeiroTronco, qtdeTroncos, 0, deslocamentoLivreTronco},
+    {0, 0, fimSistema + 1, 0, 1, inicioSistema},
+}};
 
-constexpr bool todosDentroDoRegistro()
+constexpr std::array<TCampoTabela, qtdeParametrosPabx> camposPabx()
 {
-    for (const auto& p : parametrosPabx)
-        if (!dentroDoRegistro(p))
-            return false;
-    return true;
-}
-
-// A mistyped offset usually lands on a neighbour: no two rows of one kind share a byte.
-constexpr bool semSobreposicao()
-{
+    std::array<TCampoTabela, qtdeParametrosPabx> c{};
     for (std::size_t i = 0; i < parametrosPabx.size(); ++i)
-        for (std::size_t j = i + 1; j < parametrosPabx.size(); ++j) {
-            const auto& a = parametrosPabx[i];
-            const auto& b = parametrosPabx[j];
-            if (a.registro != b.registro)
-                continue;
-            if (a.deslocamento < b.deslocamento + b.largura && b.deslocamento < a.deslocamento + a.largura)
-                return false;
-        }
-    return true;
+        c[i] = {parametrosPabx[i].nome, int(parametrosPabx[i].registro), parametrosPabx[i].deslocamento,
+                parametrosPabx[i].largura};
+    return c;
 }
 
 // Rows flagged for the whole-image lists are exactly the groups of the order.
@@ -74,12 +53,11 @@ constexpr bool ordemConfereComTabela()
 
 // The record strides leave the kinds apart: extensions end before the trunks,
 // trunks before the system area.
-static_assert(baseRamais + passoRamal * (qtdeRamais - 1) + larguraRamal <= baseTroncos);
-static_assert(baseTroncos + passoTronco * (qtdeTroncos - 1) + larguraTronco <= inicioSistema);
-static_assert(fimSistema < 65536, "items carry 16-bit addresses");
+static_assert(TChecagemTabela::registrosSeparados(registrosPabx, tamanhoImagem),
+              "record kinds apart, inside the image and the 16-bit addresses");
 static_assert(idsEmOrdem());
-static_assert(todosDentroDoRegistro());
-static_assert(semSobreposicao());
+static_assert(TChecagemTabela::todosDentro(camposPabx(), registrosPabx));
+static_assert(TChecagemTabela::semSobreposicao(camposPabx()));
 static_assert(ordemConfereComTabela());
 
 } // namespace

@@ -308,3 +308,38 @@ TEST_F(Engine, CopiaPerdidaEsperaOSilencio)
 }
 
 } // namespace
+
+namespace {
+
+// While late copies are awaited, only what can answer the item counts: status
+// events and terminal lines pass through, and an answer of another kind
+// neither ends the wait nor is swallowed.
+TEST_F(Engine, EsperaDeCopiasSoContaRespostasDoItem)
+{
+    cria(5);
+    CentralAtrasada central(relogio, obs, engine, 10);
+    central.descartar = {1};
+    envia(itens(2), 'd');
+    relogio.avancar(2010);
+    ASSERT_TRUE(engine->drenando());
+    EXPECT_FALSE(engine->absorveCopiaAtrasada('h'));
+    EXPECT_FALSE(engine->absorveCopiaAtrasada('m'));
+    EXPECT_FALSE(engine->absorveCopiaAtrasada('r'));
+    EXPECT_TRUE(engine->drenando());
+    EXPECT_TRUE(engine->absorveCopiaAtrasada('e')); // the copy's late answer
+    EXPECT_FALSE(engine->drenando());
+}
+
+TEST(RespostaPossivel, PorLetraDoPedido)
+{
+    struct Caso { char pedido; const char* aceitas; const char* recusadas; };
+    for (const Caso c : {Caso{'d', "eck", "bhmr{a"}, Caso{'f', "bck", "ehmr{a"}, Caso{'q', "rck", "behm"},
+                         Caso{'`', "ack", "behm"}, Caso{'{', "{ck", "behm"}, Caso{'v', "bck", "aehm"}}) {
+        for (const char* r = c.aceitas; *r; ++r)
+            EXPECT_TRUE(TResquestResponse::respostaPossivel(c.pedido, *r)) << c.pedido << " " << *r;
+        for (const char* r = c.recusadas; *r; ++r)
+            EXPECT_FALSE(TResquestResponse::respostaPossivel(c.pedido, *r)) << c.pedido << " " << *r;
+    }
+}
+
+} // namespace

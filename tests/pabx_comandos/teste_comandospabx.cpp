@@ -79,7 +79,7 @@ public:
     bool estaNaAbaReset() override { return verifica("estaNaAbaReset"); }
     bool naoConfirmouEnvioDoDados() override { return verifica("naoConfirmouEnvioDoDados"); }
     void chamaMenssagemParaSelecionarPagina() override { log << "selecione"; }
-    QByteArray retornaDataHora() override { return hex("0C 0C 1A 06 10 2D"); }
+    QByteArray retornaDataHora() override { return dataHora; }
     void carregaDataHora(const QByteArray& d) override { log << "dataHora " + d.toHex(' '); }
     quint8 retornaOpcaoDeReset() override { return 2; }
     void adicionaLinhaTerminal(const QString& l) override { log << "terminal " + l; }
@@ -95,6 +95,7 @@ public:
     QStringList log;
     QString falha;
     bool fConectado = false, fEditor = false, fCompativel = true;
+    QByteArray dataHora = hex("0C 0C 1A 06 10 2D");
     bool fAberta[2] = {false, false};
     int posicao[2] = {0, 0};
     int principal = 0, sub = 0;
@@ -169,6 +170,24 @@ TEST_F(ComandosPabx, SequenciaDeConexao)
     EXPECT_EQ(cpu.EndFisicoTroncos(), (QStringList{"1", "2"}));
     EXPECT_EQ(cpu.E2Prom().getIDproduto(), "ZEPH");
     EXPECT_FALSE(com.enviandoLista());
+}
+
+// A late copy of the extension answer (its request was resent) must not add
+// the extensions twice nor be taken for the trunk answer.
+TEST_F(ComandosPabx, NumeracaoRepetidaNaoDuplicaRamais)
+{
+    cmd().conectar(5, "7248");
+    recebe('a', "01 03 02 00 00 02 00 0C 00 02 00 00 00");
+    const char* ramais = "01 00 14 00 15 00 16 00 17 00 18 00 19 00 1A 00 1B 00 1C 00 1D 00 1E 00 1F";
+    recebe('r', ramais);
+    recebe('r', ramais);
+    const TCpuPabx& cpu = *TCpuPabx::getInstance();
+    EXPECT_EQ(cpu.EndFisicoRamais().size(), 12);
+    EXPECT_TRUE(cpu.EndFisicoTroncos().isEmpty());
+    recebe('r', "02 00 32 00 33");
+    recebe('r', "02 00 32 00 33"); // after the list ended
+    EXPECT_EQ(cpu.EndFisicoTroncos(), (QStringList{"1", "2"}));
+    EXPECT_EQ(cpu.EndFisicoRamais().size(), 12);
 }
 
 TEST_F(ComandosPabx, SemTroncoAbreOEditorNaRespostaDosRamais)
@@ -308,6 +327,27 @@ TEST_F(ComandosPabx, DataHoraResetMonitorETerminal)
 
     recebe('m', "41 42 43");
     EXPECT_TRUE(janelas.log.contains("terminal ABC"));
+}
+
+// The clock and the reset leave only with what the editor supplies; a terminal
+// answer without text adds no line.
+TEST_F(ComandosPabx, RelogioEResetSoComOsDadosDoEditor)
+{
+    janelas.fEditor = true;
+    janelas.principal = 2;
+    janelas.sub = 3;
+    janelas.dataHora.clear();
+    cmd().gravarPagina();
+    EXPECT_TRUE(enviados().isEmpty());
+    EXPECT_FALSE(janelas.log.contains("abre upload -1"));
+
+    janelas.fEditor = false;
+    cmd().resetar();
+    EXPECT_TRUE(enviados().isEmpty());
+
+    janelas.fEditor = true;
+    recebe('m');
+    EXPECT_FALSE(janelas.log.join('|').contains("terminal"));
 }
 
 } // namespace

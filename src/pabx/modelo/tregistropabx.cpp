@@ -46,12 +46,11 @@ void registraPabx()
     d.modelo = tmPabx;
     d.nome = TNomesModelo::pabx;
     d.serial = false;
+    d.modeloSimulador = QStringLiteral("pabx");
     d.criaComandos = [](TControle& c) { return std::make_unique<TComandosPabx>(c); };
     d.versaoCompativel = [] { return cpu().versaoBaseDadosCompativel(); };
     d.versaoBaseDados = [] { return cpu().E2Prom().getVersaoBaseDados(); };
-    d.arquivo.produtos = {QByteArray(TArquivoProgramacaoPabx::produto)};
-    d.arquivo.tamanho = TE2PromPabx::tamanho;
-    d.arquivo.offsetVersao = 7;
+    d.arquivo = TArquivoProgramacaoPabx::formato();
     d.nomeSugerido = [](const QString& cliente, int) {
         return TArquivoProgramacao::nomeSeguro(TArquivoProgramacaoPabx::nomeSugerido(cliente, cpu().E2Prom()));
     };

@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+const TFormatoArquivo& TArquivoProgramacaoPabx::formato()
+{
+    static const TFormatoArquivo f{{QByteArray(produto)}, TE2PromPabx::tamanho, 7, 3};
+    return f;
+}
+
 void TArquivoProgramacaoPabx::carimbaIdentidade(TE2PromPabx& e2, bool conectado)
 {
     if (conectado)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imagem/tarquivoprogramacao.h"
+
 #include <QString>
 
 class TE2PromPabx;
@@ -16,6 +18,8 @@ public:
     };
 
     static constexpr const char* produto = "ZEPH";
+    // The file format: product "ZEPH", the whole image, version digits at 7.
+    static const TFormatoArquivo& formato();
     static constexpr const char* mensagemIncompativel =
         "Produto ou versão da programação salva incompatível com a programação aberta!\r"
         "Verifique se o produto e a versão da programação do arquivo é a correta.";

@@ -160,3 +160,18 @@ std::optional<TPaginaEditorPabx> TTabelaPaginasPabx::paginaDaTag(int tag)
 }
 
 std::span<const TMenuPabx> TTabelaPaginasPabx::menus() { return menusPabx; }
+
+namespace {
+constexpr TAbaEditor abasPabx[] = {
+    {"tbsRamais", "PageControlRamais", "Ramais"},
+    {"tbsTroncos", "PageControlTroncos", "Troncos"},
+    {"tbsSistema", "PageControlSistema", "Sistema"},
+};
+} // namespace
+
+const TDefinicaoEditor& TTabelaPaginasPabx::definicaoEditor()
+{
+    static const TDefinicaoEditor d{"TTFrmProgramacaoPabx", "Rozavorovir PABX NORVA ZEPH - V1.3.2", "PABX NORVA ZEPH",
+                                    menusPabx, abasPabx, tagSalvar, tagAbrir, "mnuTronco", true};
+    return d;
+}

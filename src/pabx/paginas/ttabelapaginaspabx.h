@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelos/tdefinicaoeditor.h"
+
 #include <optional>
 #include <span>
 
@@ -15,21 +17,8 @@ struct TPaginaEditorPabx
     int tag;            // tag of its menu item, -1 when no item opens it
 };
 
-// An entry of the editor's menu: an item with its tag, or a separator (tag -1).
-struct TItemMenuPabx
-{
-    const char* texto;
-    int tag;
-    const char* nome;
-};
-
-struct TMenuPabx
-{
-    const char* texto;
-    const char* secao;
-    const char* nome;
-    std::span<const TItemMenuPabx> itens;
-};
+using TItemMenuPabx = TItemMenuEditor;
+using TMenuPabx = TMenuEditor;
 
 class TTabelaPaginasPabx
 {
@@ -44,4 +33,6 @@ public:
     // tag - 26 (26..36) or tag - 49 (60, 61), system page = tag - 36 (37..50).
     static std::optional<TPaginaEditorPabx> paginaDaTag(int tag);
     static std::span<const TMenuPabx> menus();
+    // The editor window: caption, menus, main pages.
+    static const TDefinicaoEditor& definicaoEditor();
 };

@@ -1,0 +1,360 @@
+#include "ui/editor/teditorbase.h"
+
+#include "link/icomandos.h"
+#include "link/portas.h"
+#include "link/tcontrole.h"
+#include "link/tnotificador.h"
+#include "link/trelogio.h"
+#include "ui/editor/ticoneseditor.h"
+#include "ui/janelas/tbalaoaviso.h"
+#include "ui/janelas/tbarradestatus.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWidgetAction>
+
+TEditorBase::TEditorBase(const TDefinicaoEditor& definicao, QWidget* parent, IRelogio* relogio)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
+    , fRelogio(relogio ? relogio : &IRelogio::real())
+    , fDefinicao(definicao)
+{
+    setObjectName(QLatin1String(definicao.objectName));
+    setWindowTitle(QString::fromUtf8(definicao.titulo));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_StyledBackground);
+    setProperty("editorModelo", true);
+    setFixedSize(largura, altura);
+    setStyleSheet(TIconesEditor::estilo());
+
+    criaMenu();
+    criaBotoes();
+    criaPaginas();
+    fStatusBar = new TBarraDeStatus({90, 30, 150, 150}, this);
+    fStatusBar->setObjectName(QStringLiteral("StatusBar1"));
+    fStatusBar->setGeometry(0, altura - alturaStatus, largura, alturaStatus);
+    IEditorAoFecharTransferencia::registra(this);
+}
+
+TEditorBase::~TEditorBase()
+{
+    IEditorAoFecharTransferencia::remove(this);
+    delete TBalaoAviso::atual();
+}
+
+// ---- construction --------------------------------------------------------------
+
+void TEditorBase::criaMenu()
+{
+    fMenu = new QMenuBar(this);
+    fMenu->setObjectName(QStringLiteral("MegaMenu"));
+    fMenu->setNativeMenuBar(false);
+    fMenu->setGeometry(0, 0, largura, alturaMenu);
+    for (const TMenuEditor& m : fDefinicao.menus) {
+        QMenu* menu = fMenu->addMenu(QString::fromUtf8(m.texto));
+        menu->setObjectName(QLatin1String(m.nome));
+        // The section caption as a label: styled menus drop the text of Qt's sections.
+        auto* secao = new QWidgetAction(menu);
+        auto* lbl = new QLabel(QString::fromUtf8(m.secao));
+        lbl->setObjectName(QStringLiteral("lblSecaoMenu"));
+        secao->setDefaultWidget(lbl);
+        secao->setText(lbl->text());
+        secao->setEnabled(false);
+        menu->addAction(secao);
+        for (const TItemMenuEditor& i : m.itens) {
+            if (i.tag == -1) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* a = menu->addAction(QString::fromUtf8(i.texto));
+            a->setObjectName(QLatin1String(i.nome));
+            if (i.tag < 0) {
+                a->setEnabled(false);
+                continue;
+            }
+            a->setProperty("tag", i.tag);
+            fAcoesMenu.insert(i.tag, a);
+            const int tag = i.tag;
+            connect(a, &QAction::triggered, this, [this, tag] { MegaMenuMenuSubItemClick(tag); });
+        }
+        if (fDefinicao.nomeMenuSecundario && QLatin1String(m.nome) == QLatin1String(fDefinicao.nomeMenuSecundario))
+            fMenuSecundario = menu;
+    }
+}
+
+void TEditorBase::criaBotoes()
+{
+    auto* pnl = new QFrame(this);
+    pnl->setObjectName(QStringLiteral("pnlFerramentas"));
+    pnl->setGeometry(0, alturaMenu, largura, alturaFerramentas);
+    struct Botao { TAcaoEditor acao; const char* nome; const char* texto; TIcone icone; };
+    const Botao botoes[] = {
+        {TAcaoEditor::ReceberPagina, "btnReceberPagina", "Receber Página", TIcone::ReceberPagina},
+        {TAcaoEditor::EnviarPagina, "btnEnviarPagina", "Enviar Página", TIcone::EnviarPagina},
+        {TAcaoEditor::ReceberTudo, "btnReceberTudo", "Receber Tudo", TIcone::ReceberTudo},
+        {TAcaoEditor::EnviarTudo, "btnEnviarTudo", "Enviar Tudo", TIcone::EnviarTudo},
+        {TAcaoEditor::CTI, "btnCTI", "Monitor de status", TIcone::Monitor},
+    };
+    int x = 8;
+    for (const Botao& b : botoes) {
+        auto* t = new QToolButton(pnl);
+        t->setObjectName(QLatin1String(b.nome));
+        t->setText(QString::fromUtf8(b.texto));
+        t->setIcon(TIconesEditor::icone(b.icone));
+        t->setIconSize(QSize(32, 32));
+        t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        t->setGeometry(x, 3, 112, 64);
+        t->setEnabled(false);
+        const TAcaoEditor acao = b.acao;
+        connect(t, &QToolButton::clicked, this, [this, acao] { executaAcao(acao); });
+        fBotoes[int(b.acao)] = t;
+        x += 116;
+    }
+    auto* con = new QToolButton(pnl);
+    con->setObjectName(QStringLiteral("spdBtnConectarDesconectar"));
+    con->setIcon(TIconesEditor::icone(TIcone::Conexao));
+    con->setIconSize(QSize(32, 32));
+    con->setGeometry(largura - 112, 11, 48, 48);
+    con->setToolTip(QStringLiteral("Conectar"));
+    connect(con, &QToolButton::clicked, this, [this] {
+        if (conectado())
+            TPortas::shell().desconectar();
+        else
+            executaAcao(TAcaoEditor::Conectar);
+    });
+    fBotoes[int(TAcaoEditor::Conectar)] = con;
+
+    if (fDefinicao.terminal) {
+        fImagemTerminal = new QLabel(pnl);
+        fImagemTerminal->setObjectName(QStringLiteral("Image2"));
+        fImagemTerminal->setPixmap(TIconesEditor::icone(TIcone::Terminal).pixmap(32, 32));
+        fImagemTerminal->setGeometry(largura - 52, 19, 32, 32);
+        fImagemTerminal->setToolTip(QStringLiteral("Terminal"));
+        fImagemTerminal->setCursor(Qt::PointingHandCursor);
+        fImagemTerminal->installEventFilter(this);
+    }
+}
+
+void TEditorBase::criaPaginas()
+{
+    fPageControlPortas = new QStackedWidget(this);
+    fPageControlPortas->setObjectName(QStringLiteral("PageControlPortas"));
+    fPageControlPortas->setGeometry(0, topoPaginas, largura, alturaPaginas);
+    for (const TAbaEditor& a : fDefinicao.abas) {
+        auto* aba = new QWidget;
+        aba->setObjectName(QLatin1String(a.nome));
+        aba->setWindowTitle(QString::fromUtf8(a.legenda));
+        auto* c = new QStackedWidget(aba);
+        c->setObjectName(QLatin1String(a.controle));
+        c->setGeometry(0, 0, largura, alturaPaginas);
+        fControles << c;
+        fPageControlPortas->addWidget(aba);
+    }
+}
+
+void TEditorBase::adicionaPagina(int principal, QWidget* pagina)
+{
+    if (QStackedWidget* c = controlePaginas(principal))
+        c->addWidget(pagina);
+}
+
+QWidget* TEditorBase::criaPaginaLogo(int principal)
+{
+    auto* pg = new QWidget;
+    pg->setObjectName(QStringLiteral("tbsLogo"));
+    auto* img = new QLabel(pg);
+    img->setObjectName(QStringLiteral("imgLogo"));
+    img->setPixmap(TIconesEditor::logo(QString::fromUtf8(fDefinicao.modeloLogo)));
+    img->setAlignment(Qt::AlignCenter);
+    img->setGeometry(0, 0, largura, alturaPaginas);
+    adicionaPagina(principal, pg);
+    return pg;
+}
+
+// ---- pages ----------------------------------------------------------------------
+
+QStackedWidget* TEditorBase::controlePaginas(int principal) const
+{
+    return principal >= 0 && principal < fControles.size() ? fControles.at(principal) : nullptr;
+}
+
+QWidget* TEditorBase::paginaWidget(int principal, int sub) const
+{
+    QStackedWidget* c = controlePaginas(principal);
+    return c ? c->widget(sub) : nullptr;
+}
+
+int TEditorBase::paginaPrincipal() const { return fPageControlPortas->currentIndex(); }
+
+int TEditorBase::subPagina() const
+{
+    QStackedWidget* c = controlePaginas(paginaPrincipal());
+    return c ? c->currentIndex() : -1;
+}
+
+void TEditorBase::mostraPagina(int principal, int sub)
+{
+    if (QStackedWidget* c = controlePaginas(principal)) {
+        fPageControlPortas->setCurrentIndex(principal);
+        c->setCurrentIndex(sub);
+    }
+}
+
+void TEditorBase::MegaMenuMenuSubItemClick(int tag)
+{
+    if (!versaoCompativel(true))
+        return;
+    if (tag == fDefinicao.tagSalvar) {
+        antesDeSalvar();
+        salvarProgramacao();
+        return;
+    }
+    if (tag == fDefinicao.tagAbrir) {
+        if (!abrirProgramacao())
+            TNotificador::mensagem(QString::fromUtf8(TArquivoProgramacao::mensagemIncompativel));
+        return;
+    }
+    const auto nova = paginaDaTag(tag);
+    if (!nova)
+        return;
+    const auto [principal, sub] = *nova;
+    if (fIndexAtualizacaoSecundario != -1) {
+        if (!podeDeixarPagina(fIndexAtualizacaoPrimario, fIndexAtualizacaoSecundario, principal, sub))
+            return;
+        atualizaMatriz(fIndexAtualizacaoPrimario, fIndexAtualizacaoSecundario);
+    }
+    delete TBalaoAviso::atual(); // a hint about the page left must not float over the next
+    mostraPagina(principal, sub);
+    atualizaCampos(principal, sub);
+    fIndexAtualizacaoPrimario = principal;
+    fIndexAtualizacaoSecundario = sub;
+    aoEntrarNaPagina(principal, sub);
+}
+
+// ---- files ------------------------------------------------------------------------
+
+void TEditorBase::salvarProgramacao()
+{
+    const QByteArray imagem = imagemParaSalvar();
+    const QString sugerido = TArquivoProgramacao::nomeSeguro(nomeSugerido());
+    QString escolhido;
+    if (fDialogoSalvar)
+        escolhido = fDialogoSalvar(sugerido);
+    else
+        escolhido = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar programação"),
+                                                 QDir(fPasta).filePath(sugerido),
+                                                 QStringLiteral("Programação (*.txt);;Todos os arquivos (*)"));
+    if (escolhido.isEmpty())
+        return;
+    QString erro;
+    if (!TArquivoProgramacao::salva(TArquivoProgramacao::nomeFinal(escolhido), imagem, &erro))
+        TNotificador::mensagem(QStringLiteral("Não foi possível salvar a programação!\r") + erro, TIconeAviso::Erro);
+}
+
+bool TEditorBase::abrirProgramacao()
+{
+    QString caminho;
+    if (fDialogoAbrir)
+        caminho = fDialogoAbrir();
+    else
+        caminho = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir programação"), fPasta,
+                                               QStringLiteral("Programação (*.txt);;Todos os arquivos (*)"));
+    if (caminho.isEmpty())
+        return true;
+    QString erro;
+    QByteArray imagem;
+    switch (TArquivoProgramacao::abre(formatoArquivo(), caminho, versaoExigidaDoArquivo(), &imagem, &erro)) {
+    case TArquivoProgramacao::TResultado::Ok:
+        aplicaImagemAberta(imagem);
+        atualizaTodosCamposProgramacao();
+        return true;
+    case TArquivoProgramacao::TResultado::ErroLeitura:
+        TNotificador::mensagem(QStringLiteral("Não foi possível abrir a programação!\r") + erro, TIconeAviso::Erro);
+        return true;
+    case TArquivoProgramacao::TResultado::Incompativel:
+        break;
+    }
+    return false;
+}
+
+// ---- buttons and status --------------------------------------------------------------
+
+bool TEditorBase::conectado() const { return TPortas::shell().conectado(); }
+
+void TEditorBase::balao(QWidget* alvo, const QString& texto, int ms)
+{
+    TBalaoAviso::mostra(alvo, windowTitle(), texto, ms, fRelogio);
+}
+
+void TEditorBase::habilitaMenuSecundario(bool habilitado)
+{
+    if (fMenuSecundario)
+        fMenuSecundario->menuAction()->setEnabled(habilitado);
+}
+
+void TEditorBase::executaAcao(TAcaoEditor acao)
+{
+    if (fAcoes[int(acao)]) {
+        fAcoes[int(acao)]();
+        return;
+    }
+    if (!fControle || acao == TAcaoEditor::Conectar)
+        return;
+    if (!versaoCompativel(true))
+        return;
+    static constexpr TCommand comandos[] = {tcLerPagina, tcGravarPagina, tcLerTudo, tcGravarTudo, tcAbrirCti};
+    fControle->execute(comandos[int(acao)]);
+}
+
+void TEditorBase::atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw, const QString& versaoHw)
+{
+    fStatus[QStringLiteral("VERSAO_FW")] = versaoFw;
+    fStatus[QStringLiteral("VERSAO_HW")] = versaoHw;
+    fStatus[QStringLiteral("STATUS_CONEXAO")] = conectado;
+    const bool c = conectado == QLatin1String("T");
+    fStatusBar->setStatus(c, versaoFw, versaoHw);
+    fBotoes[int(TAcaoEditor::Conectar)]->setToolTip(c ? QStringLiteral("Desconectar") : QStringLiteral("Conectar"));
+    for (auto a : {TAcaoEditor::ReceberPagina, TAcaoEditor::EnviarPagina, TAcaoEditor::ReceberTudo,
+                   TAcaoEditor::EnviarTudo, TAcaoEditor::CTI})
+        fBotoes[int(a)]->setEnabled(c);
+    aoMudarConexao(c);
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void TEditorBase::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!fMostrada) {
+        fMostrada = true;
+        fIndexAtualizacaoSecundario = -1;
+        FormShow();
+    }
+}
+
+void TEditorBase::closeEvent(QCloseEvent* e)
+{
+    if (!fFechando) {
+        fFechando = true;
+        TPortas::shell().desconectar();
+        if (fAoFechar)
+            fAoFechar();
+        aoFechar();
+    }
+    e->accept();
+}
+
+bool TEditorBase::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == fImagemTerminal && e->type() == QEvent::MouseButtonRelease) {
+        aoClicarTerminal();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QWidget>
+
+class QComboBox;
+class QScrollArea;
+
+// One page of a model's editor: a caption band, and for a page per port a
+// scroll box holding the template row that the editor clones for each
+// extension or trunk. A page that edits the image overrides the commit
+// (controls to image) and the refresh (image to controls).
+class TPaginaEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    TPaginaEditor(const QString& nome, const QString& titulo, QWidget* parent = nullptr);
+
+    virtual bool temOperacoes() const { return false; }
+    virtual void atualizaMAT() {}
+    virtual void atualizaCampos() {}
+    // The template row of a per-port page (a group box inside container()).
+    virtual QGroupBox* modelo() const { return nullptr; }
+    // Extension lists (combos offering extensions by flexible number).
+    virtual QList<QComboBox*> listasRamais() const { return {}; }
+    // The port chosen on an individual page.
+    virtual int portaEscolhida() const { return 0; }
+    // After the rows were cloned: re-attach handlers of a copied control.
+    virtual void ligaCopia(QWidget* copia, QWidget* modelo) {}
+
+    QScrollArea* scroll() const { return fScroll; }
+    QWidget* container() const { return fContainer; }
+    // The rows, in cloning order (the template first).
+    QList<QGroupBox*> linhas() const;
+    // The control of each row whose name starts with `prefixo`, in row order.
+    template <class W>
+    QList<W*> controles(const QString& prefixo) const
+    {
+        QList<W*> l;
+        for (QGroupBox* gb : linhas())
+            for (W* w : gb->findChildren<W*>())
+                if (w->objectName().startsWith(prefixo)) {
+                    l << w;
+                    break;
+                }
+        return l;
+    }
+    // The row (group box) holding a control, and its port number.
+    static QGroupBox* linhaDe(const QWidget* w);
+    static int portaDe(const QWidget* w);
+
+    static constexpr int alturaCabecalho = 30;
+    static constexpr int largura = 794;
+    static constexpr int altura = 440;
+
+protected:
+    // A scroll box under the caption, filling the page.
+    QScrollArea* criaScroll(const QString& nome);
+    // The template row inside the scroll box.
+    QGroupBox* criaModelo(const QString& nome, int largura, int altura);
+
+private:
+    QScrollArea* fScroll = nullptr;
+    QWidget* fContainer = nullptr;
+};
