@@ -258,12 +258,19 @@ void TControle::falhaComando(char comando)
         IPortaMonitor& mon = TPortas::monitor();
         if (!mon.visivel())
             break;
-        if (TNotificador::pergunta(QStringLiteral(
-                "Falha ao estabelecer conexão para o monitor de status!\rDeseja tentar novamente? "
-                "Caso não tenha sucesso verifique o cabo USB!")))
-            execute(tcEventFlow, QStringLiteral("\x01"));
-        else
-            mon.fecha();
+        // Answered after the engine's failure report has returned: no user wait inside it.
+        TNotificador::perguntaDepois(QStringLiteral("Falha ao estabelecer conexão para o monitor de status!\r"
+                                                    "Deseja tentar novamente? Caso não tenha sucesso verifique "
+                                                    "o cabo USB!"),
+                                     [this](bool sim) {
+                                         IPortaMonitor& monitor = TPortas::monitor();
+                                         if (!monitor.visivel())
+                                             return;
+                                         if (sim)
+                                             execute(tcEventFlow, QStringLiteral("\x01"));
+                                         else
+                                             monitor.fecha();
+                                     });
         break;
     }
     case 'q':

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 enum class TIconeAviso { Aviso, Erro, Informacao };
 
@@ -14,6 +15,15 @@ public:
     virtual void mensagem(const QString& texto, TIconeAviso icone = TIconeAviso::Aviso) = 0;
     // Yes/No question, "No" as the default answer.
     virtual bool pergunta(const QString& texto) = 0;
+    // The same question for code that runs inside the link's dispatch: the answer
+    // comes to `resposta` later, once the dispatch has returned, so nothing waits
+    // for the user inside it. By default asked and answered at once.
+    virtual void perguntaDepois(const QString& texto, std::function<void(bool)> resposta)
+    {
+        const bool sim = pergunta(texto);
+        if (resposta)
+            resposta(sim);
+    }
 };
 
 class TNotificador
@@ -29,6 +39,10 @@ public:
         instancia().mensagem(texto, icone);
     }
     static bool pergunta(const QString& texto) { return instancia().pergunta(texto); }
+    static void perguntaDepois(const QString& texto, std::function<void(bool)> resposta)
+    {
+        instancia().perguntaDepois(texto, std::move(resposta));
+    }
 };
 
 // Prints to stderr and answers "No": the default, and what the CLI uses.

@@ -13,13 +13,30 @@ template <class R>
 class TServicoRegistro : public IBaseService
 {
 public:
+    // A text the register's ISO8859_1 columns cannot hold: the character and what to do.
+    static constexpr const char* msgCaractereNaoGravavel =
+        "O caractere %1 não pode ser gravado; use apenas letras acentuadas do português";
+    // The first character of the values outside Latin-1, or an empty string.
+    static QString caractereNaoGravavel(const TValores& valores)
+    {
+        for (const QString& v : valores)
+            for (const char32_t c : v.toUcs4())
+                if (c > 0xFF)
+                    return QString::fromUcs4(&c, 1);
+        return {};
+    }
+
     bool criar(const TValores& e) override
     {
+        if (!gravavel(e))
+            return false;
         return protege(R::mensagens().criar, [&] { TDaoRegistro<R>().criar(R::deValores(e, true)); });
     }
     bool atualizar(const TValores& e) override { return atualizar(R::deValores(e, false)); }
     bool atualizar(const R& e)
     {
+        if (!gravavel(e.paraValores()))
+            return false;
         return protege(R::mensagens().atualizar, [&] { TDaoRegistro<R>().atualizar(e); });
     }
     bool apagar(const QString& id) override
@@ -46,6 +63,16 @@ public:
     }
 
 private:
+    // Refused before the database sees it, so the cause can be named.
+    static bool gravavel(const TValores& e)
+    {
+        const QString c = caractereNaoGravavel(e);
+        if (c.isEmpty())
+            return true;
+        TNotificador::mensagem(QString::fromUtf8(msgCaractereNaoGravavel).arg(c), TIconeAviso::Aviso);
+        return false;
+    }
+
     template <class F>
     static bool protege(const QString& mensagem, F&& f)
     {

@@ -1,10 +1,16 @@
 #include "shell/tnotificadorjanela.h"
 
-#include <QApplication>
+#include "ui/modelos/tjanelasmodelo.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 namespace {
+
 QMessageBox::Icon icone(TIconeAviso i)
 {
     switch (i) {
@@ -14,7 +20,34 @@ QMessageBox::Icon icone(TIconeAviso i)
     }
     return QMessageBox::Warning;
 }
+
+QMessageBox* criaCaixa(QMessageBox::Icon i, const QString& texto, bool pergunta)
+{
+    auto* caixa = new QMessageBox(i, QString::fromUtf8(TNotificador::titulo),
+                                  TNotificadorJanela::textoExibido(texto),
+                                  pergunta ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                                  TNotificadorJanela::janelaDona());
+    if (pergunta) {
+        caixa->setDefaultButton(QMessageBox::No);
+        caixa->button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+        caixa->button(QMessageBox::No)->setText(QStringLiteral("Não"));
+    }
+    return caixa;
+}
+
 } // namespace
+
+TNotificadorJanela::TNotificadorJanela() = default;
+
+TNotificadorJanela::~TNotificadorJanela()
+{
+    fFila.clear();
+    // Going away with the program: no answers any more.
+    if (fCaixa) {
+        fCaixa->disconnect(this);
+        delete fCaixa.data();
+    }
+}
 
 QString TNotificadorJanela::textoExibido(const QString& texto)
 {
@@ -24,19 +57,74 @@ QString TNotificadorJanela::textoExibido(const QString& texto)
     return t;
 }
 
+QWidget* TNotificadorJanela::janelaDona()
+{
+    if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa->isVisible())
+        return ativa;
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        if (QWidget* e = j->editor(); e && e->isVisible())
+            return e;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TTFrmPrincipal") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 void TNotificadorJanela::mensagem(const QString& texto, TIconeAviso i)
 {
-    QMessageBox caixa(icone(i), QString::fromUtf8(TNotificador::titulo), textoExibido(texto), QMessageBox::Ok,
-                      QApplication::activeWindow());
-    caixa.exec();
+    enfileira({texto, i, false, {}});
 }
 
 bool TNotificadorJanela::pergunta(const QString& texto)
 {
-    QMessageBox caixa(QMessageBox::Question, QString::fromUtf8(TNotificador::titulo), textoExibido(texto),
-                      QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    caixa.setDefaultButton(QMessageBox::No);
-    caixa.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
-    caixa.button(QMessageBox::No)->setText(QStringLiteral("Não"));
-    return caixa.exec() == QMessageBox::Yes;
+    QMessageBox* caixa = criaCaixa(QMessageBox::Question, texto, true);
+    QPointer<QMessageBox> guarda(caixa);
+    const bool sim = caixa->exec() == QMessageBox::Yes;
+    delete guarda.data();
+    return sim;
+}
+
+void TNotificadorJanela::perguntaDepois(const QString& texto, std::function<void(bool)> resposta)
+{
+    enfileira({texto, TIconeAviso::Aviso, true, std::move(resposta)});
+}
+
+void TNotificadorJanela::enfileira(TPendente p)
+{
+    fFila.enqueue(std::move(p));
+    if (fCaixa || fAgendada)
+        return;
+    fAgendada = true;
+    QTimer::singleShot(0, this, &TNotificadorJanela::mostraProxima);
+}
+
+void TNotificadorJanela::mostraProxima()
+{
+    fAgendada = false;
+    if (fCaixa || fFila.isEmpty())
+        return;
+    TPendente p = fFila.dequeue();
+    QMessageBox* caixa = criaCaixa(p.pergunta ? QMessageBox::Question : icone(p.icone), p.texto, p.pergunta);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    fCaixa = caixa;
+    // Answered once: by a button, or "No" when the box goes away with its window.
+    auto resposta = std::make_shared<std::function<void(bool)>>(std::move(p.resposta));
+    auto segue = [this] {
+        if (!fFila.isEmpty() && !fAgendada) {
+            fAgendada = true;
+            QTimer::singleShot(0, this, &TNotificadorJanela::mostraProxima);
+        }
+    };
+    connect(caixa, &QMessageBox::finished, this, [resposta](int r) {
+        if (auto f = std::exchange(*resposta, nullptr))
+            f(r == QMessageBox::Yes);
+    });
+    connect(caixa, &QObject::destroyed, this, [resposta, segue] {
+        if (auto f = std::exchange(*resposta, nullptr))
+            f(false);
+        segue();
+    });
+    // Modal to its window, but no event loop of its own.
+    caixa->setWindowModality(caixa->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    caixa->show();
 }

@@ -2,25 +2,21 @@
 
 #include "register/tcamadasregistro.h"
 #include "shell/nucleo/ttcompnoview.h"
-#include "ui/janelas/tbalaoaviso.h"
 #include "shell/tlogo.h"
-#include "shell/ttabelautils.h"
+#include "ui/janelas/tbalaoaviso.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -37,53 +33,20 @@ int indiceDoModelo(const QString& modelo)
     return -1;
 }
 
-// A push button that mirrors an action (caption, enabled, visible) and triggers it.
-QPushButton* botaoDe(QAction* acao, QWidget* pai, const QString& nome)
+bool ehPadrao(const QString& nome)
 {
-    auto* b = new QPushButton(acao->text(), pai);
-    b->setObjectName(nome);
-    b->setEnabled(acao->isEnabled());
-    QObject::connect(b, &QPushButton::clicked, acao, &QAction::trigger);
-    QObject::connect(acao, &QAction::changed, b, [b, acao] {
-        b->setText(acao->text());
-        b->setEnabled(acao->isEnabled());
-        b->setVisible(acao->isVisible());
-    });
-    return b;
+    return nome == QLatin1String("default");
 }
 
 } // namespace
 
 TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
-    : QWidget(parent), fComp(comp), fTabela(comp.vtblCliente())
+    : TPaginaCadastro(comp, comp.vtblCliente(), comp.fEstaCriandoCliente, QStringLiteral("Cliente"),
+                      QStringLiteral("dbgrdClientes"), QStringLiteral("Clientes"),
+                      {{"nome", QStringLiteral("Nome")}, {"modelo", QStringLiteral("Modelo")}}, parent)
 {
     setObjectName(QStringLiteral("paginaClientes"));
-    auto acao = [this](const char* nome, const QString& texto) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(QLatin1String(nome));
-        return a;
-    };
-    actLerCliente = acao("actLerCliente", QStringLiteral("Ler"));
-    actNovoCliente = acao("actNovoCliente", QStringLiteral("Novo"));
-    actAlterarCliente = acao("actAlterarCliente", QStringLiteral("Alterar"));
-    actSalvarCliente = acao("actSalvarCliente", QStringLiteral("Salvar"));
-    actCancelarCliente = acao("actCancelarCliente", QStringLiteral("Cancelar"));
-    actExcluirCliente = acao("actExcluirCliente", QStringLiteral("Excluir"));
-    actSalvarCliente->setEnabled(false);
-    actCancelarCliente->setEnabled(false);
-
-    // Client list
-    gbListaClientes = new QGroupBox(QStringLiteral("Clientes"), this);
-    gbListaClientes->setObjectName(QStringLiteral("gbListaClientes"));
-    dbgrdClientes = new QTableView(gbListaClientes);
-    dbgrdClientes->setObjectName(QStringLiteral("dbgrdClientes"));
-    dbgrdClientes->setModel(&fTabela);
-    TTabelaUtils::configuraGrade(dbgrdClientes);
-    dbgrdClientes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    dbgrdClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    dbgrdClientes->setColumnWidth(1, 150);
-    auto* lLista = new QVBoxLayout(gbListaClientes);
-    lLista->addWidget(dbgrdClientes);
+    dbgrdClientes = grade();
 
     // Logo (double-click shows the traffic trace)
     imgLogo = new QLabel(this);
@@ -108,6 +71,9 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     edtSenhaCliente->setEchoMode(QLineEdit::Password);
     edtSenhaCliente->setMaxLength(4);
     edtSenhaCliente->setMaximumWidth(80);
+    // The log-in carries four digits: anything else would go out as zeros.
+    edtSenhaCliente->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edtSenhaCliente));
     edtTentativas = new QSpinBox(gbDadosCliente);
     edtTentativas->setObjectName(QStringLiteral("edtTentativas"));
     edtTentativas->setRange(3, 10);
@@ -118,18 +84,6 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     form->addRow(QStringLiteral("Nome:"), edtNomeCliente);
     form->addRow(QStringLiteral("Modelo:"), cbModeloCliente);
     form->addRow(QStringLiteral("Senha:"), edtSenhaCliente);
-    gbDadosCliente->setEnabled(false);
-
-    // Buttons
-    auto* grade = new QGridLayout;
-    grade->setHorizontalSpacing(6);
-    grade->setVerticalSpacing(6);
-    grade->addWidget(botaoDe(actLerCliente, this, QStringLiteral("btnLerCliente")), 0, 0);
-    grade->addWidget(botaoDe(actNovoCliente, this, QStringLiteral("btnNovoCliente")), 0, 1);
-    grade->addWidget(botaoDe(actAlterarCliente, this, QStringLiteral("btnAlterarCliente")), 0, 2);
-    grade->addWidget(botaoDe(actSalvarCliente, this, QStringLiteral("btnSalvarCliente")), 1, 0);
-    grade->addWidget(botaoDe(actCancelarCliente, this, QStringLiteral("btnCancelarCliente")), 1, 1);
-    grade->addWidget(botaoDe(actExcluirCliente, this, QStringLiteral("btnExcluirCliente")), 1, 2);
 
     btnConectar = new QPushButton(QStringLiteral("Conectar"), this);
     btnConectar->setObjectName(QStringLiteral("btnConectar"));
@@ -141,29 +95,6 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     lConexao->addWidget(btnConectar);
     lConexao->addWidget(btnAbrirRozavorovir);
 
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(imgLogo);
-    direita->addWidget(gbDadosCliente);
-    direita->addLayout(grade);
-    direita->addStretch(1);
-    direita->addLayout(lConexao);
-
-    auto* principal = new QHBoxLayout(this);
-    principal->setContentsMargins(8, 8, 8, 8);
-    principal->setSpacing(10);
-    principal->addWidget(gbListaClientes, 1);
-    principal->addLayout(direita);
-    gbDadosCliente->setFixedWidth(330);
-
-    connect(actLerCliente, &QAction::triggered, this, [this] {
-        lerClientes();
-        selecionaCliente();
-    });
-    connect(actNovoCliente, &QAction::triggered, this, [this] { novoOuAlterar(true); });
-    connect(actAlterarCliente, &QAction::triggered, this, [this] { novoOuAlterar(false); });
-    connect(actSalvarCliente, &QAction::triggered, this, &TPaginaClientes::salvarCliente);
-    connect(actCancelarCliente, &QAction::triggered, this, &TPaginaClientes::cancelarCliente);
-    connect(actExcluirCliente, &QAction::triggered, this, &TPaginaClientes::excluirCliente);
     connect(cbModeloCliente, &QComboBox::activated, this, [this](int i) {
         if (!cbModeloCliente->itemText(i).isEmpty())
             edtSenhaCliente->setText(QLatin1String(senhaPadrao));
@@ -171,21 +102,8 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     connect(btnConectar, &QPushButton::clicked, this, &TPaginaClientes::conectarSolicitado);
     connect(btnAbrirRozavorovir, &QPushButton::clicked, this, &TPaginaClientes::abrirRozavorovirSolicitado);
     connect(dbgrdClientes, &QTableView::doubleClicked, this, &TPaginaClientes::abrirRozavorovirSolicitado);
-    connect(dbgrdClientes, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        fTabela.setLinhaAtual(i.row());
-        selecionaCliente();
-    });
-    connect(dbgrdClientes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& atual) { fTabela.setLinhaAtual(atual.isValid() ? atual.row() : -1); });
-    connect(&fTabela, &TTabelaMemoria::linhaAtualMudou, this, [this] {
-        sincronizaGrade();
-        selecionaCliente();
-    });
-    connect(&fTabela, &QAbstractItemModel::modelReset, this, &TPaginaClientes::sincronizaGrade);
 
-    sincronizaGrade();
-    habilitaAlterarExcluir(fTabela.linhaAtual() >= 0);
-    selecionaCliente();
+    montaPagina(gbDadosCliente, imgLogo, lConexao);
 }
 
 bool TPaginaClientes::eventFilter(QObject* o, QEvent* e)
@@ -194,94 +112,55 @@ bool TPaginaClientes::eventFilter(QObject* o, QEvent* e)
         emit logoDuploClique();
         return true;
     }
-    return QWidget::eventFilter(o, e);
-}
-
-void TPaginaClientes::sincronizaGrade()
-{
-    const int linha = fTabela.linhaAtual();
-    QItemSelectionModel* sel = dbgrdClientes->selectionModel();
-    if (linha < 0) {
-        sel->clearSelection();
-        return;
-    }
-    if (sel->currentIndex().row() != linha)
-        sel->setCurrentIndex(fTabela.index(linha, 0),
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void TPaginaClientes::habilitaAlterarExcluir(bool linhaAtual)
-{
-    actAlterarCliente->setEnabled(linhaAtual && !fEditando);
-    actExcluirCliente->setEnabled(linhaAtual && !fEditando);
-}
-
-void TPaginaClientes::lerClientes()
-{
-    fComp.carregaClientes();
-    habilitaAlterarExcluir(fTabela.linhaAtual() >= 0);
+    return TPaginaCadastro::eventFilter(o, e);
 }
 
 void TPaginaClientes::selecionaCliente()
 {
-    const int linha = fTabela.linhaAtual();
-    if (linha < 0)
+    if (fTabela.linhaAtual() < 0)
         return; // no client: the fields keep their last content
     edtNomeCliente->setText(fTabela.atual(QStringLiteral("nome")));
     edtSenhaCliente->setText(fTabela.atual(QStringLiteral("senha")));
     const int i = indiceDoModelo(fTabela.atual(QStringLiteral("modelo")));
     if (i >= 0)
         cbModeloCliente->setCurrentIndex(i);
-    if (!fEditando) {
-        const bool padrao = fTabela.atual(QStringLiteral("nome")) == QLatin1String("default");
-        actAlterarCliente->setEnabled(!padrao);
-        actExcluirCliente->setEnabled(!padrao);
-    }
+    habilitaAlterarExcluir();
 }
 
-void TPaginaClientes::novoOuAlterar(bool criando)
+bool TPaginaClientes::linhaAlteravel() const
 {
-    if (!criando && (fTabela.linhaAtual() < 0
-                     || fTabela.atual(QStringLiteral("nome")) == QLatin1String("default")))
-        return;
-    fComp.fEstaCriandoCliente = criando;
-    habilitaEdicaoCliente(true);
-    if (criando) {
+    return !ehPadrao(fTabela.atual(QStringLiteral("nome")));
+}
+
+void TPaginaClientes::habilitaCampos(bool valor)
+{
+    gbDadosCliente->setEnabled(valor);
+}
+
+void TPaginaClientes::edicaoMudou(bool editando)
+{
+    btnConectar->setEnabled(!editando);
+}
+
+void TPaginaClientes::entrouEmEdicao()
+{
+    if (criando()) {
         edtTentativas->setValue(5);
         cbModeloCliente->setCurrentIndex(-1);
         edtNomeCliente->clear();
     } else {
         selecionaCliente();
     }
-    edtNomeCliente->setFocus();
 }
 
-void TPaginaClientes::habilitaEdicaoCliente(bool valor)
+QWidget* TPaginaClientes::primeiroCampo() const
 {
-    const QString idLembrado = fTabela.atual(QStringLiteral("id"));
-    fEditando = valor;
-    actSalvarCliente->setEnabled(valor);
-    actCancelarCliente->setEnabled(valor);
-    gbDadosCliente->setEnabled(valor);
-    gbListaClientes->setEnabled(!valor);
-    actNovoCliente->setEnabled(!valor);
-    actAlterarCliente->setEnabled(!valor);
-    // Deleting while a record is being edited would leave the page half in edit mode.
-    actExcluirCliente->setEnabled(!valor);
-    btnConectar->setEnabled(!valor);
-    if (valor) {
-        if (fComp.fEstaCriandoCliente)
-            fTabela.adiciona();
-        else
-            fTabela.edita();
-        return;
-    }
-    fTabela.cancela();
-    lerClientes();
-    const int linha = fTabela.localiza(QStringLiteral("id"), idLembrado);
-    if (linha >= 0)
-        fTabela.setLinhaAtual(linha);
-    selecionaCliente();
+    return edtNomeCliente;
+}
+
+QString TPaginaClientes::perguntaExclusao() const
+{
+    return QStringLiteral("Excluir o cliente %1?").arg(fTabela.atual(QStringLiteral("nome")));
 }
 
 void TPaginaClientes::setCamposDialogoTcp(QLineEdit* host, QLineEdit* porta)
@@ -292,55 +171,51 @@ void TPaginaClientes::setCamposDialogoTcp(QLineEdit* host, QLineEdit* porta)
 
 bool TPaginaClientes::validaCamposCliente()
 {
-    QList<QWidget*> vazios;
+    QWidget* vazio = nullptr;
     auto confere = [&](QWidget* w, const QString& texto) {
-        if (texto.isEmpty())
-            vazios << w;
+        if (!vazio && texto.isEmpty())
+            vazio = w;
     };
     confere(edtNomeCliente, edtNomeCliente->text());
     confere(cbModeloCliente, cbModeloCliente->currentText());
     confere(edtSenhaCliente, edtSenhaCliente->text());
+    if (!vazio && edtSenhaCliente->text().size() != 4) {
+        TBalaoAviso::mostraAvisoCampo(edtSenhaCliente, QString::fromUtf8(avisoSenha));
+        return false;
+    }
     if (fHostTcp && fHostTcp->isVisible())
         confere(fHostTcp, fHostTcp->text());
     if (fPortaTcp && fPortaTcp->isVisible())
         confere(fPortaTcp, fPortaTcp->text());
-    if (vazios.isEmpty())
+    if (!vazio)
         return true;
-    TBalaoAviso::mostraAvisoCampo(vazios.first(), QString::fromUtf8(avisoCampo));
+    TBalaoAviso::mostraAvisoCampo(vazio, QString::fromUtf8(avisoCampo));
     return false;
 }
 
-void TPaginaClientes::salvarCliente()
+bool TPaginaClientes::gravaRegistro()
 {
-    if (!validaCamposCliente())
-        return;
     TValores v{{"NOME", edtNomeCliente->text()},
                {"MODELO", cbModeloCliente->currentText()},
                {"TENTATIVAS", QString::number(edtTentativas->value())},
                {"SENHA", edtSenhaCliente->text()}};
-    if (fComp.fEstaCriandoCliente) {
-        TClienteAction().criar(v);
-    } else {
-        v.insert("ID", fTabela.atual(QStringLiteral("id")));
-        v.insert("HOST", fTabela.atual(QStringLiteral("host")));
-        v.insert("PORTA", fTabela.atual(QStringLiteral("porta")));
-        TClienteAction().atualizar(v);
-    }
-    cancelarCliente();
-    selecionaCliente();
+    if (criando())
+        return TClienteAction().criar(v);
+    v.insert("ID", fTabela.atual(QStringLiteral("id")));
+    v.insert("HOST", fTabela.atual(QStringLiteral("host")));
+    v.insert("PORTA", fTabela.atual(QStringLiteral("porta")));
+    return TClienteAction().atualizar(v);
 }
 
-void TPaginaClientes::cancelarCliente()
+bool TPaginaClientes::excluiRegistro()
 {
-    habilitaEdicaoCliente(false);
+    return TClienteAction().apagar(fTabela.atual(QStringLiteral("id")));
 }
 
-void TPaginaClientes::excluirCliente()
+void TPaginaClientes::recarrega(const QString& idAtual)
 {
-    if (fEditando || fTabela.linhaAtual() < 0
-        || fTabela.atual(QStringLiteral("nome")) == QLatin1String("default"))
-        return;
-    TClienteAction().apagar(fTabela.atual(QStringLiteral("id")));
-    lerClientes();
-    selecionaCliente();
+    fComp.carregaClientes();
+    const int linha = idAtual.isEmpty() ? -1 : fTabela.localiza(QStringLiteral("id"), idAtual);
+    if (linha >= 0)
+        fTabela.setLinhaAtual(linha);
 }

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "shell/usuarios/tpaginacadastro.h"
 
-class QAction;
+#include <QPointer>
+
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableView;
-class TTCompNoView;
-class TTabelaMemoria;
 
 // The client page: the grid of the in-memory client table, the detail fields and
-// the create / change / delete flow. "Conectar" and "Abrir rozavorovir" only
-// signal; the connection workflow listens to them.
-class TPaginaClientes : public QWidget
+// the create / change / delete flow of the register pages. "Conectar" and "Abrir
+// rozavorovir" only signal; the connection workflow listens to them.
+class TPaginaClientes : public TPaginaCadastro
 {
     Q_OBJECT
 public:
@@ -25,17 +21,16 @@ public:
 
     // Current row -> detail fields; "Alterar"/"Excluir" off for the "default" client.
     void selecionaCliente();
-    bool editando() const { return fEditando; }
     bool validaCamposCliente();
     // While the TCP dialog is open its host and port are validated too.
     void setCamposDialogoTcp(QLineEdit* host, QLineEdit* porta);
 
-    QAction* actLerCliente;
-    QAction* actNovoCliente;
-    QAction* actAlterarCliente;
-    QAction* actSalvarCliente;
-    QAction* actCancelarCliente;
-    QAction* actExcluirCliente;
+    QAction*& actLerCliente = actLer;
+    QAction*& actNovoCliente = actNovo;
+    QAction*& actAlterarCliente = actAlterar;
+    QAction*& actSalvarCliente = actSalvar;
+    QAction*& actCancelarCliente = actCancelar;
+    QAction*& actExcluirCliente = actExcluir;
 
     QTableView* dbgrdClientes;
     QLineEdit* edtNomeCliente;
@@ -48,6 +43,7 @@ public:
 
     static constexpr const char* senhaPadrao = "7248";
     static constexpr const char* avisoCampo = "Este campo deve ser preenchido!";
+    static constexpr const char* avisoSenha = "A senha do cliente tem exatamente 4 dígitos (0 a 9)!";
 
 signals:
     // Connection workflow entry points (wired by the shell's connection code).
@@ -56,23 +52,21 @@ signals:
     void logoDuploClique();
 
 protected:
+    void mostraLinha() override { selecionaCliente(); }
+    void habilitaCampos(bool valor) override;
+    void entrouEmEdicao() override;
+    bool validaCampos() override { return validaCamposCliente(); }
+    bool gravaRegistro() override;
+    bool excluiRegistro() override;
+    void recarrega(const QString& idAtual) override;
+    QWidget* primeiroCampo() const override;
+    QString perguntaExclusao() const override;
+    bool linhaAlteravel() const override;
+    void edicaoMudou(bool editando) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void lerClientes();
-    void novoOuAlterar(bool criando);
-    void habilitaEdicaoCliente(bool valor);
-    void salvarCliente();
-    void cancelarCliente();
-    void excluirCliente();
-    void sincronizaGrade();
-    void habilitaAlterarExcluir(bool linhaAtual);
-
-    TTCompNoView& fComp;
-    TTabelaMemoria& fTabela;
-    QGroupBox* gbListaClientes;
     QGroupBox* gbDadosCliente;
     QPointer<QLineEdit> fHostTcp;
     QPointer<QLineEdit> fPortaTcp;
-    bool fEditando = false;
 };

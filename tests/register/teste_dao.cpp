@@ -133,15 +133,24 @@ TEST_F(RegistroAberto, ServicoTrocaTextoPorRegistro)
     EXPECT_TRUE(fNotificador.mensagens.isEmpty());
 }
 
-TEST_F(RegistroAberto, TextoForaDoLatin1EhRecusadoComAviso)
+TEST_F(RegistroAberto, TextoForaDoLatin1EhRecusadoDizendoOCaractere)
 {
+    const QString msg = QStringLiteral("O caractere %1 não pode ser gravado; use apenas letras acentuadas do português");
     EXPECT_FALSE(TClienteAction().criar(
         {{"NOME", QStringLiteral("Cliente Ω")}, {"MODELO", "PABX ZEPH"}, {"TENTATIVAS", "5"}, {"SENHA", "1"}}));
-    ASSERT_EQ(fNotificador.mensagens.size(), 1);
-    EXPECT_EQ(fNotificador.mensagens[0],
-              QStringLiteral("Não foi possível salvar o cliente no banco de dados!\rMétodo: criar"));
-    EXPECT_EQ(fNotificador.icones[0], TIconeAviso::Erro);
-    EXPECT_TRUE(TClienteAction().lerTodos().isEmpty());
+    ASSERT_TRUE(TClienteAction().criar(
+        {{"NOME", QStringLiteral("Açaí Ávila")}, {"MODELO", "PABX ZEPH"}, {"TENTATIVAS", "5"}, {"SENHA", "1"}}));
+    TCliente c = TClienteDao().lerTodos().value(0);
+    ASSERT_EQ(c.fNome, QStringLiteral("Açaí Ávila")) << "Portuguese accents are stored";
+    c.fHost = QStringLiteral("sala😀.local"); // outside the 16-bit range too
+    EXPECT_FALSE(TClienteAction().atualizar(c));
+    EXPECT_FALSE(TUsuarioAction().criar({{"NOME", QStringLiteral("d’Ávila")}, {"PERMISSAO", ""},
+                                         {"SENHA", "1"}, {"GRUPO", ""}, {"IDGRUPO", "0"}}));
+    EXPECT_EQ(fNotificador.mensagens, (QStringList{msg.arg(QStringLiteral("Ω")), msg.arg(QStringLiteral("😀")),
+                                                    msg.arg(QStringLiteral("’"))}));
+    EXPECT_EQ(fNotificador.icones.value(0), TIconeAviso::Aviso);
+    EXPECT_EQ(TClienteAction().lerTodos().size(), 1);
+    EXPECT_TRUE(TUsuarioAction().lerTodos().isEmpty());
 }
 
 TEST_F(RegistroAberto, PadraoEhCriadoUmaVezSo)

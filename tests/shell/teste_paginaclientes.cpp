@@ -165,15 +165,20 @@ TEST_F(PaginaClientes, CancelarDescartaAEdicao)
     EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 3) << "the blank new row is gone";
 }
 
-TEST_F(PaginaClientes, ExcluirApagaSemPerguntarERele)
+TEST_F(PaginaClientes, ExcluirPerguntaComNaoComoPadrao)
 {
     clicaLinha("Loja Centro");
+    clica("btnExcluirCliente"); // answered No
+    ASSERT_EQ(fNotificador.perguntas, QStringList{"Excluir o cliente Loja Centro?"});
+    EXPECT_TRUE(noBanco("Loja Centro"));
+    EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 3);
+
+    fNotificador.respostas << true;
     clica("btnExcluirCliente");
     EXPECT_FALSE(noBanco("Loja Centro"));
     EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 2);
     EXPECT_LT(linhaDe("Loja Centro"), 0);
     EXPECT_GE(fComp->vtblCliente().linhaAtual(), 0);
-    EXPECT_TRUE(fNotificador.perguntas.isEmpty());
 }
 
 TEST_F(PaginaClientes, CtrlDeleteNaGradeNaoApaga)
@@ -197,17 +202,88 @@ TEST_F(PaginaClientes, DuploCliqueNaGradeAbreOCliente)
     EXPECT_EQ(conectar.count(), 1);
 }
 
-TEST_F(PaginaClientes, ErroDoBancoAoSalvarEhAvisado)
+TEST_F(PaginaClientes, CaractereQueORegistroNaoGuardaMantemAEdicao)
+{
+    struct Caso
+    {
+        bool novo;
+        QString nome;
+        QString caractere;
+    };
+    const Caso casos[] = {
+        {true, QStringLiteral("Loja d’Ávila"), QStringLiteral("’")},
+        {false, QStringLiteral("Loja 10 €"), QStringLiteral("€")},
+        {true, QStringLiteral("Prédio Ω"), QStringLiteral("Ω")},
+    };
+    for (const Caso& c : casos) {
+        fNotificador.mensagens.clear();
+        if (c.novo) {
+            clica("btnNovoCliente");
+            escolheModelo(4);
+        } else {
+            clicaLinha("Loja Centro");
+            clica("btnAlterarCliente");
+        }
+        digita(p->edtNomeCliente, c.nome);
+        clica("btnSalvarCliente");
+        ASSERT_EQ(fNotificador.mensagens.size(), 1) << c.nome.toStdString();
+        EXPECT_EQ(fNotificador.mensagens[0],
+                  QStringLiteral("O caractere %1 não pode ser gravado; use apenas letras acentuadas do português")
+                      .arg(c.caractere));
+        EXPECT_TRUE(p->editando()) << "still editing";
+        EXPECT_EQ(p->edtNomeCliente->text(), c.nome) << "what was typed stays";
+        EXPECT_EQ(TClienteDao().lerTodos().size(), 3);
+        EXPECT_TRUE(noBanco("Loja Centro"));
+        clica("btnCancelarCliente");
+    }
+}
+
+TEST_F(PaginaClientes, SenhaSoComQuatroDigitos)
 {
     clica("btnNovoCliente");
-    tecla(p->edtNomeCliente, QStringLiteral("Nome com Ω"));
-    escolheModelo(4);
+    tecla(p->edtNomeCliente, QStringLiteral("Loja Norte"));
+    escolheModelo(1);
+    digita(p->edtSenhaCliente, "12ab3");
+    EXPECT_EQ(p->edtSenhaCliente->text(), "123") << "letters are not taken";
     clica("btnSalvarCliente");
-    ASSERT_EQ(fNotificador.mensagens.size(), 1);
-    EXPECT_EQ(fNotificador.mensagens[0],
-              QStringLiteral("Não foi possível salvar o cliente no banco de dados!\rMétodo: criar"));
-    EXPECT_EQ(fNotificador.icones[0], TIconeAviso::Erro);
-    EXPECT_EQ(TClienteDao().lerTodos().size(), 3);
+    ASSERT_NE(TBalaoAviso::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), p->edtSenhaCliente);
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), QString::fromUtf8(TPaginaClientes::avisoSenha));
+    EXPECT_TRUE(p->editando());
+    EXPECT_FALSE(noBanco("Loja Norte"));
+
+    tecla(p->edtSenhaCliente, "49");
+    EXPECT_EQ(p->edtSenhaCliente->text(), "1234");
+    clica("btnSalvarCliente");
+    ASSERT_TRUE(noBanco("Loja Norte"));
+    EXPECT_EQ(noBanco("Loja Norte")->fSenha, "1234");
+}
+
+TEST_F(PaginaClientes, ClienteNovoFicaSelecionado)
+{
+    clicaLinha("default");
+    clica("btnNovoCliente");
+    EXPECT_EQ(fComp->vtblCliente().linhaAtual(), 3) << "the blank row is the current one";
+    tecla(p->edtNomeCliente, QStringLiteral("Loja Oeste"));
+    escolheModelo(1);
+    clica("btnSalvarCliente");
+    ASSERT_FALSE(p->editando());
+    EXPECT_EQ(fComp->clienteAtual()->fNome, "Loja Oeste") << "\"Conectar\" acts on the client just saved";
+    EXPECT_EQ(p->dbgrdClientes->selectionModel()->currentIndex().row(), linhaDe("Loja Oeste"));
+    EXPECT_EQ(p->edtNomeCliente->text(), "Loja Oeste");
+}
+
+TEST_F(PaginaClientes, SairDaPaginaCancelaAEdicao)
+{
+    clicaLinha("Loja Centro");
+    clica("btnAlterarCliente");
+    digita(p->edtNomeCliente, "Meio digitado");
+    fJanela->mostraPagina(TTFrmPrincipal::tbsUsuarios);
+    fJanela->mostraPagina(TTFrmPrincipal::tbsClientes);
+    EXPECT_FALSE(p->editando());
+    EXPECT_TRUE(botao("btnConectar")->isEnabled());
+    EXPECT_EQ(p->edtNomeCliente->text(), "Loja Centro");
+    EXPECT_EQ(p->dbgrdClientes->model()->rowCount(), 3);
 }
 
 TEST_F(PaginaClientes, SenhaDoClienteLidaEAtualizadaNoRegistro)

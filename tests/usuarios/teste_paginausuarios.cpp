@@ -161,13 +161,16 @@ TEST_F(PaginaUsuarios, LerRefazATabelaEHabilitaAlterarComLinha)
     EXPECT_TRUE(u->actExcluirUsuario->isEnabled());
 }
 
-TEST_F(PaginaUsuarios, ExcluirUsuarioSemPerguntar)
+TEST_F(PaginaUsuarios, ExcluirUsuarioPerguntaAntes)
 {
     navega(s->actUsuario);
     clicaLinha(u->grade(), "bruno");
+    clica("btnExcluirUsuario"); // answered No
+    EXPECT_EQ(fNotificador.perguntas, QStringList{QStringLiteral("Excluir o usuário bruno?")});
+    EXPECT_TRUE(usuario("bruno"));
+    fNotificador.respostas << true;
     clica("btnExcluirUsuario");
     EXPECT_FALSE(usuario("bruno"));
-    EXPECT_TRUE(fNotificador.perguntas.isEmpty());
     EXPECT_EQ(fComp->vtblUsuario().quantidade(), 2);
     EXPECT_EQ(u->edtNomeUsuario->text(), fComp->vtblUsuario().atual("nome"));
 }
@@ -177,7 +180,9 @@ TEST_F(PaginaUsuarios, ExcluirGrupoTiraOsUsuariosDoGrupoAntes)
     navega(s->actGrupo);
     clicaLinha(g->grade(), QStringLiteral("Técnicos"));
     EXPECT_EQ(g->edtNomeGrupo->text(), QStringLiteral("Técnicos"));
+    fNotificador.respostas << true;
     clica("btnExcluirGrupo");
+    EXPECT_EQ(fNotificador.perguntas, QStringList{QStringLiteral("Excluir o grupo Técnicos?")});
 
     EXPECT_FALSE(grupo(QStringLiteral("Técnicos")));
     for (const auto& [nome, senha] : {std::pair{"ana", "a1"}, std::pair{"bruno", "b2"}}) {
@@ -220,9 +225,11 @@ TEST_F(PaginaUsuarios, GrupoSemNomeEhRecusadoERenomearLevaOsUsuarios)
     EXPECT_EQ(QString::number(usuario("bruno")->fIdGrupo), idDoGrupo("Campo"));
 }
 
-TEST_F(PaginaUsuarios, ErroDoBancoVaiAoNotificador)
+TEST_F(PaginaUsuarios, CaractereQueORegistroNaoGuardaMantemAEdicao)
 {
-    // Firebird's Latin-1 columns refuse this name: the save fails and says so.
+    // Latin-1 columns cannot hold these: the save is refused naming the character,
+    // and the page keeps what was typed.
+    const QString msg = QStringLiteral("O caractere %1 não pode ser gravado; use apenas letras acentuadas do português");
     navega(s->actUsuario);
     clica("btnNovoUsuario");
     tecla(u->edtNomeUsuario, QStringLiteral("Ωmega"));
@@ -230,19 +237,21 @@ TEST_F(PaginaUsuarios, ErroDoBancoVaiAoNotificador)
     tecla(u->edtConfirmaSenha, "x");
     clica("btnSalvarUsuario");
     ASSERT_EQ(fNotificador.mensagens.size(), 1);
-    EXPECT_EQ(fNotificador.mensagens[0],
-              QStringLiteral("Não foi possível salvar o usuário no banco de dados!\rMétodo: criar"));
-    EXPECT_EQ(fNotificador.icones[0], TIconeAviso::Erro);
+    EXPECT_EQ(fNotificador.mensagens[0], msg.arg(QStringLiteral("Ω")));
+    EXPECT_TRUE(u->editando());
+    EXPECT_EQ(u->edtNomeUsuario->text(), QStringLiteral("Ωmega"));
+    clica("btnCancelarUsuario");
     EXPECT_EQ(fComp->vtblUsuario().quantidade(), 3);
 
     navega(s->actGrupo);
     clicaLinha(g->grade(), "Vendas");
     clica("btnAlterarGrupo");
-    digita(g->edtNomeGrupo, QStringLiteral("Ωmega"));
+    digita(g->edtNomeGrupo, QStringLiteral("Vendas d’Ouro"));
     clica("btnSalvarGrupo");
     ASSERT_EQ(fNotificador.mensagens.size(), 2);
-    EXPECT_EQ(fNotificador.mensagens[1],
-              QStringLiteral("Não foi possível atualizar o grupo no banco de dados!\rMétodo: atualizar"));
+    EXPECT_EQ(fNotificador.mensagens[1], msg.arg(QStringLiteral("’")));
+    EXPECT_TRUE(g->editando());
+    EXPECT_EQ(g->edtNomeGrupo->text(), QStringLiteral("Vendas d’Ouro"));
     EXPECT_TRUE(grupo("Vendas"));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/usuarios/tpaginacadastro.h"
 
+#include "link/tnotificador.h"
 #include "shell/nucleo/ttabelamemoria.h"
 #include "shell/ttabelautils.h"
 #include "shell/usuarios/tbotaoacao.h"
@@ -58,7 +59,7 @@ TPaginaCadastro::TPaginaCadastro(TTCompNoView& comp, TTabelaMemoria& tabela, boo
             });
 }
 
-void TPaginaCadastro::montaPagina(QGroupBox* dados)
+void TPaginaCadastro::montaPagina(QGroupBox* dados, QWidget* acima, QLayout* abaixo)
 {
     auto* botoes = new QGridLayout;
     botoes->setHorizontalSpacing(6);
@@ -73,9 +74,13 @@ void TPaginaCadastro::montaPagina(QGroupBox* dados)
         botoes->addWidget(b, i / 3, i % 3);
     }
     auto* direita = new QVBoxLayout;
+    if (acima)
+        direita->addWidget(acima);
     direita->addWidget(dados);
     direita->addLayout(botoes);
     direita->addStretch(1);
+    if (abaixo)
+        direita->addLayout(abaixo);
     dados->setFixedWidth(330);
 
     auto* principal = new QHBoxLayout(this);
@@ -132,7 +137,7 @@ void TPaginaCadastro::sincronizaGrade()
 
 void TPaginaCadastro::habilitaAlterarExcluir()
 {
-    const bool linha = fTabela.linhaAtual() >= 0;
+    const bool linha = fTabela.linhaAtual() >= 0 && linhaAlteravel();
     actAlterar->setEnabled(linha && !fEditando);
     actExcluir->setEnabled(linha && !fEditando);
 }
@@ -147,7 +152,7 @@ void TPaginaCadastro::ler()
 
 void TPaginaCadastro::novoOuAlterar(bool criando)
 {
-    if (fEditando || (!criando && fTabela.linhaAtual() < 0))
+    if (fEditando || (!criando && (fTabela.linhaAtual() < 0 || !linhaAlteravel())))
         return;
     fEstaCriando = criando;
     habilitaEdicao(true);
@@ -166,6 +171,7 @@ void TPaginaCadastro::habilitaEdicao(bool valor)
     habilitaAlterarExcluir();
     fLista->setEnabled(!valor);
     habilitaCampos(valor);
+    edicaoMudou(valor);
     if (valor) {
         if (fEstaCriando)
             fTabela.adiciona();
@@ -184,7 +190,10 @@ void TPaginaCadastro::salvar()
 {
     if (!fEditando || !validaCampos())
         return;
-    const bool criou = gravaRegistro() && fEstaCriando;
+    // A refused write keeps the page in edit mode with what was typed.
+    if (!gravaRegistro())
+        return;
+    const bool criou = fEstaCriando;
     habilitaEdicao(false);
     // The new record has the highest ID: the last row.
     if (criou && !fTabela.vazia())
@@ -193,7 +202,9 @@ void TPaginaCadastro::salvar()
 
 void TPaginaCadastro::excluir()
 {
-    if (fEditando || fTabela.linhaAtual() < 0)
+    if (fEditando || fTabela.linhaAtual() < 0 || !linhaAlteravel())
+        return;
+    if (!TNotificador::pergunta(perguntaExclusao()))
         return;
     excluiRegistro();
     recarrega(QString());

@@ -33,8 +33,9 @@ protected:
                     const QString& nomeGrade, const QString& legendaLista,
                     const QList<QPair<QString, QString>>& colunas, QWidget* parent);
 
-    // Lays the grid beside the detail box and the action buttons.
-    void montaPagina(QGroupBox* dados);
+    // Lays the grid beside the detail box and the action buttons; `acima` goes
+    // above the detail box, `abaixo` at the foot of that column.
+    void montaPagina(QGroupBox* dados, QWidget* acima = nullptr, QLayout* abaixo = nullptr);
 
     // Current row -> fields (cleared without a row).
     virtual void mostraLinha() = 0;
@@ -48,6 +49,14 @@ protected:
     virtual bool excluiRegistro() = 0;
     virtual void recarrega(const QString& idAtual) = 0;
     virtual QWidget* primeiroCampo() const = 0;
+    // The question asked before the current row is deleted (No is the default answer).
+    virtual QString perguntaExclusao() const = 0;
+    // Whether the current row may be changed or deleted.
+    virtual bool linhaAlteravel() const { return true; }
+    // Edit mode entered (true) or left (false).
+    virtual void edicaoMudou(bool editando) {}
+    // Re-applies the enabled state of "Alterar" and "Excluir".
+    void habilitaAlterarExcluir();
 
     void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -62,7 +71,6 @@ private:
     void salvar();
     void excluir();
     void sincronizaGrade();
-    void habilitaAlterarExcluir();
 
     bool& fEstaCriando;
     QString fSufixo;

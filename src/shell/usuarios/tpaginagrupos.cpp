@@ -63,3 +63,8 @@ void TPaginaGrupos::recarrega(const QString& idAtual)
 {
     TCadastroUsuarios(fComp).recarregaGrupos(idAtual);
 }
+
+QString TPaginaGrupos::perguntaExclusao() const
+{
+    return QStringLiteral("Excluir o grupo %1?").arg(fTabela.atual(QStringLiteral("nome")));
+}

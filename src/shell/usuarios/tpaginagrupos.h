@@ -28,4 +28,5 @@ protected:
     bool excluiRegistro() override;
     void recarrega(const QString& idAtual) override;
     QWidget* primeiroCampo() const override;
+    QString perguntaExclusao() const override;
 };

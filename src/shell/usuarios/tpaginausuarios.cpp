@@ -150,3 +150,8 @@ void TPaginaUsuarios::recarrega(const QString& idAtual)
 {
     TCadastroUsuarios(fComp).recarregaUsuarios(idAtual);
 }
+
+QString TPaginaUsuarios::perguntaExclusao() const
+{
+    return QStringLiteral("Excluir o usuário %1?").arg(fTabela.atual(QStringLiteral("nome")));
+}

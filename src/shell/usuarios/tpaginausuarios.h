@@ -38,6 +38,7 @@ protected:
     bool excluiRegistro() override;
     void recarrega(const QString& idAtual) override;
     QWidget* primeiroCampo() const override;
+    QString perguntaExclusao() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
