@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comparacao/tcampocomparavel.h"
 #include "imagem/tarquivoprogramacao.h"
 #include "link/icomandos.h"
 
@@ -89,6 +90,9 @@ struct TDescritorModelo
     // The access password the working image would give the central (empty
     // when the model does not keep it there).
     std::function<QString()> senhaDaImagem;
+    // The fields the model's pages edit, for comparing two images of one
+    // cabinet (0 when the model has none) and sending only what differs.
+    std::function<QList<TCampoComparavel>(int bastidor)> camposComparaveis;
 };
 
 // The registered models. Registration happens once at start-up (console, CLI,

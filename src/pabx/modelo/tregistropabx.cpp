@@ -3,6 +3,7 @@
 #include "modelos/tregistromodelos.h"
 #include "pabx/comandos/portaspabx.h"
 #include "pabx/comandos/tcomandospabx.h"
+#include "pabx/modelo/tcamposcomparaveispabx.h"
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
 #include "pabx/paginas/tbufferstatuspabx.h"
 #include "pabx/tcpupabx.h"
@@ -77,5 +78,6 @@ void registraPabx()
             monitorTexto().reset();
         }
     };
+    d.camposComparaveis = [](int) { return camposComparaveisPabx(); };
     TRegistroModelos::registra(std::move(d));
 }

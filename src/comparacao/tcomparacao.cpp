@@ -1,0 +1,63 @@
+#include "comparacao/tcomparacao.h"
+
+#include <algorithm>
+
+namespace {
+
+QByteArray trecho(const QByteArray& imagem, int endereco, int largura)
+{
+    if (endereco < 0 || largura <= 0 || endereco >= imagem.size())
+        return {};
+    return imagem.mid(endereco, largura);
+}
+
+QString mostra(const TCampoComparavel& c, const QByteArray& bytes)
+{
+    if (c.mostra)
+        return c.mostra(bytes);
+    QString s = QString::fromLatin1(bytes.toHex(' ').toUpper());
+    return s;
+}
+
+} // namespace
+
+QList<QByteArray> TComparacao::itensDoCampo(const TCampoComparavel& c, const QByteArray& imagem, bool comDados)
+{
+    QList<QByteArray> itens;
+    for (int inicio = 0; inicio < c.largura; inicio += TFormatoItem::maxBloco) {
+        const int n = std::min(TFormatoItem::maxBloco, c.largura - inicio);
+        const int addr = c.endereco + inicio;
+        itens.append(TFormatoItem::monta(c.forma, c.bastidor, addr, n,
+                                         comDados ? trecho(imagem, addr, n) : QByteArray()));
+    }
+    return itens;
+}
+
+QList<TDiferenca> TComparacao::compara(const QList<TCampoComparavel>& campos, const QByteArray& central,
+                                       const QByteArray& arquivo)
+{
+    QList<TDiferenca> lista;
+    for (const TCampoComparavel& c : campos) {
+        const QByteArray a = trecho(central, c.endereco, c.largura);
+        const QByteArray b = trecho(arquivo, c.endereco, c.largura);
+        if (a == b)
+            continue;
+        TDiferenca d;
+        d.pagina = c.pagina;
+        d.linha = c.linha;
+        d.parametro = c.parametro;
+        d.central = mostra(c, a);
+        d.arquivo = mostra(c, b);
+        d.endereco = c.endereco;
+        d.largura = c.largura;
+        d.itens = itensDoCampo(c, arquivo, true);
+        d.itensLeitura = itensDoCampo(c, arquivo, false);
+        lista.append(d);
+    }
+    return lista;
+}
+
+QString TComparacao::linhaTexto(const TDiferenca& d)
+{
+    return QStringList{d.pagina, d.linha, d.parametro, d.central, d.arquivo}.join(QStringLiteral(" | "));
+}

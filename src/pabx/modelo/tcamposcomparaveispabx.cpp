@@ -1,0 +1,187 @@
+#include "pabx/modelo/tcamposcomparaveispabx.h"
+
+#include "pabx/paginas/tdigitospabx.h"
+#include "pabx/paginas/ttabelapaginaspabx.h"
+#include "pabx/tparametrospabx.h"
+#include "pabx/tsimpleaddresspabxfactory.h"
+
+#include <QStringList>
+
+namespace {
+
+using I = TIdParametroPabx;
+
+// How a page shows the bytes.
+enum class TVista {
+    Bytes,   // switches and option codes: the bytes in hex
+    Numero,  // one digit string
+    Tabela,  // numbers one after another, each ended by FF
+    Valor,   // one byte, its decimal value
+    Flexivel,
+    Secretaria,
+};
+
+struct TLegenda
+{
+    I id;
+    const char* parametro;
+    TVista vista;
+};
+
+constexpr TLegenda legendas[] = {
+    {I::NumFlexivel, "Número flexível", TVista::Flexivel},
+    {I::NumSenha, "Senha", TVista::Numero},
+    {I::NumChefeSecretaria, "Secretária", TVista::Secretaria},
+    {I::ConfigCategoria, "Categoria", TVista::Bytes},
+    {I::ConfigDesvio, "Tipo de desvio", TVista::Bytes},
+    {I::NumTempoFlash, "Tempo de flash", TVista::Valor},
+    {I::BloqCadeadoEletronico, "Cadeado eletrônico", TVista::Bytes},
+    {I::ConfigDespertador, "Despertador", TVista::Bytes},
+    {I::BloqVoiceMail, "Voice mail", TVista::Bytes},
+    {I::BloqIntercalacao, "Intercalação", TVista::Bytes},
+    {I::BloqRotaExecutiva, "Rota executiva", TVista::Bytes},
+    {I::NumDesvio, "Número do desvio", TVista::Numero},
+    {I::BloqAcessoDiretoChefe, "Acesso direto ao chefe", TVista::Bytes},
+    {I::BloqDifusaoMensagens, "Difusão de mensagens", TVista::Bytes},
+    {I::BloqNaoPerturbe, "Não perturbe", TVista::Bytes},
+    {I::NumHotline, "Número do hotline", TVista::Numero},
+    {I::NumAgendaParticular, "Agenda particular", TVista::Tabela},
+    {I::NumGrupo, "Grupo", TVista::Valor},
+    {I::BloqCaptura, "Captura de chamada", TVista::Bytes},
+    {I::BloqRotaEspecial, "Rota especial", TVista::Bytes},
+    {I::ConfigCapacidade, "Capacidade", TVista::Bytes},
+    {I::BloqAtendimentoAutomatico, "Atendimento automático", TVista::Bytes},
+    {I::BloqChamadaCobrar, "Bloqueio de chamadas a cobrar", TVista::Bytes},
+    {I::ConfigDecadicoDtmf, "Discagem", TVista::Bytes},
+    {I::BloqMoneySave, "Money save", TVista::Bytes},
+    {I::ConfigMoneySave, "Tipo de money save", TVista::Bytes},
+    {I::BloqRotaExecutivaTronco, "Rota executiva", TVista::Bytes},
+    {I::ConfigRotasInteligentes, "Rotas inteligentes", TVista::Bytes},
+    {I::NumTempoLoopChamadaCobrarTronco, "Tempo loop chamada a cobrar", TVista::Valor},
+    {I::NumTempoEsperaLoopChamadaCobrarTronco, "Tempo espera loop chamada a cobrar", TVista::Valor},
+    {I::NumSenhaRozavorovir, "Senha da central", TVista::Numero},
+    {I::NumAgendaColetiva, "Agenda coletiva", TVista::Tabela},
+    {I::BloqFilaTransbordo, "Fila de transbordo", TVista::Bytes},
+    {I::BloqFilaTransbordoAtendida, "Fila de transbordo atendida", TVista::Bytes},
+    {I::NumTempoLoopChamadaCobrar, "Tempo loop chamada a cobrar", TVista::Valor},
+    {I::ConfigControleAutoTrafego, "Controle automático de tráfego", TVista::Bytes},
+    {I::NumTimeoutControleAutomaticoTrafego, "Tempo do controle automático de tráfego", TVista::Valor},
+    {I::NumEncAutoChamadasExternas, "Encaminhamento de chamadas externas", TVista::Tabela},
+    {I::NumTransbordoGeralRamal, "Ramais do transbordo", TVista::Tabela},
+    {I::NumRingsTransbordoGeral, "Toques para o transbordo", TVista::Valor},
+    {I::BloqTransbordoEspera, "Transbordo em espera", TVista::Bytes},
+    {I::BloqMusica, "Música de espera", TVista::Bytes},
+    {I::NumPeriodoNoturnoAuto, "Período noturno", TVista::Bytes},
+    {I::BloqAcessoRemoto, "Acesso remoto", TVista::Bytes},
+    {I::RamalGrupoAtendedorPortariaDiurno, "Atendedor diurno", TVista::Valor},
+    {I::RamalGrupoAtendedorPortariaNoturno, "Atendedor noturno", TVista::Valor},
+    {I::BloqRotaInteligente, "Rota inteligente", TVista::Bytes},
+    {I::NumCodOperadoraGeral, "Operadora geral", TVista::Numero},
+    {I::NumCodOperadoraDDD, "Operadora DDD", TVista::Numero},
+    {I::NumCodOperadoraTarifaReduzida, "Operadora tarifa reduzida", TVista::Numero},
+    {I::NumCodOperadoraCelular, "Operadora celular", TVista::Numero},
+    {I::NumCodOperadoraDDI, "Operadora DDI", TVista::Numero},
+    {I::ConfigTipoAtendimentoGrupo, "Tipo de atendimento dos grupos", TVista::Bytes},
+    {I::NumCallBack, "Números de call back", TVista::Tabela},
+    {I::NumCallBlock, "Números de call block", TVista::Tabela},
+    {I::NumCallOpen, "Números de call open", TVista::Tabela},
+    {I::NumDDDCliente, "DDD local", TVista::Numero},
+    {I::BloqIdentificacaoChamadas, "Identificação de chamadas", TVista::Bytes},
+    {I::NumRingsAtendimentoAuto, "Toques para o atendimento automático", TVista::Valor},
+    {I::BloqModoNoturnoAuto, "Modo noturno automático", TVista::Bytes},
+    {I::NumPrefixosProgramaveisTabela1, "Tabela 1", TVista::Tabela},
+    {I::NumPrefixosProgramaveisTabela2, "Tabela 2", TVista::Tabela},
+    {I::NumPrefixosProgramaveisTabela3, "Tabela 3", TVista::Tabela},
+    {I::NumPrefixosProgramaveisTabela4, "Tabela 4", TVista::Tabela},
+    {I::NumPrefixosProgramaveisTabela5, "Tabela 5", TVista::Tabela},
+    {I::NumPrefixosProgramaveisTabela6, "Tabela 6", TVista::Tabela},
+    {I::TempTimeoutMoneysave, "Tempo do money save", TVista::Valor},
+};
+
+const TLegenda* legenda(I id)
+{
+    for (const TLegenda& l : legendas)
+        if (l.id == id)
+            return &l;
+    return nullptr;
+}
+
+QString vazio() { return QStringLiteral("(vazio)"); }
+
+QString mostra(TVista vista, const QByteArray& b)
+{
+    if (b.isEmpty())
+        return vazio();
+    switch (vista) {
+    case TVista::Numero: {
+        const QString n = TDigitosPabx::bytesParaNumero(b);
+        return n.isEmpty() ? vazio() : n;
+    }
+    case TVista::Flexivel: {
+        QString n = TDigitosPabx::bytesParaNumero(b);
+        while (n.size() > 1 && n.startsWith(QLatin1Char('0')))
+            n.remove(0, 1);
+        return n.isEmpty() ? vazio() : n;
+    }
+    case TVista::Tabela: {
+        QStringList numeros;
+        for (const QByteArray& parte : b.split(TDigitosPabx::vazio))
+            if (!parte.isEmpty())
+                numeros << TDigitosPabx::bytesParaNumero(parte);
+        return numeros.isEmpty() ? vazio() : numeros.join(QLatin1Char(' '));
+    }
+    case TVista::Valor: return QString::number(quint8(b.at(0)));
+    case TVista::Secretaria: {
+        const int n = quint8(b.at(0));
+        const bool ramal = n >= TGeometriaPabx::primeiroRamal && n < TGeometriaPabx::primeiroRamal + TGeometriaPabx::qtdeRamais;
+        return ramal ? QString::number(n) : QStringLiteral("nenhuma");
+    }
+    case TVista::Bytes: break;
+    }
+    return QString::fromLatin1(b.toHex(' ').toUpper());
+}
+
+// The page that edits a parameter: the first page of the whole-port kind that
+// sends it (the individual pages repeat what the others edit).
+const TPaginaEditorPabx* paginaDe(I id)
+{
+    for (const TPaginaPabx& p : TSimpleAddressPabxFactory::paginas())
+        for (const TPassoPaginaPabx& passo : p.passos)
+            if (passo.id == id && !passo.soEscolhido)
+                return TTabelaPaginasPabx::pagina(p.principal, p.subPagina);
+    return nullptr;
+}
+
+} // namespace
+
+QList<TCampoComparavel> camposComparaveisPabx()
+{
+    QList<TCampoComparavel> campos;
+    for (const TParametroPabx& p : parametrosPabx) {
+        // The network settings are left out as "Enviar Tudo" leaves them out:
+        // sending them could cut the link the console talks over.
+        if (!p.editado || p.lista == TListaGeralPabx::SoLeitura)
+            continue;
+        const TPaginaEditorPabx* pagina = paginaDe(p.id);
+        const TLegenda* l = legenda(p.id);
+        if (!pagina || !l)
+            continue;
+        const int portas = qtdePortasPabx(p.registro);
+        for (int i = 0; i < portas; ++i) {
+            TCampoComparavel c;
+            c.pagina = QString::fromUtf8(pagina->titulo);
+            switch (p.registro) {
+            case TRegistroPabx::Ramal: c.linha = QStringLiteral("Ramal %1").arg(TGeometriaPabx::primeiroRamal + i); break;
+            case TRegistroPabx::Tronco: c.linha = QStringLiteral("Tronco %1").arg(TGeometriaPabx::primeiroTronco + i); break;
+            case TRegistroPabx::Sistema: c.linha = QStringLiteral("Sistema"); break;
+            }
+            c.parametro = QString::fromUtf8(l->parametro);
+            c.endereco = enderecoPabx(p.id, i);
+            c.largura = p.largura;
+            c.mostra = [vista = l->vista](const QByteArray& b) { return mostra(vista, b); };
+            c.forma = TFormatoItem::TForma::SemBastidor;
+            campos.append(c);
+        }
+    }
+    return campos;
+}

@@ -1,0 +1,141 @@
+#include "comparacao/tcomparacao.h"
+#include "pabx/modelo/tcamposcomparaveispabx.h"
+#include "pabx/te2prompabx.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray emHex(const QByteArray& b) { return b.toHex(' ').toUpper(); }
+
+QStringList emHex(const QList<QByteArray>& l)
+{
+    QStringList s;
+    for (const QByteArray& b : l)
+        s << QString::fromLatin1(emHex(b));
+    return s;
+}
+
+// A PABX image as a central would hold it after a factory reset: digit fields
+// empty (FF), switches off.
+TE2PromPabx imagemBase()
+{
+    TE2PromPabx e;
+    QByteArray b(TE2PromPabx::tamanho, '\0');
+    e.setMatrizProq(b);
+    for (int r = 20; r <= 31; ++r) {
+        e.setNumFlexivel(r, QByteArray::fromHex("00020001").replace(3, 1, QByteArray(1, char(r - 20))));
+        e.setNumDesvio(r, QByteArray(19, char(0xFF)));
+    }
+    e.setNumDDDCliente(QByteArray::fromHex("0408"));
+    return e;
+}
+
+struct CasoPabx
+{
+    const char* nome;
+    std::function<void(TE2PromPabx&)> altera;
+    QString linha;  // página | linha | parâmetro | central | arquivo
+    QStringList itens;
+};
+
+class ComparacaoPabx : public ::testing::TestWithParam<CasoPabx>
+{
+};
+
+TEST_P(ComparacaoPabx, UmCampoAlteradoDaUmaLinhaComOsItensQueOEnviam)
+{
+    const CasoPabx& caso = GetParam();
+    const TE2PromPabx central = imagemBase();
+    TE2PromPabx arquivo = imagemBase();
+    caso.altera(arquivo);
+
+    const QList<TDiferenca> d =
+        TComparacao::compara(camposComparaveisPabx(), central.getMatrizProg(), arquivo.getMatrizProg());
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(TComparacao::linhaTexto(d[0]), caso.linha);
+    EXPECT_EQ(emHex(d[0].itens), caso.itens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos, ComparacaoPabx,
+    ::testing::Values(
+        CasoPabx{"numero_flexivel",
+                 [](TE2PromPabx& e) { e.setNumFlexivel(21, QByteArray::fromHex("00030005")); },
+                 "Configuração da numeração flexível | Ramal 21 | Número flexível | 201 | 305",
+                 {"03 00 04 00 03 00 05"}},
+        CasoPabx{"categoria",
+                 [](TE2PromPabx& e) { e.setConfigCategoria(25, QByteArray::fromHex("01000000000002")); },
+                 "Configuração de categoria | Ramal 25 | Categoria | 00 00 00 00 00 00 00 | 01 00 00 00 00 00 02",
+                 {"0B 0A 07 01 00 00 00 00 00 02"}},
+        CasoPabx{"configuracao_do_sistema",
+                 [](TE2PromPabx& e) { e.setNumDDDCliente(QByteArray::fromHex("0101")); },
+                 "Configurações gerais | Sistema | DDD local | 48 | 11",
+                 {"36 88 02 01 01"}},
+        CasoPabx{"tronco",
+                 [](TE2PromPabx& e) { e.setNumTempoLoopChamadaCobrarTronco(3, QByteArray(1, char(12))); },
+                 "Tempo loop chamada a cobrar | Tronco 3 | Tempo loop chamada a cobrar | 0 | 12",
+                 {"1B 12 01 0C"}},
+        CasoPabx{"secretaria",
+                 [](TE2PromPabx& e) { e.setNumChefeSecretaria(20, QByteArray(1, char(27))); },
+                 "Configuração de chefe/secretária | Ramal 20 | Secretária | nenhuma | 27",
+                 {"01 09 01 1B"}}),
+    [](const ::testing::TestParamInfo<CasoPabx>& i) { return std::string(i.param.nome); });
+
+TEST(ComparacaoPabxLimites, ImagensIguaisNaoTemDiferenca)
+{
+    const TE2PromPabx e = imagemBase();
+    EXPECT_TRUE(TComparacao::compara(camposComparaveisPabx(), e.getMatrizProg(), e.getMatrizProg()).isEmpty());
+}
+
+TEST(ComparacaoPabxLimites, CamposQueNenhumaPaginaEditaNaoEntram)
+{
+    const TE2PromPabx central = imagemBase();
+    TE2PromPabx arquivo = imagemBase();
+    arquivo.setBloqConferencia(22, QByteArray(1, '\1'));        // no page edits it
+    arquivo.setConfigEthernetIp(QByteArray::fromHex("0A000001")); // left alone as "Enviar Tudo" does
+    arquivo.setNumSenhaAlarmePanico(QByteArray::fromHex("01020304"));
+    arquivo.escreveNaMatriz(20000, QByteArray("xyz"));             // outside every record
+    EXPECT_TRUE(TComparacao::compara(camposComparaveisPabx(), central.getMatrizProg(), arquivo.getMatrizProg())
+                    .isEmpty());
+}
+
+TEST(ComparacaoPabxLimites, TabelaLongaViajaEmBlocosEAsLeiturasCobremOsMesmosEnderecos)
+{
+    const TE2PromPabx central = imagemBase();
+    TE2PromPabx arquivo = imagemBase();
+    QByteArray agenda(1710, char(0xFF));
+    agenda.replace(0, 4, QByteArray::fromHex("03030405"));
+    agenda.replace(1500, 2, QByteArray::fromHex("0909"));
+    arquivo.setNumAgendaColetiva(agenda);
+
+    const QList<TDiferenca> d =
+        TComparacao::compara(camposComparaveisPabx(), central.getMatrizProg(), arquivo.getMatrizProg());
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(d[0].pagina, "Agenda coletiva");
+    EXPECT_EQ(d[0].arquivo, "3345 99");
+    ASSERT_EQ(d[0].itens.size(), 7);
+    ASSERT_EQ(d[0].itensLeitura.size(), 7);
+    EXPECT_EQ(emHex(d[0].itensLeitura.first()), "1D 08 F6");
+    EXPECT_EQ(emHex(d[0].itensLeitura.last()), "22 CC EA"); // 7432 + 6 * 246, 234 bytes
+    int total = 0;
+    for (const QByteArray& it : d[0].itens)
+        total += it.size() - 3;
+    EXPECT_EQ(total, 1710);
+    EXPECT_EQ(d[0].itens.first().mid(3, 4), QByteArray::fromHex("03030405"));
+}
+
+TEST(ComparacaoPabxLimites, ImagemCurtaDeUmLadoContaComoDiferente)
+{
+    // A truncated file must not pass as equal to the central.
+    const TE2PromPabx central = imagemBase();
+    const QByteArray curto = central.getMatrizProg().left(1000);
+    const QList<TDiferenca> d = TComparacao::compara(camposComparaveisPabx(), central.getMatrizProg(), curto);
+    EXPECT_FALSE(d.isEmpty());
+    for (const TDiferenca& x : d)
+        EXPECT_GE(x.endereco + x.largura, 1000) << qPrintable(TComparacao::linhaTexto(x));
+}
+
+} // namespace
