@@ -17,7 +17,7 @@ public:
     virtual int subPagina() const { return -1; }
     // The position chosen on the individual page, or -1.
     virtual int numFisicoIndividual() const { return -1; }
-    virtual bool atualizaMatriz(int principal, int sub) { return true; }
+    virtual void atualizaMatriz(int principal, int sub) {}
     virtual void atualizaCampos(int principal, int sub) {}
     virtual bool atualizaMatrizAll_sucesso() { return true; }
     // Checks; each shows its own message and answers true when there is a problem.

@@ -1,5 +1,6 @@
 #include "condominio32/tregistrocondominio32.h"
 
+#include "condominio32/comparacao/tcamposcomparaveiscondominio32.h"
 #include "condominio32/portascondominio32.h"
 #include "condominio32/tcomandoscondominio32.h"
 #include "condominio32/tcpucondominio32.h"
@@ -94,6 +95,7 @@ TDescritorModelo descritor(bool lite)
             s += QString::number(quint8(b));
         return s;
     };
+    d.camposComparaveis = [](int) { return camposComparaveisCondominio32Atual(); };
     d.defineMonitorTexto = [](IMonitorTexto* m) {
         if (m) {
             monitorTexto() = std::make_unique<TMonitorTextoCond32>(*m);

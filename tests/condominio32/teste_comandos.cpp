@@ -69,7 +69,7 @@ public:
     int paginaPrincipal() const override { return principal; }
     int subPagina() const override { return sub; }
     int numFisicoIndividual() const override { return 5; }
-    bool atualizaMatriz(int p, int s) override { log << QStringLiteral("atualizaMatriz %1 %2").arg(p).arg(s); return true; }
+    void atualizaMatriz(int p, int s) override { log << QStringLiteral("atualizaMatriz %1 %2").arg(p).arg(s); }
     void atualizaCampos(int p, int s) override { log << QStringLiteral("atualizaCampos %1 %2").arg(p).arg(s); }
     bool atualizaMatrizAll_sucesso() override { return !verifica("atualizaMatrizAll_sucesso"); }
     bool verificaAlteroSenha_AlteracaoNaoConfere() override { return verifica("verificaAlteroSenha"); }

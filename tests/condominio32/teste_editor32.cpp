@@ -1,0 +1,347 @@
+// The condominium-32 editor through its registered windows: the shell's version
+// rule and delayed read, and the page rules clicked and typed offscreen.
+#include "comum/comandos_registrados.h"
+#include "comum/impressao_qt.h"
+#include "comum/notificador_gravador.h"
+#include "condominio/gerador/tfrmgerarprogramacao.h"
+#include "condominio32/editor/tjanelascondominio32.h"
+#include "condominio32/editor/ttfrmprogramacaocondominio32.h"
+#include "condominio32/tcpucondominio32.h"
+#include "imagens_cond32.h"
+#include "link/tcontrole.h"
+#include "link/trelogio.h"
+#include "link/ttcomunicacao.h"
+#include "register/registrotemporario.h"
+#include "register/tcamadasregistro.h"
+#include "register/ttgenericdao.h"
+#include "shell/tconexaojanelas.h"
+#include "shell/ttfrmprincipal.h"
+#include "ui/janelas/tbalaoaviso.h"
+#include "ui/janelas/ttfrmavisoversaoimcompativel.h"
+#include "ui/modelos/tjanelasmodelo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Imagens32;
+
+QByteArray hex(const char* s) { return QByteArray::fromHex(QByteArray(s).replace(' ', "")); }
+
+void registraUmaVez()
+{
+    static bool feito = false;
+    if (!feito) {
+        registraCondominio32Janelas();
+        feito = true;
+    }
+}
+
+// The shell's chamaProgramacaoCond32 and version rule, on the virtual clock.
+class FluxoCond32 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registraUmaVez();
+        dao = std::make_unique<TTGenericDao>(reg.banco());
+        dao->garanteClientePadrao();
+        for (TModelo m : {tmCondominio32, tmCondominio32Lite})
+            TControle::registraFabrica(m, [this](TControle&, TModelo) { return std::make_unique<TComandosRegistrados>(log); });
+        conexao = std::make_unique<TConexaoJanelas>(&com, &relogio);
+        TPortas::define(static_cast<IPortaShell*>(conexao.get()));
+        janela = std::make_unique<TTFrmPrincipal>(*conexao, &com);
+        conexao->setJanelaPrincipal(janela.get());
+    }
+    void TearDown() override
+    {
+        TRegistroJanelasModelo::porModelo(tmCondominio32)->fechaEditor();
+        TTfrmAvisoVersaoImcompativel::fechaFrmAvisoVersaoBaseDadosIncompativel();
+        TPortas::define(static_cast<IPortaShell*>(nullptr));
+        janela.reset();
+        conexao.reset();
+        TCpuCondominio32::FreeInstance();
+    }
+    // What the command set does with the 'r' answer of a central of that version.
+    void identificada(TModelo m, const QString& versaoHw)
+    {
+        TCpuCondominio32& cpu = *TCpuCondominio32::getInstance();
+        conexao->controle()->createComandos(m);
+        cpu.E2Prom().setTRIVANO32Lite(m == tmCondominio32Lite);
+        cpu.fVersaoFw = "132";
+        cpu.fVersaoHw = versaoHw;
+        cpu.fVersaoBast00 = "132" + versaoHw;
+        cpu.setaListaRamaisComMaximo();
+        conexao->atualizaBarraDeStatus("T", "132", versaoHw);
+        conexao->chamaProgramacao(m, m == tmCondominio32Lite ? 1 : 0);
+        conexao->versaoCompativel(m, true);
+    }
+    TTFrmProgramacaoCondominio32* editor() const { return TTFrmProgramacaoCondominio32::instancia(); }
+
+    TRegistroTemporario reg;
+    std::unique_ptr<TTGenericDao> dao;
+    TNotificadorGravador notif;
+    TRelogioVirtual relogio;
+    TTComunicacao com;
+    std::unique_ptr<TConexaoJanelas> conexao;
+    std::unique_ptr<TTFrmPrincipal> janela;
+    QStringList log;
+};
+
+TEST_F(FluxoCond32, LiteComBaseDois_Incompativel)
+{
+    identificada(tmCondominio32Lite, "002");
+    ASSERT_NE(editor(), nullptr);
+    // The condominium editors get the non-modal notice, not a message box.
+    ASSERT_NE(TTfrmAvisoVersaoImcompativel::instancia(), nullptr);
+    EXPECT_EQ(TTfrmAvisoVersaoImcompativel::instancia()->fMensagem,
+              QString::fromUtf8(TConexaoJanelas::msgVersaoIncompativel));
+    EXPECT_TRUE(notif.mensagens.isEmpty());
+    EXPECT_FALSE(conexao->conectado());
+    EXPECT_EQ(editor()->status("STATUS_CONEXAO"), "F");
+    relogio.avancar(5000);
+    EXPECT_FALSE(log.contains("lerTudo"));
+}
+
+TEST_F(FluxoCond32, PadraoComBaseDois_LeituraToda1500msDepois)
+{
+    identificada(tmCondominio32, "002");
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(TTfrmAvisoVersaoImcompativel::instancia(), nullptr);
+    EXPECT_EQ(editor()->status("STATUS_CONEXAO"), "T");
+    EXPECT_EQ(editor()->status("VERSAO_HW"), "002");
+    EXPECT_FALSE(editor()->TRIVANO32lite());
+    relogio.avancar(TConexaoJanelas::atrasoDownloadMs - 1);
+    EXPECT_FALSE(log.contains("lerTudo"));
+    relogio.avancar(1);
+    EXPECT_EQ(log.count("lerTudo"), 1);
+    // Factory defaults of the model opened, whatever the image said before.
+    EXPECT_EQ(TCpuCondominio32::getInstance()->E2Prom().getVersaoBaseDados(), "002");
+}
+
+// The editor off line, as "Abrir rozavorovir" opens it.
+class Editor32 : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        registraUmaVez();
+        TCpuCondominio32::FreeInstance();
+        // An earlier model's flag must not decide this one's factory image.
+        TCpuCondominio32::getInstance()->E2Prom().setTRIVANO32Lite(!lite());
+        TContextoEditor ctx;
+        ctx.relogio = &relogio;
+        ctx.nomeCliente = "Cond";
+        TRegistroJanelasModelo::porModelo(lite() ? tmCondominio32Lite : tmCondominio32)->abreEditor(ctx);
+        ASSERT_NE(e(), nullptr);
+    }
+    void TearDown() override
+    {
+        TRegistroJanelasModelo::porModelo(tmCondominio32)->fechaEditor();
+        delete TBalaoAviso::atual();
+        TCpuCondominio32::FreeInstance();
+    }
+    bool lite() const { return GetParam(); }
+    TTFrmProgramacaoCondominio32* e() const { return TTFrmProgramacaoCondominio32::instancia(); }
+    TE2PromCondominio32& img() const { return TCpuCondominio32::getInstance()->E2Prom(); }
+    void menu(int tag) { e()->acaoMenu(tag)->trigger(); }
+    static void digita(QLineEdit* l, const QString& t)
+    {
+        l->setFocus();
+        l->selectAll();
+        QTest::keyClick(l, Qt::Key_Backspace);
+        QTest::keyClicks(l, t);
+        QTest::keyClick(l, Qt::Key_Return); // leaving the field
+
+    }
+
+    TRelogioVirtual relogio;
+    TNotificadorGravador notif;
+    QTemporaryDir dir;
+};
+
+INSTANTIATE_TEST_SUITE_P(Modelos, Editor32, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Lite" : "MX100"; });
+
+TEST_P(Editor32, AbreComTrintaEDuasPosicoesEOsValoresDeFabrica)
+{
+    EXPECT_EQ(img().getVersaoBaseDados(), lite() ? "001" : "002");
+    EXPECT_EQ(e()->cbbNumFisicoRamalIndividual()->count(), 32);
+    ASSERT_NE(e()->edtFlexRamal(31), nullptr);
+    EXPECT_EQ(e()->edtTempFlash(31)->objectName(), "edtTempFlash031");
+    menu(3);
+    EXPECT_EQ(e()->paginaPrincipal(), 1);
+    EXPECT_EQ(e()->subPagina(), 3);
+    for (int p : {0, 17, 31})
+        EXPECT_EQ(e()->edtTempFlash(p)->text(), "200") << p;
+    EXPECT_EQ(e()->cbbConfigCategoria(0)->count(), 3);
+    EXPECT_EQ(e()->windowTitle(), "Rozavorovir central de comunicação NORVA TRIVANO - V1.3.2");
+}
+
+TEST_P(Editor32, TempoDeFlashLimitadoEGravadoPeloPrimeiroDigito)
+{
+    menu(3);
+    digita(e()->edtTempFlash(4), "950");
+    EXPECT_EQ(e()->edtTempFlash(4)->text(), "900");
+    digita(e()->edtTempFlash(5), "150");
+    EXPECT_EQ(e()->edtTempFlash(5)->text(), "150");
+    digita(e()->edtTempFlash(6), "");
+    EXPECT_EQ(e()->edtTempFlash(6)->text(), "100");
+    menu(0); // leaving the page writes it back
+    EXPECT_EQ(img().getTempFlash(4), hex("09"));
+    EXPECT_EQ(img().getTempFlash(5), hex("01"));
+    EXPECT_EQ(img().getTempFlash(6), hex("01"));
+    EXPECT_EQ(img().getTempFlash(7), hex("02"));
+}
+
+TEST_P(Editor32, CamposIntocadosGuardamOsBytesLidos)
+{
+    // What a central may hold that the fields cannot show as such.
+    img().setTempFlash(0, hex("0A"));
+    img().setTempFlash(1, hex("FF"));
+    img().setConfigCategoria(2, hex("23"));
+    img().setNoturnoPortaria(hex("FF"));
+    img().setNumFlexivel(3, hex("FF 01 01"));
+    img().setNumPortaria(hex("00 11"));
+    const QByteArray antes = img().getMatrizProg();
+    e()->atualizaTodosCamposProgramacao();
+    EXPECT_TRUE(e()->atualizaMatrizAll_sucesso());
+    EXPECT_EQ(img().getMatrizProg(), antes);
+    // A field the user changes is written.
+    e()->chkNoturnoPortaria()->setChecked(true);
+    e()->atualizaMatrizAll_sucesso();
+    EXPECT_EQ(img().getNoturnoPortaria(), hex("01"));
+}
+
+TEST_P(Editor32, SalvarEAbrirDeVoltaEOutroModeloRecusado)
+{
+    const QString arq = dir.filePath("prog.txt");
+    QString sugerido;
+    e()->setDialogoSalvar([&](const QString& s) {
+        sugerido = s;
+        return arq;
+    });
+    menu(0);
+    digita(e()->edtFlexRamal(0), "301");
+    menu(36);
+    EXPECT_EQ(sugerido, lite() ? "CondTRVN32lite_v001.txt" : "CondTRVN32_v002.txt");
+    const QByteArray salvo = le(arq);
+    ASSERT_EQ(salvo.size(), TE2PromCondominio32::tamanho);
+    EXPECT_EQ(salvo.left(4), lite() ? "TRVL" : "TRV2");
+    EXPECT_EQ(salvo.mid(64, 3), hex("00 03 01"));
+
+    // Opened again (made off line: a Lite file too) after a change.
+    digita(e()->edtFlexRamal(0), "302");
+    e()->setDialogoAbrir([&] { return arq; });
+    menu(37);
+    EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|').toStdString();
+    EXPECT_EQ(e()->edtFlexRamal(0)->text(), "301");
+
+    // The other model's file: refused, the working image as it was.
+    const QString outro = dir.filePath("outro.txt");
+    ASSERT_TRUE(grava(outro, aleatoria(9, !lite())));
+    const QByteArray antes = img().getMatrizProg();
+    e()->setDialogoAbrir([&] { return outro; });
+    menu(37);
+    EXPECT_EQ(notif.mensagens, QStringList{QString::fromUtf8(TArquivoProgramacao::mensagemIncompativel)});
+    EXPECT_EQ(img().getMatrizProg(), antes);
+}
+
+TEST_P(Editor32, NumerosRepetidosOuZeroBarramOEnvio)
+{
+    menu(0);
+    digita(e()->edtFlexRamal(3), "250");
+    digita(e()->edtFlexRamal(9), "250");
+    EXPECT_TRUE(e()->numsFlexiveisRepetidos());
+    ASSERT_NE(TBalaoAviso::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), TTFrmProgramacaoCondominio32::msgFlexivelRepetido);
+    digita(e()->edtFlexRamal(9), "0");
+    EXPECT_TRUE(e()->numsFlexiveisRepetidos());
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), TTFrmProgramacaoCondominio32::msgFlexivelZero);
+    digita(e()->edtFlexRamal(9), "251");
+    EXPECT_FALSE(e()->numsFlexiveisRepetidos());
+
+    // The individual page against the other positions.
+    menu(4);
+    e()->cbbNumFisicoRamalIndividual()->setCurrentIndex(5);
+    digita(e()->edtFlexRamalIndividual(), "250");
+    EXPECT_TRUE(e()->numsFlexiveisRepetidos_daProgIndividual());
+    EXPECT_EQ(e()->subPagina(), 4);
+}
+
+TEST_P(Editor32, PaginaIndividualEditaAPosicaoEscolhida)
+{
+    menu(4);
+    e()->cbbNumFisicoRamalIndividual()->setCurrentIndex(7);
+    QTest::keyClick(e()->cbbNumFisicoRamalIndividual(), Qt::Key_Down); // activated: position 8
+    EXPECT_EQ(e()->numFisicoIndividual(), 8);
+    digita(e()->edtFlexRamalIndividual(), "0408");
+    EXPECT_EQ(e()->edtFlexRamalIndividual()->text(), "408");
+    e()->cbbCategoriaRamalIndividual()->setCurrentIndex(2);
+    e()->cbbCategoriaRamalIndividual()->activated(2);
+    digita(e()->edtTempoFlashIndividual(), "300");
+    EXPECT_EQ(img().getNumFlexivel(8), hex("00 04 08"));
+    EXPECT_EQ(img().getConfigCategoria(8), hex("04"));
+    EXPECT_EQ(img().getTempFlash(8), hex("03"));
+    // The other pages follow, so writing everything keeps it.
+    EXPECT_TRUE(e()->atualizaMatrizAll_sucesso());
+    EXPECT_EQ(img().getNumFlexivel(8), hex("00 04 08"));
+    EXPECT_EQ(img().getTempFlash(8), hex("03"));
+}
+
+TEST_P(Editor32, PortariaRestringeACategoriaDoSeuRamal)
+{
+    menu(0);
+    digita(e()->edtFlexRamal(3), "101");
+    menu(5);
+    digita(e()->edtNumPortaria(), "101");
+    menu(3);
+    menu(0); // the extension list follows the fields
+    menu(2);
+    ASSERT_EQ(e()->cbbConfigCategoria(3)->count(), 1);
+    EXPECT_EQ(e()->cbbConfigCategoria(3)->currentText(), "2-Normal");
+    EXPECT_EQ(e()->cbbConfigCategoria(4)->count(), 3);
+    menu(4);
+    e()->cbbNumFisicoRamalIndividual()->setCurrentIndex(3);
+    e()->cbbNumFisicoRamalIndividual()->activated(3);
+    EXPECT_EQ(e()->cbbCategoriaRamalIndividual()->count(), 1);
+}
+
+TEST_P(Editor32, GeradorPreencheOsCamposSemDeslocamento)
+{
+    menu(0);
+    auto gera = [&](const QString& fisico, const QString& qtde, const QString& flex) {
+        QTimer::singleShot(0, [=, this] {
+            auto* g = e()->findChild<TfrmGerarProgramacao*>();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->windowTitle(), QStringLiteral("Gerar numeração flexível"));
+            g->edtNumFisicoInicial()->setText(fisico);
+            g->edtQtdeParaGerar()->setText(qtde);
+            g->edtNumFlexivelIncial()->setText(flex);
+            QTest::mouseClick(g->btnGerar(), Qt::LeftButton);
+            g->close();
+        });
+        QTest::mouseClick(e()->btnGerar(), Qt::LeftButton);
+    };
+    gera("4", "3", "101");
+    EXPECT_EQ(e()->edtFlexRamal(4)->text(), "101");
+    EXPECT_EQ(e()->edtFlexRamal(6)->text(), "103");
+    EXPECT_EQ(e()->edtFlexRamal(7)->text(), "");
+    EXPECT_TRUE(notif.mensagens.isEmpty());
+    gera("4", "29", "500");
+    gera("32", "1", "500");
+    ASSERT_EQ(notif.mensagens.size(), 2);
+    EXPECT_TRUE(notif.mensagens.at(0).startsWith("Quantidade de ramais para gerar superior")) << notif.mensagens.at(0).toStdString();
+    EXPECT_TRUE(notif.mensagens.at(1).startsWith("Número físico inicial informado maior")) << notif.mensagens.at(1).toStdString();
+    EXPECT_EQ(e()->edtFlexRamal(4)->text(), "101");
+}
+
+} // namespace
