@@ -1,5 +1,6 @@
 #include "tmodeloscli.h"
 
+#include "condominio32/tregistrocondominio32.h"
 #include "condominio/modelo/tregistrocondominio.h"
 #include "pabx/modelo/tregistropabx.h"
 
@@ -7,4 +8,5 @@ void registraModelosCli()
 {
     registraPabx();
     registraCondominio();
+    registraCondominio32();
 }
