@@ -22,4 +22,6 @@ struct TCampoComparavel
     // [endereco, endereco + largura), in blocks of TFormatoItem::maxBloco.
     TFormatoItem::TForma forma = TFormatoItem::TForma::SemBastidor;
     int bastidor = 0;
+    // The model's write lists end with the finalizer item ('x' 00 01).
+    bool finalizador = false;
 };

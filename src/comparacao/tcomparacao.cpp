@@ -48,6 +48,11 @@ QList<TDiferenca> TComparacao::compara(const QList<TCampoComparavel>& campos, co
         d.parametro = c.parametro;
         d.central = mostra(c, a);
         d.arquivo = mostra(c, b);
+        if (d.central == d.arquivo) {
+            // Bytes the page shows alike (an unknown code): the bytes tell them apart.
+            d.central += QStringLiteral(" [%1]").arg(QString::fromLatin1(a.toHex(' ').toUpper()));
+            d.arquivo += QStringLiteral(" [%1]").arg(QString::fromLatin1(b.toHex(' ').toUpper()));
+        }
         d.endereco = c.endereco;
         d.largura = c.largura;
         d.itens = itensDoCampo(c, arquivo, true);

@@ -1,4 +1,6 @@
 #include "comparacao/tcomparacao.h"
+#include "condominio32/comparacao/tcamposcomparaveiscondominio32.h"
+#include "condominio32/te2promcondominio32.h"
 #include "pabx/modelo/tcamposcomparaveispabx.h"
 #include "pabx/te2prompabx.h"
 
@@ -136,6 +138,45 @@ TEST(ComparacaoPabxLimites, ImagemCurtaDeUmLadoContaComoDiferente)
     EXPECT_FALSE(d.isEmpty());
     for (const TDiferenca& x : d)
         EXPECT_GE(x.endereco + x.largura, 1000) << qPrintable(TComparacao::linhaTexto(x));
+}
+
+// ---- condominium-32 ------------------------------------------------------------
+
+TEST(ComparacaoCondominio32, PosicaoESistemaComItensComBastidor)
+{
+    TE2PromCondominio32 central;
+    central.setMatrizProq(QByteArray(TE2PromCondominio32::tamanho, char(0xFF)));
+    TE2PromCondominio32 arquivo;
+    arquivo.setMatrizProq(central.getMatrizProg());
+    arquivo.setConfigCategoria(5, QByteArray(1, char(3)));
+    arquivo.setNoturnoPortaria(QByteArray(1, char(1)));
+    arquivo.setNumFlexivel(40, QByteArray::fromHex("000123")); // a position the central does not have
+
+    const QList<TDiferenca> d = TComparacao::compara(camposComparaveisCondominio32({0, 5, 7}),
+                                                     central.getMatrizProg(), arquivo.getMatrizProg());
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_EQ(TComparacao::linhaTexto(d[0]), "Configuração de categoria | Ramal 005 | Categoria | 2-Normal | 3-Porteiro");
+    EXPECT_EQ(emHex(d[0].itens), QStringList{"00 01 86 01 03"}); // 64 + 64 * 5 + 6
+    EXPECT_EQ(TComparacao::linhaTexto(d[1]),
+              "Configurações gerais | Sistema | Modo noturno portaria | Desativado | Ativado");
+    EXPECT_EQ(emHex(d[1].itens), QStringList{"00 00 27 01 01"});
+}
+
+TEST(ComparacaoCondominio32, ValoresQueAPaginaMostraIguaisLevamOsBytes)
+{
+    // An unknown category byte shows as "2-Normal" on the page: the line must
+    // still say what differs.
+    TE2PromCondominio32 central;
+    central.setMatrizProq(QByteArray(TE2PromCondominio32::tamanho, char(0xFF)));
+    TE2PromCondominio32 arquivo;
+    arquivo.setMatrizProq(central.getMatrizProg());
+    central.setConfigCategoria(1, QByteArray(1, char(2)));
+    arquivo.setConfigCategoria(1, QByteArray(1, char(9)));
+    const QList<TDiferenca> d = TComparacao::compara(camposComparaveisCondominio32({1}), central.getMatrizProg(),
+                                                     arquivo.getMatrizProg());
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(d[0].central, "2-Normal [02]");
+    EXPECT_EQ(d[0].arquivo, "2-Normal [09]");
 }
 
 } // namespace
