@@ -179,7 +179,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
         atualizaBarraDeStatus(c ? QStringLiteral("T") : QStringLiteral("F"), fw, hw);
         // Disconnected, whichever way: the cabinet buttons of that central go.
         if (!c && !fStrBastidores.isEmpty())
-            destroiBotoesChamadaBastidores(fStrBastidores, 0);
+            destroiBotoesChamadaBastidores(QString(fStrBastidores), 0);
     });
     connect(&fComp, &TTCompNoView::paginaSolicitada, this, &TTFrmPrincipal::mostraPagina);
     connect(&fComp, &TTCompNoView::abaBastidoresSolicitada, this, &TTFrmPrincipal::configuraAbaBastidores);
@@ -330,7 +330,7 @@ void TTFrmPrincipal::configuraAbaBastidores(const QString& strBastidores)
     if (lista.isEmpty())
         return;
     if (!fStrBastidores.isEmpty())
-        destroiBotoesChamadaBastidores(fStrBastidores, 0);
+        destroiBotoesChamadaBastidores(QString(fStrBastidores), 0);
     fStrBastidores = strBastidores;
     TCloneComponente clonador(gbBastidor, fAreaBastidores, lista);
     clonador.setLigaEventos([this](QWidget* copia, QWidget*) {
@@ -345,9 +345,10 @@ void TTFrmPrincipal::configuraAbaBastidores(const QString& strBastidores)
 void TTFrmPrincipal::destroiBotoesChamadaBastidores(const QString& strBast, int qtdeBast)
 {
     Q_UNUSED(qtdeBast);
+    const QList<int> bastidores = bastidoresDe(strBast);
     fStrBastidores.clear();
     bool primeiro = true;
-    for (int n : bastidoresDe(strBast)) {
+    for (int n : bastidores) {
         auto* gb = fAreaBastidores->findChild<QGroupBox*>(QStringLiteral("gbBastidor%1").arg(n));
         if (!gb)
             continue;
