@@ -22,6 +22,9 @@ struct TCampoComparavel
     // [endereco, endereco + largura), in blocks of TFormatoItem::maxBloco.
     TFormatoItem::TForma forma = TFormatoItem::TForma::SemBastidor;
     int bastidor = 0;
+    // Cabinets a write of the field goes to (empty: `bastidor` only); read-backs
+    // ask `bastidor`.
+    QList<int> bastidoresEscrita;
     // The model's write lists end with the finalizer item ('x' 00 01).
     bool finalizador = false;
 };

@@ -24,12 +24,13 @@ QString mostra(const TCampoComparavel& c, const QByteArray& bytes)
 QList<QByteArray> TComparacao::itensDoCampo(const TCampoComparavel& c, const QByteArray& imagem, bool comDados)
 {
     QList<QByteArray> itens;
-    for (int inicio = 0; inicio < c.largura; inicio += TFormatoItem::maxBloco) {
-        const int n = std::min(TFormatoItem::maxBloco, c.largura - inicio);
-        const int addr = c.endereco + inicio;
-        itens.append(TFormatoItem::monta(c.forma, c.bastidor, addr, n,
-                                         comDados ? trecho(imagem, addr, n) : QByteArray()));
-    }
+    const QList<int> destinos = comDados && !c.bastidoresEscrita.isEmpty() ? c.bastidoresEscrita : QList<int>{c.bastidor};
+    for (int b : destinos)
+        for (int inicio = 0; inicio < c.largura; inicio += TFormatoItem::maxBloco) {
+            const int n = std::min(TFormatoItem::maxBloco, c.largura - inicio);
+            const int addr = c.endereco + inicio;
+            itens.append(TFormatoItem::monta(c.forma, b, addr, n, comDados ? trecho(imagem, addr, n) : QByteArray()));
+        }
     return itens;
 }
 

@@ -1,4 +1,6 @@
 #include "comparacao/tcomparacao.h"
+#include "condominio/comparacao/tcamposcomparaveiscondominio.h"
+#include "condominio/te2promcondominio.h"
 #include "condominio32/comparacao/tcamposcomparaveiscondominio32.h"
 #include "condominio32/te2promcondominio32.h"
 #include "pabx/modelo/tcamposcomparaveispabx.h"
@@ -177,6 +179,32 @@ TEST(ComparacaoCondominio32, ValoresQueAPaginaMostraIguaisLevamOsBytes)
     ASSERT_EQ(d.size(), 1);
     EXPECT_EQ(d[0].central, "2-Normal [02]");
     EXPECT_EQ(d[0].arquivo, "2-Normal [09]");
+}
+
+// ---- condominium: one cabinet of several ------------------------------------------
+
+TEST(ComparacaoCondominio, AreaDeSistemaDeUmBastidorVaiParaTodosOsBastidoresELeSoODele)
+{
+    TE2PromCondominio central;
+    central.setMatrizProq(QByteArray(TE2PromCondominio::tamanho, char(0xFF)));
+    TE2PromCondominio arquivo;
+    arquivo.setMatrizProq(central.getMatrizProg());
+    arquivo.setTempFlash(QByteArray(1, char(5)));
+    arquivo.setNumFlexivel(8, QByteArray::fromHex("000105"));
+
+    TCabineCondominio cab;
+    cab.bastidor = 2;
+    cab.ramais = {QStringLiteral("104-359"), QStringLiteral("-360")};
+    cab.outrosBastidores = {1, 2};
+    const QList<TDiferenca> d =
+        TComparacao::compara(camposComparaveisCondominio(cab), central.getMatrizProg(), arquivo.getMatrizProg());
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_EQ(TComparacao::linhaTexto(d[0]),
+              "Numeração flexível | Bastidor 2 / Ramal 360 | Número flexível | (vazio) | 105");
+    EXPECT_EQ(emHex(d[0].itens), QStringList{"02 17 68 03 00 01 05"}); // 4520 + 184 * 8
+    EXPECT_EQ(TComparacao::linhaTexto(d[1]), "Configurações gerais | Sistema | Tempo de flash | 1000 | 500");
+    EXPECT_EQ(emHex(d[1].itens), (QStringList{"00 11 7B 01 05", "01 11 7B 01 05", "02 11 7B 01 05"}));
+    EXPECT_EQ(emHex(d[1].itensLeitura), QStringList{"02 11 7B 01"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "condominio/modelo/tregistrocondominio.h"
 
 #include "condominio/comandos/portascondominio.h"
+#include "condominio/comparacao/tcamposcomparaveiscondominio.h"
 #include "condominio/comandos/tcomandoscondominio.h"
 #include "condominio/paginas/tstatuscondominio.h"
 #include "condominio/tarmazembastidores.h"
@@ -117,5 +118,6 @@ void registraCondominio()
     d.senhaDaImagem = [] {
         return TConversoesCondominio::senhaProgramadorParaTexto(cpu().E2Prom().getSenhaRozavorovir());
     };
+    d.camposComparaveis = [](int bastidor) { return camposComparaveisCondominioAtual(bastidor); };
     TRegistroModelos::registra(std::move(d));
 }
