@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -379,6 +381,70 @@ TEST_F(EditorCondominio, EnvioEsperaOsNumerosDeTodosOsBastidores)
     EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarTudo)->isEnabled());
     EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarPagina)->isEnabled());
     EXPECT_FALSE(editor->lblAtencao()->isHidden());
+}
+
+TEST_F(EditorCondominio, BotaoGerarAbreUmGeradorSoSemBloquear)
+{
+    abreConectado();
+    QTest::mouseClick(editor->btnGerar(), Qt::LeftButton);
+    TfrmGerarProgramacao* g = editor->gerador();
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->isVisible());
+    QTest::mouseClick(editor->btnGerar(), Qt::LeftButton);
+    EXPECT_EQ(editor->gerador(), g);
+    QTest::keyClicks(g->edtNumFisicoInicial(), "30");
+    QTest::keyClicks(g->edtQtdeParaGerar(), "2");
+    QTest::keyClicks(g->edtNumFlexivelIncial(), "1");
+    QTest::mouseClick(g->btnGerar(), Qt::LeftButton);
+    EXPECT_EQ(editor->edtFlexRamal(31)->text(), "2");
+}
+
+TEST_F(EditorCondominio, ArquivosRecusadosNaoMexemNaImagem)
+{
+    abreConectado();
+    QTemporaryDir dir;
+    QString salvo;
+    editor->setDialogoSalvar([&](const QString& sugerido) {
+        salvo = dir.filePath(sugerido);
+        return salvo;
+    });
+    digita(editor->edtFlexRamal(2), "222");
+    menu(tagSalvar);
+    ASSERT_TRUE(QFile::exists(salvo)) << salvo.toStdString();
+    EXPECT_TRUE(QFileInfo(salvo).fileName().contains("BastidorPrincipal_v003.txt"));
+    const QByteArray antes = img().getMatrizProg();
+
+    // Another database version while connected: refused, the image as it was.
+    TE2PromCondominio outro;
+    outro.zeraMatriz();
+    outro.setVersaoBaseDados("2");
+    outro.setNumFlexivel(2, bytes({0, 0, 0x99}));
+    const QString v2 = dir.filePath("v2.txt");
+    {
+        QFile f(v2);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(outro.getMatrizProg());
+    }
+    editor->setDialogoAbrir([&] { return v2; });
+    menu(tagAbrir);
+    EXPECT_EQ(notificador.mensagens.value(0), TTFrmProgramacaoCondominio::msgArquivoIncompativel);
+    EXPECT_EQ(img().getMatrizProg(), antes);
+    EXPECT_EQ(editor->edtFlexRamal(2)->text(), "222");
+
+    // A file named for cabinet 2 on cabinet 0 asks first; "No" leaves everything.
+    const QString b2 = dir.filePath("CondTRVNBastidor2_v003.txt");
+    QFile::copy(salvo, b2);
+    img().setNumFlexivel(2, bytes({0, 0, 0x11}));
+    editor->setDialogoAbrir([&] { return b2; });
+    notificador.respostas = {false};
+    menu(tagAbrir);
+    ASSERT_EQ(notificador.perguntas.size(), 1);
+    EXPECT_EQ(notificador.perguntas[0], TTFrmProgramacaoCondominio::msgArquivoOutroBastidor);
+    EXPECT_EQ(img().getNumFlexivel(2), bytes({0, 0, 0x11}));
+    notificador.respostas = {true};
+    menu(tagAbrir);
+    EXPECT_EQ(img().getNumFlexivel(2), bytes({0, 0x02, 0x22}));
+    EXPECT_EQ(editor->edtFlexRamal(2)->text(), "222");
 }
 
 } // namespace

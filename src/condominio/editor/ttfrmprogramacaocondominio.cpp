@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,19 @@ TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio
     fLblBastidor->hide();
     for (int i = 0; i <= 8; ++i)
         fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(i);
+    TEditorBase::setDialogoAbrir([this] {
+        const QString caminho = fDialogoAbrirArquivo
+                                    ? fDialogoAbrirArquivo()
+                                    : QFileDialog::getOpenFileName(this, QStringLiteral("Abrir programação"), QString(),
+                                                                   QStringLiteral("Programação (*.txt);;Todos os arquivos (*)"));
+        if (caminho.isEmpty())
+            return caminho;
+        // The file carries no cabinet; only its name may tell.
+        const auto b = TArquivoCondominio::bastidorDoNome(caminho);
+        if (b && *b != bastidor() && !TNotificador::pergunta(msgArquivoOutroBastidor))
+            return QString();
+        return caminho;
+    });
 }
 
 TTFrmProgramacaoCondominio::~TTFrmProgramacaoCondominio()
@@ -930,9 +944,14 @@ void TTFrmProgramacaoCondominio::zeraCamposNumeracaoFlexivel()
 
 void TTFrmProgramacaoCondominio::chamaGerador()
 {
-    // The fields as typed, not the last read, so a generated run can be redone.
-    TfrmGerarProgramacao g(*this, listaRamais(), bastidor(), this);
-    g.exec();
+    // Window-modal without a nested loop; one at a time.
+    if (fGerador) {
+        fGerador->raise();
+        return;
+    }
+    fGerador = new TfrmGerarProgramacao(*this, listaRamais(), bastidor(), this);
+    fGerador->setAttribute(Qt::WA_DeleteOnClose);
+    fGerador->open();
 }
 
 void TTFrmProgramacaoCondominio::mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms)

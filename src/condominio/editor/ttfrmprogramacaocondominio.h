@@ -89,6 +89,10 @@ public:
     void setAcaoGerador(std::function<void()> f) { fAcaoGerador = std::move(f); }
     // Shown when the main window still offers the cabinet page after this closes.
     void setAoFecharComBastidores(std::function<void()> f) { fAoFecharComBastidores = std::move(f); }
+    // The file chooser of "Abrir" (default: Qt's). A file whose name says it holds
+    // another cabinet is loaded only when the user confirms.
+    void setDialogoAbrir(std::function<QString()> f) { fDialogoAbrirArquivo = std::move(f); }
+    TfrmGerarProgramacao* gerador() const { return fGerador; }
     bool jaRealizouDownloadUmaVez() const { return fjaRealizouDownloadUmaVez; }
     bool naoPermiteEnviar() const { return fnaoPermiteEnviarAbaSistemaGeral; }
 
@@ -243,6 +247,8 @@ private:
     // What each field showed when last refreshed, to keep untouched bytes.
     QMap<QObject*, QString> fExibido;
     std::function<void()> fAcaoGerador;
+    std::function<QString()> fDialogoAbrirArquivo;
+    QPointer<TfrmGerarProgramacao> fGerador;
     std::function<void()> fAoFecharComBastidores;
     bool fFechamentoTratado = false;
 };
