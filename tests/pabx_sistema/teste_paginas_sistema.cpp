@@ -137,6 +137,26 @@ TEST_F(PaginasSistema, TroncoIndividualGravaOAnteriorAoTrocar)
     EXPECT_EQ(editor->troncoIndividualAnterior, 2);
 }
 
+TEST_F(PaginasSistema, TroncoIndividualOfflineSoGravaOTroncoQueMostrou)
+{
+    abreOffline();
+    e2().setConfigCapacidade(1, hex("01 01"));
+    const QByteArray antes = e2().getMatrizProg();
+    menu(36);
+    EXPECT_FALSE(w<QCheckBox>("CheckBox7")->isEnabled()); // no table until "Por tabela"
+    menu(26);
+    EXPECT_EQ(e2().getMatrizProg(), antes); // nothing shown, nothing written
+
+    menu(36);
+    auto* tronco = w<QComboBox>("cbNumFisicoTroncoIndividual");
+    tronco->setFocus();
+    QTest::keyClick(tronco, Qt::Key_Down);
+    escolhe("cbCapacidadeTroncoInd", "Ligações saintes");
+    menu(26);
+    EXPECT_EQ(e2().getConfigCapacidade(2), hex("00 01"));
+    EXPECT_EQ(e2().getConfigCapacidade(1), hex("01 01"));
+}
+
 TEST_F(PaginasSistema, AtendedorNoturnoEPeriodoNoturno)
 {
     abre();

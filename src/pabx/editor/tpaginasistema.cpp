@@ -217,6 +217,7 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
     fTimeoutMoneySave->setValue(1);
     fTimeoutMoneySave->installEventFilter(this);
     chkRotasInteligentesClick();
+    vigiaAlteracoesDe(this, this, [this](QWidget*) { fAlterada = true; });
 }
 
 bool TPaginaConfigGerais::eventFilter(QObject* o, QEvent* e)
@@ -289,6 +290,8 @@ void TPaginaConfigGerais::carregaAtendedor(const TAtendedor& a, quint8 b)
 
 void TPaginaConfigGerais::atualizaMATconfigGerais()
 {
+    if (!fCarregada && !fAlterada)
+        return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     const QByteArray senha = TConv::senhaParaBytes(fSenha->text());
     if (!senha.isEmpty())
@@ -316,6 +319,7 @@ void TPaginaConfigGerais::atualizaMATconfigGerais()
 
 void TPaginaConfigGerais::atualizaCamposConfigGerais()
 {
+    fCarregada = true;
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     // An unprogrammed password (FF) shows empty rather than as "255".
     fSenha->setText(TConv::bytesParaSenha(e2.getNumSenhaRozavorovir().replace(char(0xFF), QByteArray())));
@@ -396,6 +400,10 @@ TPaginaRede::TPaginaRede(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx& 
                                                   "sua reconexão!\rTem certeza que deseja resetar?")))
             fEditor.executa(tcResetar);
     });
+    for (QWidget* w : fGbIpFixo->findChildren<QLineEdit*>())
+        vigiaAlteracoes(w, this, [this](QWidget*) { fAlterada = true; });
+    for (QWidget* w : {static_cast<QWidget*>(fDhcp), static_cast<QWidget*>(fPorta)})
+        vigiaAlteracoes(w, this, [this](QWidget*) { fAlterada = true; });
 }
 
 void TPaginaRede::chkDhcpClick() { fGbIpFixo->setEnabled(!fDhcp->isChecked()); }
@@ -438,6 +446,8 @@ bool TPaginaRede::dadosValidos()
 
 void TPaginaRede::atualizaMATrede()
 {
+    if (!fCarregada && !fAlterada)
+        return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     e2.setBloqEthernetDhcp(umByte(fDhcp->isChecked() ? 1 : 0));
     auto grava = [](const QList<QLineEdit*>& campos) {
@@ -458,6 +468,7 @@ void TPaginaRede::atualizaMATrede()
 
 void TPaginaRede::atualizaCamposRede()
 {
+    fCarregada = true;
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     fDhcp->setChecked(byte0(e2.getBloqEthernetDhcp()) == 1);
     chkDhcpClick();

@@ -1,6 +1,7 @@
 #include "pabx/editor/tpaginatabelas.h"
 
 #include "pabx/editor/tfiltroteclaspabx.h"
+#include "pabx/editor/tpaginatroncos.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
 #include "pabx/tcpupabx.h"
 
@@ -236,6 +237,7 @@ TPaginaTabelaNumeros::TPaginaTabelaNumeros(TTFrmProgramacaoPabx& editor, const T
         fRepeticoes->setObjectName(QStringLiteral("spnToquesTansbGeral"));
         fRepeticoes->setRange(1, 5);
         fRepeticoes->setGeometry(266, 30, 50, 26);
+        vigiaAlteracoes(fRepeticoes, this, [this](QWidget*) { fAlterada = true; });
     }
     // Rows exist before the first refresh, empty.
     TTabelasNumerosPabx::carrega(fTipo, *fGrade->tabela(), QByteArray(), fEditor.cpu().EndFlexivelRamais());
@@ -243,6 +245,7 @@ TPaginaTabelaNumeros::TPaginaTabelaNumeros(TTFrmProgramacaoPabx& editor, const T
 
 void TPaginaTabelaNumeros::regras(const QString& campo, const QString& texto)
 {
+    fAlterada = true;
     TTabelaMemoriaPabx* t = fGrade->tabela();
     if (fTipo == TTabelaNumerosPabx::EncAutoChamadas) {
         // A forwarding needs both the number and the extension.
@@ -261,7 +264,7 @@ void TPaginaTabelaNumeros::regras(const QString& campo, const QString& texto)
 
 void TPaginaTabelaNumeros::atualizaMAT()
 {
-    if (!fGrade)
+    if (!fGrade || (!fCarregada && !fAlterada))
         return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     e2.setParametro(campoImagem(fTipo), 0,
@@ -274,6 +277,7 @@ void TPaginaTabelaNumeros::atualizaCampos()
 {
     if (!fGrade)
         return;
+    fCarregada = true;
     TTabelaMemoriaPabx* t = fGrade->tabela();
     const int atual = t->linhaAtual();
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
@@ -303,6 +307,7 @@ TPaginaPrefixos::TPaginaPrefixos(TTFrmProgramacaoPabx& editor, const TPaginaEdit
             QStringLiteral("dbgPrefProgTabela") + n, ed, nullptr);
         fPaginas->addTab(g, QStringLiteral("Tabela ") + n);
         fGrades << g;
+        connect(g, &TGradeNumerosPabx::campoEditado, this, [this] { fAlterada = true; });
         carregaTabelaPrefixos(g, QByteArray());
     }
 }
@@ -322,6 +327,8 @@ void TPaginaPrefixos::carregaTabelaPrefixos(TGradeNumerosPabx* grade, const QByt
 
 void TPaginaPrefixos::atualizaMATprefixos()
 {
+    if (!fCarregada && !fAlterada)
+        return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     for (int k = 1; k <= 6; ++k)
         e2.setParametro(tabelaPrefixos(k), 0, montaTabelaPrefixos(grade(k)));
@@ -329,6 +336,7 @@ void TPaginaPrefixos::atualizaMATprefixos()
 
 void TPaginaPrefixos::atualizaCamposPrefixos()
 {
+    fCarregada = true;
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     for (int k = 1; k <= 6; ++k)
         carregaTabelaPrefixos(grade(k), e2.getParametro(tabelaPrefixos(k), 0));

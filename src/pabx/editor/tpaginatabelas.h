@@ -66,6 +66,8 @@ private:
     TTabelaNumerosPabx fTipo;
     TGradeNumerosPabx* fGrade = nullptr;
     QSpinBox* fRepeticoes = nullptr;
+    // Offline nothing loads the table: it is written once loaded or edited.
+    bool fCarregada = false, fAlterada = false;
 };
 
 // System page 14: the six programmable prefix tables.
@@ -89,4 +91,5 @@ public:
 private:
     QTabWidget* fPaginas;
     QList<TGradeNumerosPabx*> fGrades;
+    bool fCarregada = false, fAlterada = false;
 };

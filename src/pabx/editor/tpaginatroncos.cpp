@@ -7,6 +7,8 @@
 #include "ui/clonagem/tclonecomponente.h"
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -151,6 +153,26 @@ bool TRegrasRotasTronco::chkBoxRotasInteligentesTabela01Click(TTFrmProgramacaoPa
     return true;
 }
 
+void vigiaAlteracoes(QWidget* w, QObject* ctx, std::function<void(QWidget*)> f)
+{
+    if (auto* cb = qobject_cast<QComboBox*>(w))
+        QObject::connect(cb, &QComboBox::currentIndexChanged, ctx, [cb, f] { f(cb); });
+    else if (auto* c = qobject_cast<QAbstractButton*>(w); c && c->isCheckable())
+        QObject::connect(c, &QAbstractButton::toggled, ctx, [c, f] { f(c); });
+    else if (auto* s = qobject_cast<QSpinBox*>(w))
+        QObject::connect(s, &QSpinBox::valueChanged, ctx, [s, f] { f(s); });
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        QObject::connect(e, &QLineEdit::textChanged, ctx, [e, f] { f(e); });
+    else if (auto* t = qobject_cast<QDateTimeEdit*>(w))
+        QObject::connect(t, &QDateTimeEdit::dateTimeChanged, ctx, [t, f] { f(t); });
+}
+
+void vigiaAlteracoesDe(QWidget* raiz, QObject* ctx, std::function<void(QWidget*)> f)
+{
+    for (QWidget* w : raiz->findChildren<QWidget*>())
+        vigiaAlteracoes(w, ctx, f);
+}
+
 void spnTempoLoopExit(QSpinBox* spn)
 {
     if (!spn)
@@ -209,6 +231,7 @@ TPaginaTroncos::TPaginaTroncos(TTFrmProgramacaoPabx& editor, const TPaginaEditor
         controle = lista(fModelo, fPrefixo, itensRotas(), QRect(14, 104, 300, 26));
         for (QCheckBox* c : tabelasDaLinha(fModelo))
             liga(c);
+        TRegrasRotasTronco::habilitaTabelasRotasInteligentes(static_cast<QComboBox*>(controle), tabelasDaLinha(fModelo));
         break;
     }
     case 5: controle = caixa(fModelo, fPrefixo, QStringLiteral("Ativado"), QRect(14, 26, 200, 22)); break;
@@ -230,6 +253,7 @@ TPaginaTroncos::TPaginaTroncos(TTFrmProgramacaoPabx& editor, const TPaginaEditor
     }
     if (controle && definicao.sub != 11 && definicao.sub != 12)
         liga(controle);
+    vigiaAlteracoesDe(fModelo, this, [this](QWidget* w) { fTocadas.insert(portaDe(w)); });
     if (definicao.sub == 11) {
         // Reloads the page from the image.
         auto* btn = new QPushButton(QStringLiteral("campos"), this);
@@ -250,8 +274,12 @@ void TPaginaTroncos::liga(QWidget* w)
         });
 }
 
-void TPaginaTroncos::ligaCopia(QWidget* copia, QWidget*)
+void TPaginaTroncos::ligaCopia(QWidget* copia, QWidget* modelo)
 {
+    vigiaAlteracoes(copia, this, [this](QWidget* w) { fTocadas.insert(portaDe(w)); });
+    // Copies are made enabled: the table boxes follow their template.
+    if (modelo)
+        copia->setEnabled(modelo->isEnabled());
     if (qobject_cast<QSpinBox*>(copia))
         copia->installEventFilter(this);
     else
@@ -293,6 +321,8 @@ void TPaginaTroncos::atualizaMAT()
     const int sub = definicao().sub;
     for (QGroupBox* linha : linhas()) {
         const int tronco = TCloneComponente::tag(linha);
+        if (!fCarregada && !fTocadas.contains(tronco))
+            continue;
         switch (sub) {
         case 0:
         case 1:
@@ -341,6 +371,7 @@ void TPaginaTroncos::atualizaCampos()
 {
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     const int sub = definicao().sub;
+    fCarregada = true;
     if (sub == 4)
         fEditor.fPermiteTestarChecksRotasInteligentesTronco = false;
     for (QGroupBox* linha : linhas()) {
@@ -471,7 +502,9 @@ int TPaginaTroncoIndividual::portaEscolhida() const { return fTronco->currentTex
 
 void TPaginaTroncoIndividual::atualizaMATtroncoIndividual()
 {
-    if (!fTronco->currentText().isEmpty())
+    // Until a trunk was shown the controls hold no trunk's values: writing them
+    // would overwrite the trunk with the page's defaults.
+    if (fEditor.troncoIndividualAnterior != 0 && !fTronco->currentText().isEmpty())
         lerDadosCamposTroncoIndividualSetaMAT(fTronco->currentText().toInt());
 }
 
