@@ -9,11 +9,15 @@
 #include "ui/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/monitor/ttfrmctipabx.h"
+#include "pabx/paginas/tservicosramalpabx.h"
 #include "pabx/te2prompabx.h"
 #include "ui/janelas/tjanelasprogresso.h"
 #include "tsimuladorprocesso.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -206,6 +210,112 @@ TEST_F(PontaAPonta, LeEditaEnviaEMonitora)
     EXPECT_EQ(dump.mid(256 + 512 * 2, 4), hex("00 03 00 02"));
     EXPECT_EQ(dump.mid(256 + 512 * 3 + 4, 4), hex("04 03 02 01"));
     EXPECT_EQ(dump, imagem);
+    EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join("|").toStdString();
+}
+
+// Each extension service page, each feature switch and the individual page:
+// one edit, "Enviar Página", and the page's own items reach the PABX.
+TEST_F(PontaAPonta, PaginasDeServicoDoRamalChegamAoPabx)
+{
+    // The transfer windows' closing pause runs on a virtual clock.
+    TRelogioVirtual relogioJanelas;
+    TPortas::define(static_cast<IPortaProgresso*>(nullptr));
+    janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), relogioJanelas);
+    TPortas::define(static_cast<IPortaProgresso*>(janelas.get()));
+    auto transfere = [&](TAcaoEditorPabx acao) {
+        QTest::mouseClick(editor()->botao(acao), Qt::LeftButton);
+        return QTest::qWaitFor([&] {
+            if (comunicacao->listaPendente().isEmpty())
+                relogioJanelas.avancar(1000);
+            return ocioso();
+        }, 20000);
+    };
+    controle->createComandos(tmPabx);
+    controle->conectar("127.0.0.1", sim.porta(), 3, "1");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() && shell.conectado(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (comunicacao->listaPendente().isEmpty())
+            relogioJanelas.avancar(1000);
+        return w<QLineEdit>("edtFlexRamal031") && w<QLineEdit>("edtFlexRamal031")->text() == "211" && ocioso();
+    }, 20000))
+        << notificador.mensagens.join("|").toStdString();
+
+    const QString log = dir.filePath("log.txt");
+    auto nome = [](const char* base, int ramal) { return QString("%1%2").arg(base).arg(ramal, 3, 10, QChar('0')); };
+    auto escolhe = [this](const QString& lista, const QString& texto) {
+        auto* cb = w<QComboBox>(lista);
+        ASSERT_TRUE(cb) << lista.toStdString();
+        cb->setCurrentIndex(cb->findText(texto));
+    };
+    // Sends the shown page; the number of write items that reached the PABX.
+    auto envia = [&] {
+        const int antes = escritasRecebidas(log);
+        EXPECT_TRUE(transfere(TAcaoEditorPabx::EnviarPagina));
+        return escritasRecebidas(log) - antes;
+    };
+
+    editor()->acaoMenu(3)->trigger();
+    escolhe(nome("cbCategoria", 22), "Privilegiado");
+    EXPECT_EQ(envia(), 12);
+    editor()->acaoMenu(4)->trigger();
+    escolhe(nome("cbOpcDesvio", 23), "Se ocupado");
+    digita(nome("edtNumDestinoRamal", 23), "201");
+    EXPECT_EQ(envia(), 24);
+    editor()->acaoMenu(5)->trigger();
+    auto* flash = w<QSpinBox>(nome("spnFlashRamal", 24));
+    flash->setFocus();
+    flash->selectAll();
+    QTest::keyClicks(flash, "300");
+    EXPECT_EQ(envia(), 12);
+    editor()->acaoMenu(6)->trigger();
+    escolhe(nome("cbOpcoesDespertadorRamal", 25), "De segunda a sexta");
+    w<QTimeEdit>(nome("dtHorarioRamal", 25))->setTime(QTime(6, 30));
+    EXPECT_EQ(envia(), 12);
+    editor()->acaoMenu(8)->trigger();
+    escolhe(nome("cbGrupoRamal", 26), "63");
+    EXPECT_EQ(envia(), 12);
+    editor()->acaoMenu(9)->trigger();
+    digita(nome("edtHotlineRamal", 27), "*12");
+    EXPECT_EQ(envia(), 12);
+    editor()->acaoMenu(10)->trigger();
+    digita(nome("edtContato1Ramal", 28), "0800");
+    EXPECT_EQ(envia(), 12);
+    QMap<TIdParametroPabx, bool> chaves;
+    for (const TChaveRamalPabx& k : TChavesRamalPabx::chaves()) {
+        editor()->acaoMenu(k.sub)->trigger();
+        auto* box = w<QCheckBox>(nome(k.caixa, 29));
+        ASSERT_TRUE(box) << k.caixa;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        chaves[k.campo] = box->isChecked();
+        EXPECT_EQ(envia(), 12) << k.caixa;
+    }
+    editor()->acaoMenu(21)->trigger();
+    EXPECT_EQ(w<QComboBox>("cbNumFisicoRamalIndividual")->currentText(), "20");
+    digita("edtHotlineRamalInd", "*9");
+    EXPECT_EQ(envia(), 32);
+
+    // What the PABX now holds, read back into an emptied image.
+    const QByteArray enviado = cpu().E2Prom().getMatrizProg();
+    cpu().E2Prom().setMatrizProq(QByteArray(262144, '\0'));
+    ASSERT_TRUE(transfere(TAcaoEditorPabx::ReceberTudo));
+    const QByteArray lido = cpu().E2Prom().getMatrizProg();
+    auto campo = [&](int ramal, int desloc, int largura) { return lido.mid(256 + 512 * (ramal - 20) + desloc, largura); };
+    const QByteArray ff(19, char(0xFF));
+    EXPECT_EQ(campo(22, 10, 7), hex("01 00 00 00 00 00 00"));
+    EXPECT_EQ(campo(23, 17, 4), hex("00 01 00 00"));
+    EXPECT_EQ(campo(23, 31, 19), hex("15") + ff.left(18)); // 201 is physical 21
+    EXPECT_EQ(campo(24, 21, 1), hex("1E"));
+    EXPECT_EQ(campo(25, 24, 4), hex("03 06 1E 00"));
+    EXPECT_EQ(campo(26, 243, 1), hex("3F"));
+    EXPECT_EQ(campo(27, 53, 19), hex("2A 01 02") + ff.left(16));
+    EXPECT_EQ(campo(28, 72, 19), hex("00 08 00 00") + ff.left(15));
+    for (const TChaveRamalPabx& k : TChavesRamalPabx::chaves()) {
+        const int desloc = TE2PromPabx::getAddrParametro(k.campo, 9) - (256 + 512 * 9);
+        EXPECT_EQ(quint8(campo(29, desloc, 1).at(0)), chaves[k.campo] ? k.ligado : k.desligado) << k.caixa;
+    }
+    EXPECT_EQ(campo(20, 53, 19), hex("2A 09") + ff.left(17));
+    // Every extension record, byte for byte.
+    EXPECT_EQ(lido.mid(256, 12 * 512), enviado.mid(256, 12 * 512));
     EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join("|").toStdString();
 }
 
