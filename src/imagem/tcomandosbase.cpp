@@ -25,6 +25,17 @@ void TComandosBase::envia(char comando)
     fComunicacao.carregaDadosEenvia(&fControle, comando, fListaDeDados);
 }
 
+void TComandosBase::enviaItens(char comando, const QList<QByteArray>& itens)
+{
+    fListaDeDados = itens;
+    envia(comando);
+    // A window still closing after the previous list starts over for this one.
+    const TJanelaProgresso janela = comando == 'd' ? TJanelaProgresso::Download : TJanelaProgresso::Upload;
+    if (TPortas::progresso().aberta(janela))
+        TPortas::progresso().fecha(janela);
+    mostraFrm(janela, false);
+}
+
 bool TComandosBase::ultimoItem() const { return fComunicacao.listaPendente().size() <= 1; }
 
 const QByteArray* TComandosBase::itemEmVoo(char comando) const

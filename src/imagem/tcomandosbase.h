@@ -20,6 +20,8 @@ public:
     explicit TComandosBase(TControle& controle);
     ~TComandosBase() override;
 
+    void enviaItens(char comando, const QList<QByteArray>& itens) override;
+
     // How long a progress window stays after the last item.
     static constexpr qint64 pausaFechamentoMs = 1000;
 

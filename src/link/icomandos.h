@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 enum TModelo { tmPabx, tmCondominio, tmCondominio32, tmCondominio32Lite };
@@ -52,4 +53,7 @@ public:
     // Model-specific reactions the controller offers; most models need none.
     // A read ('d') or write ('f') list failed and its failure was reported.
     virtual void falhaTransferencia(char comando) {}
+    // Sends the given read ('d') or write ('f') items as a list of their own,
+    // with that direction's progress window (sending only what differs).
+    virtual void enviaItens(char comando, const QList<QByteArray>& itens) {}
 };

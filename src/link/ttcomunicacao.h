@@ -3,6 +3,7 @@
 #include "link/iobserver.h"
 #include "link/tenquadrador.h"
 
+#include <QDateTime>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -70,6 +71,16 @@ public:
     // TX/RX lines are produced only while somebody shows them.
     void setTraceVisivel(bool v) { fTraceVisivel = v; }
     bool traceVisivel() const { return fTraceVisivel; }
+    // A trace line as a log keeps it: the time to the millisecond in front, and
+    // control characters of a raw RX line as '.', so that it stays one line.
+    static QString linhaDeLog(const QDateTime& quando, const QString& linha)
+    {
+        QString l = linha;
+        for (QChar& c : l)
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+                c = QLatin1Char('.');
+        return quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz ")) + l;
+    }
 
     IRelogio& relogio() const { return *fRelogio; }
     TResquestResponse* engine() const { return fRequestResponse.get(); }

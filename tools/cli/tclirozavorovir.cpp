@@ -9,6 +9,7 @@
 #include "register/ttgenericdao.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -56,7 +57,8 @@ QString TCliRozavorovir::ajuda()
         "Uso:\n"
         "  rozavorovir-cli identificar CONEXÃO\n"
         "  rozavorovir-cli ler         CONEXÃO --arquivo ARQ\n"
-        "  rozavorovir-cli gravar      CONEXÃO --arquivo ARQ\n"
+        "  rozavorovir-cli gravar      CONEXÃO --arquivo ARQ [--somente-diferencas]\n"
+        "  rozavorovir-cli comparar    CONEXÃO --arquivo ARQ [--bastidor N]\n"
         "  rozavorovir-cli monitor     CONEXÃO [--segundos S]\n"
         "  rozavorovir-cli clientes    (nome e modelo dos clientes do registro local)\n"
         "\n"
@@ -68,6 +70,7 @@ QString TCliRozavorovir::ajuda()
         "  --tentativas N       tentativas por pacote (padrão 5)\n"
         "  --cliente NOME       modelo, endereço, senha e tentativas do registro local\n"
         "                       (as opções acima, quando dadas, prevalecem)\n"
+        "  --log ARQ            grava os pacotes trocados (TX/RX, com horário em ms) em ARQ\n"
         "\n"
         "Centrais com bastidores (ler e gravar):\n"
         "  --bastidor N         o bastidor do --arquivo (padrão 0, o principal)\n"
@@ -78,10 +81,15 @@ QString TCliRozavorovir::ajuda()
         "\n"
         "identificar  conecta, mostra versões, quantidades e numeração física, desconecta\n"
         "ler          recebe toda a programação e grava o arquivo (como \"Salvar\" do editor)\n"
-        "gravar       confere o arquivo (como \"Abrir\") e envia toda a programação\n"
+        "gravar       confere o arquivo (como \"Abrir\") e envia toda a programação; com\n"
+        "             --somente-diferencas lê a central, envia só o que difere do arquivo e\n"
+        "             relê o que enviou para conferir\n"
+        "comparar     lê a central e mostra cada diferença para o arquivo:\n"
+        "             página | linha | parâmetro | central | arquivo\n"
         "monitor      mostra os eventos de status (numero status telefone) até Ctrl+C ou S segundos\n"
         "\n"
-        "Saída: 0 sucesso; 1 recusa da central, falha de comunicação ou arquivo recusado; 2 uso incorreto.\n");
+        "Saída: 0 sucesso; 1 recusa da central, falha de comunicação ou arquivo recusado; 2 uso incorreto;\n"
+        "       3 (comparar) há diferenças.\n");
 }
 
 int TCliRozavorovir::interpreta(const QStringList& args)
@@ -95,7 +103,7 @@ int TCliRozavorovir::interpreta(const QStringList& args)
     if (args.isEmpty())
         return erroUso(QStringLiteral("Informe o comando."));
     fOpcoes.comando = args.first();
-    static const QStringList comandos = {"identificar", "ler", "gravar", "monitor", "clientes"};
+    static const QStringList comandos = {"identificar", "ler", "gravar", "comparar", "monitor", "clientes"};
     if (!comandos.contains(fOpcoes.comando))
         return erroUso(QStringLiteral("Comando desconhecido: %1").arg(fOpcoes.comando));
     QSet<QString> dadas;
@@ -104,6 +112,10 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         dadas.insert(op);
         if (op == "--forcar") {
             fOpcoes.forcar = true;
+            continue;
+        }
+        if (op == "--somente-diferencas") {
+            fOpcoes.somenteDiferencas = true;
             continue;
         }
         if (i + 1 >= args.size())
@@ -122,6 +134,7 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         else if (op == "--bastidor") { fOpcoes.bastidor = valor.toInt(&ok); ok = ok && fOpcoes.bastidor >= 0; }
         else if (op == "--pasta") fOpcoes.pasta = valor;
         else if (op == "--nova-senha") fOpcoes.novaSenha = valor;
+        else if (op == "--log") fOpcoes.log = valor;
         else return erroUso(QStringLiteral("Opção desconhecida: %1").arg(op));
         if (!ok)
             return erroUso(QStringLiteral("Valor inválido para %1: %2").arg(op, valor));
@@ -158,6 +171,10 @@ int TCliRozavorovir::interpreta(const QStringList& args)
     if (!fModelo->comBastidores
         && (dadas.contains("--bastidor") || dadas.contains("--pasta") || fOpcoes.forcar))
         return erroUso(QStringLiteral("--bastidor, --pasta e --forcar valem só para centrais com bastidores."));
+    if (fOpcoes.somenteDiferencas && fOpcoes.comando != "gravar")
+        return erroUso(QStringLiteral("--somente-diferencas vale só para gravar."));
+    if ((fOpcoes.comando == "comparar" || fOpcoes.somenteDiferencas) && fOpcoes.arquivo.isEmpty())
+        return erroUso(QStringLiteral("Informe --arquivo (um bastidor por vez)."));
     if (transfere && fOpcoes.arquivo.isEmpty() && fOpcoes.pasta.isEmpty())
         return erroUso(fModelo->comBastidores ? QStringLiteral("Informe --arquivo ou --pasta.")
                                               : QStringLiteral("Informe --arquivo."));
@@ -180,7 +197,16 @@ void TCliRozavorovir::inicia()
     if (fModelo->defineMonitorTexto)
         fModelo->defineMonitorTexto(this);
 
-    if (fOpcoes.comando == "gravar"
+    if (!fOpcoes.log.isEmpty() && !abreLog()) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
+    const bool diferencas = fOpcoes.comando == "comparar" || fOpcoes.somenteDiferencas;
+    if (diferencas && !carregaArquivo()) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
+    if (fOpcoes.comando == "gravar" && !diferencas
         && !(fModelo->comBastidores ? carregaArquivosBastidores() : carregaArquivo())) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
         return;
@@ -188,6 +214,13 @@ void TCliRozavorovir::inicia()
     fComunicacao = std::make_unique<TTComunicacao>();
     fComunicacao->setShellConectado([this] { return fConectado; });
     connect(fComunicacao.get(), &TTComunicacao::listaConcluida, this, &TCliRozavorovir::listaConcluida);
+    if (fLog) {
+        fComunicacao->setTraceVisivel(true);
+        connect(fComunicacao.get(), &TTComunicacao::linhaTrace, this, [this](const QString& l) {
+            fLog->write((TTComunicacao::linhaDeLog(QDateTime::currentDateTime(), l) + QLatin1Char('\n')).toUtf8());
+            fLog->flush();
+        });
+    }
     fControle = std::make_unique<TControle>(*fComunicacao);
     fControle->createComandos(fModelo->modelo);
     if (fModelo->serial) {
@@ -254,6 +287,10 @@ void TCliRozavorovir::identificado()
 {
     if (fEncerrando)
         return;
+    if (fOpcoes.comando == "comparar" || fOpcoes.somenteDiferencas) {
+        iniciaDiferencas();
+        return;
+    }
     if (fModelo->comBastidores && (fOpcoes.comando == "ler" || fOpcoes.comando == "gravar")) {
         identificadoBastidores();
         return;
@@ -295,6 +332,11 @@ void TCliRozavorovir::listaConcluida(char comando)
     if (fFase != TFase::Nenhuma) {
         if (comando == 'd' || comando == 'f')
             bastidorConcluido(comando);
+        return;
+    }
+    if (fFaseDif != TFaseDiferencas::Nenhuma) {
+        if (comando == 'd' || comando == 'f')
+            diferencasConcluidas(comando);
         return;
     }
     if (comando == 'd' && fOpcoes.comando == "ler")
@@ -646,4 +688,124 @@ void TCliRozavorovir::atualizaSenha(const QString&, const QString& senha)
     fClienteRegistro->fSenha = senha.rightJustified(4, QLatin1Char('0'));
     if (TClienteAction().atualizar(*fClienteRegistro))
         escreve(stderr, QStringLiteral("Senha do cliente %1 atualizada no registro local.\n").arg(fClienteRegistro->fNome));
+}
+
+// ---- comparing with the central ---------------------------------------------
+
+bool TCliRozavorovir::abreLog()
+{
+    fLog = std::make_unique<QFile>(fOpcoes.log);
+    if (fLog->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return true;
+    escreve(stderr, QStringLiteral("Não foi possível gravar o log %1: %2\n").arg(fOpcoes.log, fLog->errorString()));
+    fLog.reset();
+    return false;
+}
+
+void TCliRozavorovir::iniciaDiferencas()
+{
+    const int b = qMax(fOpcoes.bastidor, 0);
+    if (!fModelo->camposComparaveis) {
+        falha(QStringLiteral("A comparação com a central não está disponível para o modelo %1.").arg(fModelo->nome));
+        return;
+    }
+    if (fModelo->comBastidores) {
+        if (!fModelo->bastidores().contains(b)) {
+            falha(QStringLiteral("O bastidor %1 não está presente na central.").arg(b));
+            return;
+        }
+        if (!fModelo->selecionaBastidor(b) || !versaoCompativel(fModelo->modelo, true))
+            return;
+    }
+    // Checked as the editor's "Abrir" does, against the connected central's version.
+    if (TArquivoProgramacao::confere(fModelo->arquivo, fImagemArquivo, fModelo->versaoBaseDados(), &fImagemConferida)
+        != TArquivoProgramacao::TResultado::Ok) {
+        falha(msgArquivoRecusado);
+        return;
+    }
+    fFaseDif = TFaseDiferencas::LendoCentral;
+    fControle->execute(tcLerTudo);
+}
+
+void TCliRozavorovir::diferencasConcluidas(char comando)
+{
+    if (fTerminal && fTotal > 0)
+        escreve(stderr, QStringLiteral("\n"));
+    fTotal = 0;
+    const int b = qMax(fOpcoes.bastidor, 0);
+    if (fFaseDif == TFaseDiferencas::LendoCentral && comando == 'd') {
+        if (fModelo->imagemConhecida)
+            fModelo->imagemConhecida(true);
+        fImagemCentral = fModelo->imagem(b);
+        const QList<TCampoComparavel> campos = fModelo->camposComparaveis(b);
+        fDiferencas = TComparacao::compara(campos, fImagemCentral, fImagemConferida);
+        if (fOpcoes.comando == "comparar") {
+            QString texto;
+            for (const TDiferenca& d : fDiferencas)
+                texto += TComparacao::linhaTexto(d) + QLatin1Char('\n');
+            escreve(stdout, texto);
+            encerra(fDiferencas.isEmpty() ? 0 : 3);
+            return;
+        }
+        if (fDiferencas.isEmpty()) {
+            escreve(stderr, QStringLiteral("Nenhuma diferença: nada a enviar.\n"));
+            encerra(0);
+            return;
+        }
+        // The same checks as a whole write, on the image the central will hold.
+        fModelo->defineImagem(b, fImagemConferida);
+        if (fModelo->imagemConhecida)
+            fModelo->imagemConhecida(false);
+        if (fModelo->confereGravacao) {
+            const QString problema = fModelo->confereGravacao();
+            if (!problema.isEmpty()) {
+                falha(problema);
+                return;
+            }
+        }
+        const QString senhaArquivo = fModelo->senhaDaImagem ? fModelo->senhaDaImagem() : QString();
+        if (!senhaArquivo.isEmpty() && senhaArquivo != TPortas::shell().senhaSistema()
+            && senhaArquivo != fOpcoes.novaSenha) {
+            falha(QStringLiteral("A senha de sistema do arquivo é diferente da senha do cliente.\n"
+                                 "Para trocá-la na central, confirme com --nova-senha e a senha do arquivo."));
+            return;
+        }
+        bool finalizador = false;
+        for (const TCampoComparavel& c : campos)
+            finalizador = finalizador || c.finalizador;
+        QList<QByteArray> itens;
+        for (const TDiferenca& d : fDiferencas) {
+            escreve(stdout, TComparacao::linhaTexto(d) + QLatin1Char('\n'));
+            itens += d.itens;
+        }
+        if (finalizador)
+            itens << TFormatoItem::finalizador();
+        fFaseDif = TFaseDiferencas::Enviando;
+        fControle->Comandos()->enviaItens('f', itens);
+    } else if (fFaseDif == TFaseDiferencas::Enviando && comando == 'f') {
+        // Read back into what the central held before, so that only the
+        // answers can make a field equal to the file.
+        fModelo->defineImagem(b, fImagemCentral);
+        QList<QByteArray> itens;
+        for (const TDiferenca& d : fDiferencas)
+            itens += d.itensLeitura;
+        fFaseDif = TFaseDiferencas::Relendo;
+        fControle->Comandos()->enviaItens('d', itens);
+    } else if (fFaseDif == TFaseDiferencas::Relendo && comando == 'd') {
+        const QByteArray lida = fModelo->imagem(b);
+        QStringList falhas;
+        for (const TDiferenca& d : fDiferencas)
+            if (lida.mid(d.endereco, d.largura) != fImagemConferida.mid(d.endereco, d.largura))
+                falhas << TComparacao::linhaTexto(d);
+        if (!falhas.isEmpty()) {
+            falha(QStringLiteral("A central não ficou com %1 dos parâmetros enviados:\n%2")
+                      .arg(falhas.size())
+                      .arg(falhas.join(QLatin1Char('\n'))));
+            return;
+        }
+        // The central now holds the file: the model's image follows it.
+        fModelo->defineImagem(b, fImagemConferida);
+        escreve(stderr, QStringLiteral("%1 parâmetro(s) enviado(s) e conferido(s).\n").arg(fDiferencas.size()));
+        encerra(0);
+    }
 }

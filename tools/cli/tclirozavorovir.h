@@ -2,10 +2,12 @@
 
 #include "link/portas.h"
 #include "link/tnotificador.h"
+#include "comparacao/tcomparacao.h"
 #include "modelos/tregistromodelos.h"
 #include "register/tcliente.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QObject>
 #include <QMap>
 #include <QStringList>
@@ -35,6 +37,8 @@ struct TOpcoesCli
     QString pasta;
     bool forcar = false;    // write a file whose name says another cabinet
     QString novaSenha;      // confirms the programmer password a file brings
+    bool somenteDiferencas = false; // gravar: only the items whose bytes differ
+    QString log;            // TX/RX trace lines with time stamps
 };
 
 // Drives the same core as the windows, with the windows' ports answered on the
@@ -96,6 +100,19 @@ private:
     std::optional<TCliente> clienteDoRegistro(const QString& nome);
     int listaClientes();
     bool gravaArquivo();
+
+    // comparar and gravar --somente-diferencas: the central's whole image is
+    // read, compared field by field with the file, the differing items sent
+    // and read back.
+    enum class TFaseDiferencas { Nenhuma, LendoCentral, Enviando, Relendo };
+    void iniciaDiferencas();
+    void diferencasConcluidas(char comando);
+    bool abreLog();
+    TFaseDiferencas fFaseDif = TFaseDiferencas::Nenhuma;
+    QByteArray fImagemCentral;
+    QByteArray fImagemConferida; // the file, checked against the central's version
+    QList<TDiferenca> fDiferencas;
+    std::unique_ptr<QFile> fLog;
 
     // Centrals with cabinets: each cabinet is read or written in turn, as its
     // editor would; before writing, every cabinet's flexible numbers are read
