@@ -19,7 +19,7 @@ TPaginaFlash::TPaginaFlash(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx
     fModelo = criaModelo(QStringLiteral("gbFlashRamal"), 200, 80);
     QSpinBox* spn = criaCampoFlash(fModelo, QStringLiteral("spnFlashRamal"), this);
     spn->setGeometry(12, 34, 80, 26);
-    auto* lbl = new QLabel(QStringLiteral("milisegundos"), fModelo);
+    auto* lbl = new QLabel(QStringLiteral("milissegundos"), fModelo);
     lbl->setObjectName(QStringLiteral("lblFlashRamal"));
     lbl->setGeometry(100, 36, 90, 22);
 }

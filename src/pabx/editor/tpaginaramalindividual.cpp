@@ -28,7 +28,7 @@
 using S = TServicosRamalPabx;
 
 namespace {
-constexpr int coluna1 = 10, coluna2 = 398, larguraGrupo = 376;
+constexpr int coluna1 = 8, coluna2 = 390, larguraGrupo = 370;
 constexpr int xCampo = 140, larguraCampo = 220;
 } // namespace
 
@@ -138,7 +138,7 @@ TPaginaRamalIndividual::TPaginaRamalIndividual(TTFrmProgramacaoPabx& editor, con
         TCloneComponente::setTag(e, k);
         fContatos << e;
     }
-    container()->resize(790, 660);
+    container()->resize(772, 660);
 }
 
 QGroupBox* TPaginaRamalIndividual::grupo(const char* nome, const char* titulo, int x, int y, int w, int h)

@@ -215,7 +215,7 @@ constexpr std::array<TChaveRamalPabx, 8> tabelaChaves = {{
     {14, "scrRotaExecutiva", "gbBloqRotaExecRamal", "chkRotaExecRamal", "chkRotaExecRamalInd", "Rota executiva",
      I::BloqRotaExecutiva, 0x00, 0x01},
     {15, "scrNaoPerturbe", "gbBloqNaoPerturbeRamal", "chkNaoPerturbeRamal", "chkNaoPertubeRamalInd",
-     "Não Pertube", I::BloqNaoPerturbe, 0x02, 0x00},
+     "Não Perturbe", I::BloqNaoPerturbe, 0x02, 0x00},
     {16, "scrCapturaChamada", "gbBloqCapturaRamal", "chkCapturaChamadaRamal", "chkCapturaChamadaRamalInd",
      "Captura de chamada", I::BloqCaptura, 0x00, 0x01},
     {17, "scrDifusaoMsg", "gbBloqDifusaoRamal", "chkDifusaoMsgRamal", "chkDifusaoMsgsRamalInd",
