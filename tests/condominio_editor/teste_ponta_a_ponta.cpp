@@ -17,6 +17,7 @@
 #include "shell/tpaginaclientes.h"
 #include "shell/ttdlgcomserial.h"
 #include "shell/ttfrmprincipal.h"
+#include "ui/janelas/ttfrmresperarestaurardados.h"
 #include "tsimuladorprocesso.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     // Client page -> serial dialog -> the pty.
     QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
     TTDlgComSerial* dlg = comp().dialogoSerial();
-    ASSERT_TRUE(dlg);
+    ASSERT_TRUE(dlg) << notif.mensagens.join('|').toStdString() << " linha " << comp().vtblCliente().linhaAtual();
     dlg->cbPortas->setEditText(sim.pty());
     QTest::mouseClick(dlg->btnConectar, Qt::LeftButton);
 
@@ -147,6 +148,17 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     fechaEditor();
     abreBastidor(1);
     fechaEditor();
+
+    // Cabinet 2 again: restored from the copy kept for it, no second read.
+    QTest::mouseClick(caixaBastidor(2)->findChild<QPushButton*>(), Qt::LeftButton);
+    ASSERT_TRUE(editor());
+    EXPECT_TRUE(TTFrmResperaRestaurarDados::instancia());
+    EXPECT_FALSE(TPortas::progresso().aberta(TJanelaProgresso::Download));
+    EXPECT_EQ(editor()->edtFlexRamal(1)->text(), "501");
+    EXPECT_TRUE(espera([] { return !TTFrmResperaRestaurarDados::instancia(); }, 5000));
+    EXPECT_FALSE(editor()->jaRealizouDownloadUmaVez());
+    fechaEditor();
+
     abreBastidor(0);
     EXPECT_TRUE(editor()->lblAtencao()->isHidden());
     notif.mensagens.clear();
