@@ -183,6 +183,7 @@ TEST_F(PaginasRamal, ChecagensDaPaginaIndividual)
     cb->setObjectName("cbNumFisicoRamalIndividual");
     cb->addItems({"20", "21", "22"});
     cb->setCurrentText("22");
+    editor->ramalIndividualAnterior = 22; // the page shows 22
 
     struct Caso { const char* texto; bool problema; const char* balao; };
     for (const Caso& c : {Caso{"", false, ""}, Caso{"202", false, ""}, Caso{"555", false, ""},

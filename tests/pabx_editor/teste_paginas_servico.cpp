@@ -311,6 +311,15 @@ TEST_F(PaginasServico, RamalIndividualChecagensDeEnvio)
     }
     digita("edtFlexRamalInd", "");
     EXPECT_FALSE(editor->numsFlexiveisRepetidos_daProgIndividual());
+    // Before the page showed an extension its empty field stands for nothing.
+    const quint8 mostrado = editor->ramalIndividualAnterior;
+    editor->ramalIndividualAnterior = 0;
+    menu(0);
+    digita(nome("edtFlexRamal", 26), "20");
+    digita(nome("edtFlexRamal", 20), "200");
+    EXPECT_FALSE(editor->numsFlexiveisRepetidos_daProgIndividual());
+    editor->ramalIndividualAnterior = mostrado;
+    menu(21);
 
     digita("edtSenhaRamalInd", "12");
     editor->mostraPagina(0, 0);

@@ -85,7 +85,8 @@ bool TPaginaNumFlexivel::numsFlexiveisRepetidos_daProgIndividual()
     auto* edt = fEditor.findChild<QLineEdit*>(QStringLiteral("edtFlexRamalInd"));
     auto* cb = fEditor.findChild<QComboBox*>(QStringLiteral("cbNumFisicoRamalIndividual"));
     const int escolhido = cb ? cb->currentText().toInt() : 0;
-    if (!edt || escolhido == 0)
+    // A page that never showed an extension writes nothing, so it holds no number.
+    if (!edt || escolhido == 0 || fEditor.ramalIndividualAnterior == 0)
         return false;
     const char* falha = nullptr;
     if (!edt->text().isEmpty() && TNumeracaoPabx::suprimeZerosEsquerda(edt->text()) == QLatin1String("0")) {
