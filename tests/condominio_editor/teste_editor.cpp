@@ -100,7 +100,8 @@ protected:
             e.setBloqTronco(t, bytes({t - 31, 0xFF}));
             e.setConfigCategoria(t, bytes({0xFF}));
         }
-        editor->atualizaTodosCamposProgramacao();
+        // What closing the download window does after a whole read.
+        static_cast<IEditorAoFecharTransferencia*>(editor.data())->aoFecharDownload(false, false);
         return editor;
     }
     TE2PromCondominio& img() { return TCpuCondominio::getInstance()->E2Prom(); }

@@ -606,7 +606,11 @@ void TTFrmProgramacaoCondominio::FormShow()
     fBastidor = TArquivoCondominio::rotuloBastidor(b, cpu.getQtdeBastidores());
     fLblBastidor->setText(fBastidor);
     fLblBastidor->setVisible(cpu.getQtdeBastidores() > 0);
-    atualizaTodosCamposProgramacao();
+    // Off line the fields show the factory image. Connected they wait for the
+    // read (or the restore): refreshing now would give the registry a cabinet's
+    // numbers as known while they are not.
+    if (!con)
+        atualizaTodosCamposProgramacao();
     TEditorBase::atualizaBarraDeStatus(QStringLiteral("F"), QString(), QString());
     if (con)
         TEditorBase::atualizaBarraDeStatus(QStringLiteral("T"), cpu.fVersaoFw, cpu.fVersaoHw);
