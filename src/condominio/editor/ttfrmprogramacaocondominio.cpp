@@ -376,7 +376,7 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaGeral()
     fUd1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     fUd1->setGeometry(92, 24, 18, 22);
     fUd1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
-    auto* lms = new QLabel(QStringLiteral("milisegundos"), gbF);
+    auto* lms = new QLabel(QStringLiteral("milissegundos"), gbF);
     lms->setGeometry(118, 24, 100, 22);
     connect(fEdtFlash, &QLineEdit::editingFinished, this, &TTFrmProgramacaoCondominio::edtTempFlashExit);
     connect(fUd1, &QSpinBox::valueChanged, this, [this](int v) {
