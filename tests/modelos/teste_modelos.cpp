@@ -2,12 +2,14 @@
 // the CLI reads and writes its memory against the simulator byte for byte.
 #include "comum/impressao_qt.h"
 #include "comum/processo_cli.h"
+#include "condominio/te2promcondominio.h"
 #include "imagem/tarquivoprogramacao.h"
 #include "modelos/tregistromodelos.h"
 #include "tmodeloscli.h"
 #include "tsimuladorprocesso.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,26 @@ QList<TModelo> modelosRegistrados()
     for (const TDescritorModelo* d : TRegistroModelos::todos())
         l << d->modelo;
     return l;
+}
+
+// Bytes a model checks for coherence before a write (numbers that must not repeat,
+// attendants that must exist, the password): kept as read, so the marked file is
+// one the model sends.
+QSet<int> conferidosNaGravacao(TModelo m)
+{
+    QSet<int> s;
+    if (m != tmCondominio)
+        return s;
+    using Id = TIdParametroCondominio;
+    const struct {
+        Id id;
+        int largura;
+    } campos[] = {{Id::NumFlexivel, 3}, {Id::RamaisAtendRamalNumPortaria, 2}, {Id::SenhaRozavorovir, 4}};
+    for (const auto& c : campos)
+        for (int i : TE2PromCondominio::indices(c.id))
+            for (int k = 0; k < c.largura; ++k)
+                s.insert(TE2PromCondominio::getAddrParametro(c.id, i) + k);
+    return s;
 }
 
 QByteArray le(const QString& caminho)
@@ -128,12 +150,19 @@ TEST_P(Modelo, LeituraEEscritaTotaisPelaCliByteAByte)
             alcance << i;
     ASSERT_GT(alcance.size(), 100);
 
-    // Whole write of a file whose reached bytes are all 0x33: every byte the
-    // central changed is the file's (nothing shifted), and a read of the result
-    // gives the file back wherever the write reached.
+    // Whole write of a file whose reached bytes all changed: every byte the
+    // central changed is the file's (nothing shifted). The new bytes are two
+    // decimal digits each, spread so that no two numbers of the file repeat.
+    const auto marca = [](int i) {
+        const quint32 h = quint32(i) * 2654435761u;
+        const int v = int((h >> 16) % 100);
+        return char(((v / 10) << 4) | (v % 10));
+    };
+    const QSet<int> conferidos = conferidosNaGravacao(d->modelo);
     QByteArray novo = original;
     for (int i : alcance)
-        novo[i] = '\x33';
+        if (!conferidos.contains(i))
+            novo[i] = marca(i);
     const QString arqNovo = dir.filePath("novo.txt");
     ASSERT_TRUE(grava(arqNovo, novo));
     const QString dump = dir.filePath(d->comBastidores ? "dump" : "dump.bin");
@@ -150,7 +179,7 @@ TEST_P(Modelo, LeituraEEscritaTotaisPelaCliByteAByte)
     for (int i : alcance) {
         if (gravada.at(i) == original.at(i))
             continue;
-        ASSERT_EQ(gravada.at(i), '\x33') << "byte " << i;
+        ASSERT_EQ(gravada.at(i), novo.at(i)) << "byte " << i;
         ++escritos;
     }
     EXPECT_GT(escritos, alcance.size() / 2);

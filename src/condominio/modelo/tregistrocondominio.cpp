@@ -50,6 +50,7 @@ void registraCondominio()
 {
     TDescritorModelo d;
     d.modelo = tmCondominio;
+    d.modeloSimulador = QStringLiteral("condominio");
     d.nome = TNomesModelo::condominio;
     d.serial = true;
     d.comBastidores = true;
