@@ -6,12 +6,16 @@
 #include "link/ttcomunicacao.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "ui/janelas/tbarradestatus.h"
+#include "ui/modelos/tjanelasmodelo.h"
 #include "shell/tlogo.h"
 #include "shell/tpaginaclientes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,10 +147,16 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     mmo2->setFont(mono);
     btnLimpar = new QPushButton(QStringLiteral("limpar"), pnlTrace);
     btnLimpar->setObjectName(QStringLiteral("btnLimpar"));
+    btnSalvarLog = new QPushButton(QStringLiteral("Salvar log…"), pnlTrace);
+    btnSalvarLog->setObjectName(QStringLiteral("btnSalvarLog"));
     auto* lTrace = new QHBoxLayout(pnlTrace);
     lTrace->setContentsMargins(8, 0, 8, 4);
     lTrace->addWidget(mmo2, 1);
-    lTrace->addWidget(btnLimpar, 0, Qt::AlignTop);
+    auto* lBotoesTrace = new QVBoxLayout;
+    lBotoesTrace->addWidget(btnLimpar);
+    lBotoesTrace->addWidget(btnSalvarLog);
+    lBotoesTrace->addStretch(1);
+    lTrace->addLayout(lBotoesTrace);
     pnlTrace->setFixedHeight(110);
     pnlTrace->setVisible(false);
 
@@ -174,7 +184,10 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     connect(btnLimpar, &QPushButton::clicked, mmo2, &QPlainTextEdit::clear);
     connect(fPaginaClientes, &TPaginaClientes::logoDuploClique, this, &TTFrmPrincipal::alternaTrace);
     if (fComunicacao)
-        connect(fComunicacao, &TTComunicacao::linhaTrace, mmo2, &QPlainTextEdit::appendPlainText);
+        connect(fComunicacao, &TTComunicacao::linhaTrace, mmo2, [this](const QString& linha) {
+            mmo2->appendPlainText(TTComunicacao::linhaDeLog(QDateTime::currentDateTime(), linha));
+        });
+    connect(btnSalvarLog, &QPushButton::clicked, this, &TTFrmPrincipal::salvarLog);
     connect(&fComp, &TTCompNoView::statusAlterado, this, [this](bool c, const QString& fw, const QString& hw) {
         atualizaBarraDeStatus(c ? QStringLiteral("T") : QStringLiteral("F"), fw, hw);
         // Disconnected, whichever way: the cabinet buttons of that central go.
@@ -257,6 +270,24 @@ bool TTFrmPrincipal::traceVisivel() const
     return pnlTrace->isVisible();
 }
 
+void TTFrmPrincipal::salvarLog()
+{
+    const QString sugerido = QStringLiteral("trafego_%1.txt")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const QString caminho = fDialogoSalvarLog
+                                ? fDialogoSalvarLog()
+                                : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar log"), sugerido,
+                                                               QStringLiteral("Texto (*.txt);;Todos os arquivos (*)"));
+    if (caminho.isEmpty())
+        return;
+    QFile f(caminho);
+    const QByteArray texto = (mmo2->toPlainText() + QLatin1Char('\n')).toUtf8();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || f.write(texto) != texto.size()) {
+        TNotificador::mensagem(QStringLiteral("Não foi possível salvar o log!\r") + f.errorString(), TIconeAviso::Erro);
+        return;
+    }
+}
+
 void TTFrmPrincipal::closeEvent(QCloseEvent* e)
 {
     if (actDesconectar->isEnabled()) {
@@ -275,11 +306,6 @@ void TTFrmPrincipal::sair()
     }
     close();
     QCoreApplication::quit();
-}
-
-TArmazemBastidores& TTFrmPrincipal::armazemBastidores()
-{
-    return fComp.armazemBastidores();
 }
 
 QGroupBox* TTFrmPrincipal::criaCaixaBastidor(const QString& nome, const QString& legenda, int tag)
@@ -363,5 +389,6 @@ void TTFrmPrincipal::destroiBotoesChamadaBastidores(const QString& strBast, int 
             delete gb;
         }
     }
-    fComp.armazemBastidores().zeraTodasAsListas();
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        j->bastidoresRemovidos();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
@@ -9,7 +10,6 @@ class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
-class TArmazemBastidores;
 class TBarraDeStatus;
 class TPaginaClientes;
 class TTCompNoView;
@@ -53,10 +53,13 @@ public:
     // Cabinet page: one "Bastidor N" box per '1' (the last character is cabinet 1).
     void configuraAbaBastidores(const QString& strBastidores);
     void destroiBotoesChamadaBastidores(const QString& strBast, int qtdeBast);
-    TArmazemBastidores& armazemBastidores();
 
     void alternaTrace();
     bool traceVisivel() const;
+    // "Salvar log…": the trace as shown, one line per packet, to a text file.
+    // The file dialog can be replaced (tests).
+    void salvarLog();
+    void setDialogoSalvarLog(std::function<QString()> f) { fDialogoSalvarLog = std::move(f); }
 
     TPaginaClientes* paginaClientes() const { return fPaginaClientes; }
     TBarraDeStatus* barraDeStatus() const { return stbPrincipal; }
@@ -71,6 +74,7 @@ public:
     // Users, groups and permission pages (3 to 6) and their header menu.
     TSegurancaPrincipal* fSeguranca = nullptr;
     QPushButton* btnLimpar;
+    QPushButton* btnSalvarLog;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -94,4 +98,5 @@ private:
     QString fStrBastidores;
     QMap<QString, QString> fStatus_;
     bool fCentralizada = false;
+    std::function<QString()> fDialogoSalvarLog;
 };

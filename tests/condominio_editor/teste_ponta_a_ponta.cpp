@@ -219,12 +219,13 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     QList<QByteArray> itens;
     img().getFormatedAddrAll(itens, ramais, troncos, editor()->slotsVinculo(), 0, "0011", false, true, true);
 
-    // Disconnecting removes the cabinet buttons.
+    // Disconnecting removes the cabinet buttons and what was kept per cabinet.
     QTest::mouseClick(janela().btnDesconectar, Qt::LeftButton);
     ASSERT_TRUE(espera([&] { return !comp().conectado(); }, 5000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(janela().findChild<QGroupBox*>(QStringLiteral("gbBastidor1")));
     EXPECT_FALSE(janela().findChild<QGroupBox*>(QStringLiteral("gbBastidor2")));
+    EXPECT_TRUE(TArmazemBastidores::instancia().retornaListaRamaisBastidor(0).isEmpty());
     ASSERT_TRUE(sim.parar());
 
     // Byte-exact per cabinet: the cabinet's own items on cabinet 0, the system ones everywhere.

@@ -3,12 +3,17 @@
 #include "link/ttcomunicacao.h"
 #include "ui/janelas/tbarradestatus.h"
 #include "ui/janelas/tbarradestatusutils.h"
+#include "ui/modelos/tjanelasmodelo.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <memory>
 
 namespace {
 
@@ -121,14 +126,25 @@ TEST_F(JanelaPrincipal, AbaDosBastidores)
     EXPECT_EQ(programacao[0][0].toInt(), 3);
     EXPECT_EQ(programacao[1][0].toInt(), 0);
 
-    fComp->armazemBastidores().setListaRamaisBastidores("201", "0", 3);
+    // The models' windows hear that the cabinets went away.
+    struct JanelasFalsas : IJanelasModelo {
+        std::shared_ptr<int> removidos;
+        explicit JanelasFalsas(std::shared_ptr<int> r) : removidos(std::move(r)) {}
+        TModelo modelo() const override { return tmCondominio; }
+        void abreEditor(const TContextoEditor&) override {}
+        void fechaEditor() override {}
+        QWidget* editor() const override { return nullptr; }
+        void bastidoresRemovidos() override { ++*removidos; }
+    };
+    auto removidos = std::make_shared<int>(0);
+    TRegistroJanelasModelo::registra(new JanelasFalsas(removidos));
     fJanela->destroiBotoesChamadaBastidores("0101", 2);
+    EXPECT_EQ(*removidos, 1);
     EXPECT_EQ(fJanela->findChild<QGroupBox*>("gbBastidor3"), nullptr);
     EXPECT_EQ(fJanela->findChild<QGroupBox*>("gbBastidor1"), nullptr);
     auto* modelo = fJanela->findChild<QGroupBox*>("gbBastidor");
     ASSERT_NE(modelo, nullptr);
     EXPECT_EQ(modelo->title(), "Bastidor");
-    EXPECT_TRUE(fComp->armazemBastidores().retornaListaRamaisBastidor(3).isEmpty());
 
     // Built again after being taken down.
     fJanela->configuraAbaBastidores("11");
@@ -150,7 +166,27 @@ TEST_F(JanelaPrincipal, MemoDeTrafegoAlternadoPeloLogo)
     EXPECT_TRUE(fJanela->btnLimpar->isVisible());
     EXPECT_TRUE(comunicacao.traceVisivel());
     emit comunicacao.linhaTrace("TX: [F0][02][61]");
-    EXPECT_EQ(fJanela->mmo2->toPlainText(), "TX: [F0][02][61]");
+    emit comunicacao.linhaTrace(QString::fromLatin1("RX: \xF0\x01\x62\n"));
+    // Each line carries its time to the millisecond; a raw block stays one line.
+    const QRegularExpression carimbo(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} "));
+    const QStringList linhas = fJanela->mmo2->toPlainText().split('\n');
+    ASSERT_EQ(linhas.size(), 2) << qPrintable(fJanela->mmo2->toPlainText());
+    EXPECT_TRUE(carimbo.match(linhas[0]).hasMatch()) << qPrintable(linhas[0]);
+    EXPECT_TRUE(linhas[0].endsWith(" TX: [F0][02][61]")) << qPrintable(linhas[0]);
+    EXPECT_TRUE(linhas[1].endsWith(QString::fromLatin1(" RX: \xF0.b."))) << qPrintable(linhas[1]);
+
+    // "Salvar log…" writes what the memo shows.
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("trafego.txt");
+    fJanela->setDialogoSalvarLog([&] { return arquivo; });
+    QTest::mouseClick(fJanela->btnSalvarLog, Qt::LeftButton);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), fJanela->mmo2->toPlainText() + "\n");
+    // Cancelled dialog: nothing written, nothing said.
+    fJanela->setDialogoSalvarLog([] { return QString(); });
+    QTest::mouseClick(fJanela->btnSalvarLog, Qt::LeftButton);
+
     QTest::mouseClick(fJanela->btnLimpar, Qt::LeftButton);
     EXPECT_EQ(fJanela->mmo2->toPlainText(), "");
 

@@ -84,6 +84,7 @@ public:
     QWidget* editor() const override { return TTFrmProgramacaoCondominio::instancia(); }
     bool monitorVisivel() const override { return fMonitor.visivel(); }
     void fechaMonitor() override { fMonitor.fecha(); }
+    void bastidoresRemovidos() override { TArmazemBastidores::instancia().zeraTodasAsListas(); }
 
     void atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw) override
     {

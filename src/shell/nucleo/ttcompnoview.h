@@ -2,7 +2,6 @@
 
 #include "link/portas.h"
 #include "register/tcliente.h"
-#include "condominio/tarmazembastidores.h"
 #include "shell/nucleo/ttabelamemoria.h"
 
 #include <QObject>
@@ -75,7 +74,6 @@ public:
     TControle* controle() const { return fControle.get(); }
 
     QString pastaDialogoSalvar() const { return fPastaDialogoSalvar; }
-    TArmazemBastidores& armazemBastidores() { return TArmazemBastidores::instancia(); }
     TTComunicacao* comunicacao() const { return fComunicacao; }
 
     QString fSenhaSistema;

@@ -46,6 +46,9 @@ public:
     virtual bool monitorVisivel() const { return false; }
     virtual void fechaMonitor() {}
     virtual void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw, const QString& versaoHw) {}
+    // The cabinet page of the central went away (disconnection): what was kept
+    // per cabinet belongs to that central only.
+    virtual void bastidoresRemovidos() {}
 };
 
 // The models' windows, registered once at start-up next to their core descriptors.
