@@ -191,6 +191,12 @@ void TControle::recebeDados(const QByteArray& dados)
         case 'm': fcomandos->respostaTerminal(payload); break;
         case 'r': fcomandos->respostaNumeracaoFisica(payload); break;
         case '{': fcomandos->respostaDataHora(payload); break;
+        case 'k':
+            // A refused log-off: the central holds no session any more (it has just
+            // restarted), so there is nothing left to end.
+            if (fComunicacao.comando() == 'u' && !fComunicacao.listaPendente().isEmpty())
+                fcomandos->respostaConfirmacao();
+            break;
         default: break;
         }
     }

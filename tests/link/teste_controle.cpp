@@ -144,6 +144,19 @@ TEST_F(Controle, ConectarDesconectar)
     EXPECT_EQ(chamadas, (QStringList{"conectar 255 7248", "finalizar"}));
 }
 
+// A central that has just restarted refuses the log-off: the session is over
+// anyway, so the log-off ends instead of being sent again and again.
+TEST_F(Controle, LogoffRecusadoTermina)
+{
+    for (const char letra : {'u', 'f'}) {
+        chamadas.clear();
+        com.carregaDadosEenvia(&controle, letra, {QByteArray()});
+        controle.recebeDados(pacote('k', "06"));
+        EXPECT_EQ(chamadas, letra == 'u' ? QStringList{"respostaConfirmacao"} : QStringList{}) << letra;
+        com.cancelaComunicacao();
+    }
+}
+
 // ---- failures ----
 
 const QString semComunicacao = QStringLiteral(
