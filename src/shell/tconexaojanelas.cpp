@@ -6,6 +6,7 @@
 #include "link/ttcomunicacao.h"
 #include "modelos/tregistromodelos.h"
 #include "ui/modelos/tjanelasmodelo.h"
+#include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/ttfrmavisoversaoimcompativel.h"
 #include "ui/janelas/ttfrmesperaparareconectar.h"
 #include "register/tcamadasregistro.h"
@@ -24,8 +25,10 @@ TConexaoJanelas::TConexaoJanelas(TTComunicacao* comunicacao, IRelogio* relogio, 
 {
     TPortas::define(static_cast<IPortaMonitor*>(this));
     tmrIniciaDownload->aoDisparar = [this] {
-        if (conectado() && controle())
+        if (conectado() && controle()) {
+            TOrigemImagem::leituraTotalIniciada();
             controle()->execute(tcLerTudo);
+        }
     };
     // chamaProgramacaoBast: the cabinet page's buttons and a central without further cabinets.
     connect(this, &TTCompNoView::programacaoBastidorSolicitada, this,
@@ -108,6 +111,13 @@ void TConexaoJanelas::actConectar()
     if (!controle())
         return;
     const TModeloCliente m = modeloDoCliente(c->fModelo);
+    // The new command set starts from a blank image: an editor still open from
+    // before would show it as if it were the central's. It opens again once the
+    // central answers and reads the whole programming, as on a first connection.
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        if (j->editor())
+            j->fechaEditor();
+    TOrigemImagem::novaConexao();
     controle()->createComandos(m.modelo);
     if (!controle()->Comandos()) {
         modeloNaoSuportado(c->fModelo);
@@ -249,6 +259,9 @@ void TConexaoJanelas::atualizaBarraDeStatus(const QString& c, const QString& fw,
     TTCompNoView::atualizaBarraDeStatus(c, fw, hw);
     for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
         j->atualizaBarraDeStatus(c, fw, hw);
+    // Connected: "Conectando..." is over (a multi-cabinet central has moved on to its cabinet page).
+    if (conectado() && mostrandoPaginaConectando())
+        mostraPaginaClientes();
 }
 
 void TConexaoJanelas::desconectar()

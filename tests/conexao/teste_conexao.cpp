@@ -11,6 +11,9 @@
 #include "register/tcamadasregistro.h"
 #include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/tbarradestatus.h"
+#include "ui/janelas/tjanelasprogresso.h"
+#include "ui/janelas/tjanelatransferencia.h"
+#include "ui/janelas/torigemimagem.h"
 #include "shell/tconexaojanelas.h"
 #include "shell/tinicializacao.h"
 #include "shell/tpaginaclientes.h"
@@ -20,6 +23,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,7 +62,7 @@ protected:
     void conectaPeloDialogo()
     {
         QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
-        ASSERT_NE(comp().dialogoTcp(), nullptr);
+        ASSERT_NE(comp().dialogoTcp(), nullptr) << janela().paginaClientes()->btnConectar->isEnabled() << janela().paginaClientes()->btnConectar->isVisible() << janela().paginaAtual();
         EXPECT_EQ(comp().dialogoTcp()->edtIP->text(), "127.0.0.1");
         EXPECT_EQ(comp().dialogoTcp()->edtPorta->text(), QString::number(sim.porta()));
         QTest::mouseClick(comp().dialogoTcp()->btnConectar, Qt::LeftButton);
@@ -112,6 +117,68 @@ TEST_F(Conexao, ConectaLeTudoMantemVivoEDesconecta)
     EXPECT_FALSE(comp().conectado());
     EXPECT_EQ(status(0), QStringLiteral("Desconectado"));
     EXPECT_FALSE(janela().btnDesconectar->isEnabled());
+}
+
+// Write packets ('f') the simulator received.
+int escritas(const QString& log)
+{
+    int n = 0;
+    for (const QByteArray& linha : leArquivo(log).split('\n'))
+        if (linha.startsWith("RX F0") && linha.split(' ').value(3) == "66")
+            ++n;
+    return n;
+}
+
+TJanelaTransferencia* janelaDownload()
+{
+    auto* p = dynamic_cast<TJanelasProgresso*>(&TPortas::progresso());
+    return p ? p->janela(TJanelaProgresso::Download) : nullptr;
+}
+
+// Reconnecting with the editor open must not leave it showing the blank image of
+// the new connection where "Enviar Tudo" would wipe the central.
+TEST_F(Conexao, ReconexaoLeTudoDeNovoENaoEnviaImagemQueNaoVeioDaCentral)
+{
+    inicia({"--fw", "132", "--hw", "002"});
+    conectaPeloDialogo();
+    ASSERT_TRUE(espera([] { return TPortas::progresso().aberta(TJanelaProgresso::Download); }));
+    ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Download); }, 30000));
+    QPointer<TTFrmProgramacaoPabx> primeiro = TTFrmProgramacaoPabx::instancia();
+
+    QTest::mouseClick(janela().btnDesconectar, Qt::LeftButton);
+    ASSERT_TRUE(espera([&] { return !comp().conectado(); }));
+    ASSERT_NE(TTFrmProgramacaoPabx::instancia(), nullptr) << "the editor stays open";
+    conectaPeloDialogo();
+
+    // The whole programming is read again; this read is cancelled half-way.
+    ASSERT_TRUE(espera([] { return janelaDownload() != nullptr; })) << notif.mensagens.join('|');
+    EXPECT_TRUE(primeiro.isNull()) << "the editor opens afresh for the new connection";
+    TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::instancia();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(comp().conectado());
+    EXPECT_NE(janela().paginaAtual(), TTFrmPrincipal::tbsConectando);
+    QTest::mouseClick(janelaDownload()->btnCancelar(), Qt::LeftButton);
+    ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Download); }));
+
+    // A part-read image is not the central's: neither button sends it.
+    for (auto acao : {TAcaoEditor::EnviarTudo, TAcaoEditor::EnviarPagina}) {
+        notif.mensagens.clear();
+        QTest::mouseClick(e->botao(acao), Qt::LeftButton);
+        EXPECT_EQ(notif.mensagens, QStringList{QString::fromUtf8(TOrigemImagem::msgImagemNaoCarregada)});
+    }
+    EXPECT_FALSE(TPortas::progresso().aberta(TJanelaProgresso::Upload));
+    EXPECT_EQ(escritas(log), 0);
+
+    // Once read whole, it may go back.
+    notif.mensagens.clear();
+    QTest::mouseClick(e->botao(TAcaoEditor::ReceberTudo), Qt::LeftButton);
+    ASSERT_TRUE(espera([] { return TPortas::progresso().aberta(TJanelaProgresso::Download); }));
+    ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Download); }, 30000));
+    EXPECT_EQ(TCpuPabx::getInstance()->E2Prom().getMatrizProg(),
+              aplicaItens(imagemCarimbada(), central, listaToda(false)));
+    QTest::mouseClick(e->botao(TAcaoEditor::EnviarTudo), Qt::LeftButton);
+    EXPECT_TRUE(espera([&] { return escritas(log) > 0; }, 5000)) << notif.mensagens.join('|');
+    EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
 }
 
 TEST_F(Conexao, SenhaErrada)

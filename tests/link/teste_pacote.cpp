@@ -134,7 +134,7 @@ TEST(Enquadrador, LixoPacotesJuntosECrcRuim)
 
 TEST(Enquadrador, PacoteComF0_00NosDadosCompleta)
 {
-    // The backward scan of the described serial receiver never completed this one.
+    // A serial receiver scanning backwards for the start byte never completed this one.
     const QByteArray p = TPacote::montarPacote('e', hex("00 10 F0 00"));
     TEnquadrador e;
     EXPECT_TRUE(e.alimentar(p.left(4)).isEmpty());

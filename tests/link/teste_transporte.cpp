@@ -94,10 +94,14 @@ TEST_F(TransporteTcp, PacotePartidoEmDuasLeiturasChegaInteiro)
     conecta();
     const QByteArray e = TPacote::montarPacote('e', hex("01 32 01 AA"));
     const QByteArray b = TPacote::montarPacote('b', {});
-    par->write(hex("55") + e.left(3));
+    // The trace shows each read as it arrives: the first half must have been read alone.
+    com.setTraceVisivel(true);
+    QSignalSpy leituras(&com, &TTComunicacao::linhaTrace);
+    const QByteArray metade = hex("55") + e.left(3);
+    par->write(metade);
     par->flush();
-    ASSERT_TRUE(espera([&] { return com.linkAberto() && par->bytesToWrite() == 0; }));
-    QTest::qWait(20); // let the first half arrive alone
+    ASSERT_TRUE(espera([&] { return leituras.size() >= 2; }));
+    EXPECT_EQ(leituras.at(1).at(0).toString(), QStringLiteral("RX: ") + TPacote::paraHexa(metade));
     EXPECT_TRUE(obs.blocos.isEmpty());
     par->write(e.mid(3) + b);
     ASSERT_TRUE(espera([&] { return !obs.blocos.isEmpty(); }));
@@ -199,10 +203,13 @@ TEST_F(TransporteSerial, AbrePeloCaminhoEnviaERecebe)
     com.enviar(v);
     EXPECT_EQ(le(v.size()), v);
 
-    // Split, with F0 00 inside the data: the described backward scan never finished it.
+    // Split, with F0 00 inside the data: a backward scan for the start byte never finished it.
     const QByteArray e = TPacote::montarPacote('e', hex("00 10 F0 00"));
+    com.setTraceVisivel(true);
+    QSignalSpy leituras(&com, &TTComunicacao::linhaTrace);
     escreve(e.left(4));
-    QTest::qWait(20);
+    ASSERT_TRUE(espera([&] { return leituras.size() >= 2; })) << "the first half was read alone";
+    EXPECT_EQ(leituras.at(1).at(0).toString(), QStringLiteral("RX: ") + TPacote::paraHexa(e.left(4)));
     EXPECT_TRUE(obs.blocos.isEmpty());
     escreve(e.mid(4) + hex("F0 01 62 D9"));
     ASSERT_TRUE(espera([&] { return obs.blocos.join().size() == e.size() + 4; }));

@@ -1,5 +1,7 @@
 #include "ambienteusuarios.h"
 
+#include "shell/tpaginaclientes.h"
+
 namespace {
 
 using PaginaUsuarios = AmbienteUsuarios;
@@ -28,6 +30,22 @@ TEST_F(PaginaUsuarios, CabecalhoLevaAsQuatroPaginas)
         EXPECT_TRUE(c.conteudo->isVisible());
         EXPECT_EQ(c.acao->text(), c.legenda);
     }
+}
+
+TEST_F(PaginaUsuarios, MenuVoltaAosClientesQuandoDesconectado)
+{
+    navega(s->actUsuario);
+    ASSERT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsUsuarios);
+    EXPECT_EQ(s->actVoltarClientes->text(), "Clientes");
+    navega(s->actVoltarClientes);
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsClientes);
+    EXPECT_TRUE(fJanela->paginaClientes()->isVisible());
+
+    // Connected, the client page is not left for another client.
+    fJanela->atualizaBarraDeStatus("T", "132", "002");
+    EXPECT_FALSE(s->actVoltarClientes->isEnabled());
+    fJanela->atualizaBarraDeStatus("F", "", "");
+    EXPECT_TRUE(s->actVoltarClientes->isEnabled());
 }
 
 TEST_F(PaginaUsuarios, ConfirmacaoDiferenteEhRecusadaEEsvaziaAsSenhas)

@@ -196,7 +196,7 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
         connect(a.grupo, &QRadioButton::clicked, this, [this, lado] { rdGrpRamalGrpAtendClick(lado); });
     }
 
-    fGbNoturno = grupo(c, "grpBoxModoNoturnoAuto", QStringLiteral("Periodo noturno automático"), QRect(10, 426, 370, 120));
+    fGbNoturno = grupo(c, "grpBoxModoNoturnoAuto", QStringLiteral("Período noturno automático"), QRect(10, 426, 370, 120));
     fNoturno = caixa(fGbNoturno, QStringLiteral("chkModoNoturnoAuto"), QStringLiteral("Ativar modo noturno automático"),
                      QRect(12, 24, 300, 22));
     connect(fNoturno, &QCheckBox::clicked, this, [this] { chkModoNoturnoAutoClick(); });
@@ -364,10 +364,10 @@ TPaginaRede::TPaginaRede(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx& 
         const char* prefixo;
         QList<QLineEdit*>* campos;
     };
-    const TLinha linhas[] = {{"IP:", "edtIP", &fIp}, {"Mascara:", "edtMas", &fMascara}, {"Gateway:", "edtGat", &fGateway}};
+    const TLinha linhas[] = {{"IP:", "edtIP", &fIp}, {"Máscara:", "edtMas", &fMascara}, {"Gateway:", "edtGat", &fGateway}};
     int y = 26;
     for (const TLinha& l : linhas) {
-        rotulo(fGbIpFixo, QLatin1String(l.legenda), QRect(12, y + 2, 70, 22));
+        rotulo(fGbIpFixo, QString::fromUtf8(l.legenda), QRect(12, y + 2, 70, 22));
         for (int i = 0; i < 4; ++i) {
             QLineEdit* e = campo(fGbIpFixo, QLatin1String(l.prefixo) + QString::number(i), 3,
                                  QRect(90 + i * 74, y, 56, 26));

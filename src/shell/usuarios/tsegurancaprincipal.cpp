@@ -74,6 +74,16 @@ TSegurancaPrincipal::TSegurancaPrincipal(TTFrmPrincipal& janela, TTCompNoView& c
     auto* menu = new QMenu(btnSeguranca);
     menu->setObjectName(QStringLiteral("mnuSeguranca"));
     menu->addActions({actUsuario, actGrupo, actPermissoesUsuario, actPermissoesGrupo});
+    // The way back to the client list (the header's "Clientes" button is hidden);
+    // while connected the client page is not to be left for another client.
+    menu->addSeparator();
+    actVoltarClientes = new QAction(QStringLiteral("Clientes"), &janela);
+    actVoltarClientes->setObjectName(QStringLiteral("actVoltarClientes"));
+    actVoltarClientes->setEnabled(!janela.actDesconectar->isEnabled());
+    connect(actVoltarClientes, &QAction::triggered, janela.actClientes, &QAction::trigger);
+    connect(janela.actDesconectar, &QAction::changed, actVoltarClientes,
+            [this, &janela] { actVoltarClientes->setEnabled(!janela.actDesconectar->isEnabled()); });
+    menu->addAction(actVoltarClientes);
     btnSeguranca->setMenu(menu);
     auto* cabecalho = janela.findChild<QWidget*>(QStringLiteral("pnlCabecalho"));
     auto* lCab = cabecalho ? qobject_cast<QBoxLayout*>(cabecalho->layout()) : nullptr;

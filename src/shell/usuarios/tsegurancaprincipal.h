@@ -35,6 +35,8 @@ public:
     QAction* actGrupo;
     QAction* actPermissoesUsuario;
     QAction* actPermissoesGrupo;
+    // "Clientes": back to the client page while disconnected.
+    QAction* actVoltarClientes;
     QPushButton* btnSeguranca;
 
 private:

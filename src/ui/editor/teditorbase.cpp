@@ -7,6 +7,7 @@
 #include "link/trelogio.h"
 #include "ui/editor/ticoneseditor.h"
 #include "ui/janelas/tbalaoaviso.h"
+#include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/tbarradestatus.h"
 
 #include <QCloseEvent>
@@ -272,6 +273,7 @@ bool TEditorBase::abrirProgramacao()
     switch (TArquivoProgramacao::abre(formatoArquivo(), caminho, versaoExigidaDoArquivo(), &imagem, &erro)) {
     case TArquivoProgramacao::TResultado::Ok:
         aplicaImagemAberta(imagem);
+        TOrigemImagem::arquivoAberto();
         atualizaTodosCamposProgramacao();
         return true;
     case TArquivoProgramacao::TResultado::ErroLeitura:
@@ -308,6 +310,11 @@ void TEditorBase::executaAcao(TAcaoEditor acao)
         return;
     if (!versaoCompativel(true))
         return;
+    // Only an image read from this connection or opened from a file may overwrite the central's.
+    if ((acao == TAcaoEditor::EnviarPagina || acao == TAcaoEditor::EnviarTudo) && !TOrigemImagem::permiteEnvio())
+        return;
+    if (acao == TAcaoEditor::ReceberTudo)
+        TOrigemImagem::leituraTotalIniciada();
     static constexpr TCommand comandos[] = {tcLerPagina, tcGravarPagina, tcLerTudo, tcGravarTudo, tcAbrirCti};
     fControle->execute(comandos[int(acao)]);
 }
