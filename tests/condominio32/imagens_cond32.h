@@ -75,3 +75,15 @@ inline QByteArray aplicaItens(QByteArray destino, const QByteArray& origem, cons
 }
 
 } // namespace Imagens32
+
+namespace TConversoesCond32Teste {
+// A flexible number as the image keeps it: packed digits, right-aligned (101 -> 00 01 01).
+inline QByteArray flex(int n)
+{
+    QByteArray b(3, 0);
+    const QString t = QString::number(n).rightJustified(6, QLatin1Char('0'));
+    for (int i = 0; i < 3; ++i)
+        b[i] = char((t.at(2 * i).digitValue() << 4) | t.at(2 * i + 1).digitValue());
+    return b;
+}
+} // namespace TConversoesCond32Teste
