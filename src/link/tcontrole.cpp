@@ -10,7 +10,7 @@
 namespace {
 
 const QString msgSemComunicacao = QStringLiteral(
-    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo esta "
+    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo está "
     "conectado corretamente.");
 const QString msgErroRecebimento =
     QStringLiteral("Erro no recebimento dos dados da central!\rTente receber novamente!");

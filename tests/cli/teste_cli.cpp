@@ -88,7 +88,7 @@ TEST_F(Cli, RecusasECentralMuda)
     r = rodaCli(QStringList{"identificar"} + conexao(sim.porta()));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Não foi possível estabelecer a comunicação!\nVerifique as "
-                                                "configurações e se o cabo esta conectado corretamente."));
+                                                "configurações e se o cabo está conectado corretamente."));
 }
 
 TEST_F(Cli, MonitorMostraOsEventosELigaDesligaOFluxo)

@@ -32,7 +32,7 @@
 namespace {
 
 const QString semComunicacao = QStringLiteral(
-    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo esta conectado corretamente.");
+    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo está conectado corretamente.");
 
 class Conexao : public ::testing::Test
 {

@@ -160,7 +160,7 @@ TEST_F(Controle, LogoffRecusadoTermina)
 // ---- failures ----
 
 const QString semComunicacao = QStringLiteral(
-    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo esta conectado corretamente.");
+    "Não foi possível estabelecer a comunicação!\rVerifique as configurações e se o cabo está conectado corretamente.");
 
 TEST_F(Controle, FalhaDoLoginPorCodigo)
 {

@@ -224,7 +224,7 @@ TEST_F(EditorPabx, MenuComItensSeparadoresETags)
                            "Chefe/secretária", "Categoria", "Desvio", "Tempo de flash", "Despertador", "Grupo",
                            "Hotline", "Agenda particular", "|", "Ativar cadeado eletrônico", "Ativar voice mail",
                            "Ativar intercalação", "Ativar rota especial", "Ativar rota executiva",
-                           "Ativar não pertube", "Ativar captura de chamada", "Ativar difusão de mensagens"}));
+                           "Ativar não perturbe", "Ativar captura de chamada", "Ativar difusão de mensagens"}));
     const QStringList tronco = textosDoMenu(editor->menuTronco());
     EXPECT_EQ(tronco.size(), 13);
     EXPECT_EQ(tronco.at(7), "Ativar atendimento\nautomático");
@@ -337,7 +337,7 @@ TEST_F(EditorPabx, AvisosParaOConjuntoDeComandos)
     EXPECT_TRUE(editor->naoConfirmouEnvioDoDados());
     EXPECT_FALSE(editor->naoConfirmouEnvioDoDados());
     EXPECT_EQ(notificador.perguntas.first(),
-              "Alterando essas configurações o sistema irá resetar automaticamente e ficara inoperante até a "
+              "Alterando essas configurações o sistema irá resetar automaticamente e ficará inoperante até a "
               "sua reconexão.\rTem certeza que deseja enviar?");
 }
 

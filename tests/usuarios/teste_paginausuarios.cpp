@@ -71,7 +71,7 @@ TEST_F(PaginaUsuarios, ConfirmacaoDiferenteEhRecusadaEEsvaziaAsSenhas)
     ASSERT_NE(balao, nullptr);
     EXPECT_EQ(balao->alvo(), u->edtSenhaUsuario);
     EXPECT_EQ(balao->titulo(), "Aviso do sistema");
-    EXPECT_EQ(balao->texto(), QStringLiteral("Confirmaçao de senha incorreta!"));
+    EXPECT_EQ(balao->texto(), QStringLiteral("Confirmação de senha incorreta!"));
     EXPECT_EQ(balao->duracao(), 5000);
     EXPECT_EQ(u->edtSenhaUsuario->text(), "");
     EXPECT_EQ(u->edtConfirmaSenha->text(), "");

@@ -398,7 +398,7 @@ bool TTFrmProgramacaoPabx::naoConfirmouEnvioDoDados()
     if (auto* rede = qobject_cast<TPaginaRede*>(pagina(2, 2)); rede && !rede->dadosValidos())
         return true;
     return !TNotificador::pergunta(
-        QStringLiteral("Alterando essas configurações o sistema irá resetar automaticamente e ficara "
+        QStringLiteral("Alterando essas configurações o sistema irá resetar automaticamente e ficará "
                        "inoperante até a sua reconexão.\rTem certeza que deseja enviar?"));
 }
 

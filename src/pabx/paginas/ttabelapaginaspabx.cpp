@@ -80,7 +80,7 @@ constexpr std::array<TItemMenuPabx, 20> itensRamal = {{
     {"Ativar intercalação", 13, "mnuIntercalacao"},
     {"Ativar rota especial", 20, "mnuRotaEspecial"},
     {"Ativar rota executiva", 14, "mnuRotaExecutiva"},
-    {"Ativar não pertube", 15, "mnuNaoPerturbe"},
+    {"Ativar não perturbe", 15, "mnuNaoPerturbe"},
     {"Ativar captura de chamada", 16, "mnuCapturaChamada"},
     {"Ativar difusão de mensagens", 17, "mnuDifusaoMsg"},
 }};

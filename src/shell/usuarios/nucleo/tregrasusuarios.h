@@ -9,7 +9,7 @@ class TRegrasUsuarios
 {
 public:
     static constexpr const char* avisoCampo = "Este campo deve ser preenchido!";
-    static constexpr const char* avisoConfirmacao = "Confirmaçao de senha incorreta!";
+    static constexpr const char* avisoConfirmacao = "Confirmação de senha incorreta!";
 
     enum class TCampo { Nenhum, Nome, Senha };
     struct TValidacao
