@@ -67,3 +67,41 @@ QString TComparacao::linhaTexto(const TDiferenca& d)
 {
     return QStringList{d.pagina, d.linha, d.parametro, d.central, d.arquivo}.join(QStringLiteral(" | "));
 }
+
+QByteArray TComparacao::aplica(const QByteArray& destino, const QByteArray& origem,
+                               const QList<TDiferenca>& diferencas)
+{
+    QByteArray r = destino;
+    for (const TDiferenca& d : diferencas) {
+        // Only the bytes both images hold: a shorter image never grows nor takes a part.
+        if (d.endereco < 0 || d.largura <= 0 || d.endereco + d.largura > r.size()
+            || d.endereco + d.largura > origem.size())
+            continue;
+        r.replace(d.endereco, d.largura, origem.mid(d.endereco, d.largura));
+    }
+    return r;
+}
+
+QList<QByteArray> TComparacao::itensDeEnvio(const QList<TDiferenca>& diferencas, const QList<TCampoComparavel>& campos)
+{
+    QList<QByteArray> itens;
+    for (const TDiferenca& d : diferencas)
+        itens += d.itens;
+    const bool finalizador = std::any_of(campos.cbegin(), campos.cend(), [](const TCampoComparavel& c) {
+        return c.finalizador;
+    });
+    if (finalizador && !itens.isEmpty())
+        itens << TFormatoItem::finalizador();
+    return itens;
+}
+
+bool TComparacao::contem(const TDiferenca& d, const QString& filtro)
+{
+    const QString f = filtro.trimmed();
+    if (f.isEmpty())
+        return true;
+    for (const QString* s : {&d.pagina, &d.linha, &d.parametro, &d.central, &d.arquivo})
+        if (s->contains(f, Qt::CaseInsensitive))
+            return true;
+    return false;
+}

@@ -36,4 +36,17 @@ QList<QByteArray> itensDoCampo(const TCampoComparavel& campo, const QByteArray& 
 // `página | linha | parâmetro | central | arquivo`.
 QString linhaTexto(const TDiferenca& d);
 
+// `destino` with the bytes of the given fields taken from `origem`: what the
+// central holds after the fields were sent (destino = central, origem = file),
+// or the editor after it took the central's values (the other way round).
+QByteArray aplica(const QByteArray& destino, const QByteArray& origem, const QList<TDiferenca>& diferencas);
+
+// The write list of the given differences, ended by the finalizer item when
+// the model's write lists end with it.
+QList<QByteArray> itensDeEnvio(const QList<TDiferenca>& diferencas, const QList<TCampoComparavel>& campos);
+
+// Whether any of page, row, parameter or either value holds `filtro`
+// (case and accents as typed; an empty filter holds everything).
+bool contem(const TDiferenca& d, const QString& filtro);
+
 } // namespace TComparacao

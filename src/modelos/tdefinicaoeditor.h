@@ -14,6 +14,10 @@ struct TItemMenuEditor
     const char* nome;
 };
 
+// The tag of "Comparar com a central" in a model's "Arquivo" menu: the shared
+// editor runs it (beyond every model's page tags).
+inline constexpr int tagCompararComCentral = 1000;
+
 struct TMenuEditor
 {
     const char* texto;

@@ -770,18 +770,10 @@ void TCliRozavorovir::diferencasConcluidas(char comando)
                                  "Para trocá-la na central, confirme com --nova-senha e a senha do arquivo."));
             return;
         }
-        bool finalizador = false;
-        for (const TCampoComparavel& c : campos)
-            finalizador = finalizador || c.finalizador;
-        QList<QByteArray> itens;
-        for (const TDiferenca& d : fDiferencas) {
+        for (const TDiferenca& d : fDiferencas)
             escreve(stdout, TComparacao::linhaTexto(d) + QLatin1Char('\n'));
-            itens += d.itens;
-        }
-        if (finalizador)
-            itens << TFormatoItem::finalizador();
         fFaseDif = TFaseDiferencas::Enviando;
-        fControle->Comandos()->enviaItens('f', itens);
+        fControle->Comandos()->enviaItens('f', TComparacao::itensDeEnvio(fDiferencas, campos));
     } else if (fFaseDif == TFaseDiferencas::Enviando && comando == 'f') {
         // Read back into what the central held before, so that only the
         // answers can make a field equal to the file.

@@ -18,6 +18,7 @@ constexpr TItemMenuEditor itensSistema[] = {
 constexpr TItemMenuEditor itensArquivo[] = {
     {"Salvar", tagSalvar, "mnuSalvar"},
     {"Abrir", tagAbrir, "mnuAbrir"},
+    {"Comparar com a central", tagCompararComCentral, "mnuCompararComCentral"},
 };
 constexpr TMenuEditor menus[] = {
     {"Ramal", "Configurações de ramais", "mnuRamal", itensRamal},

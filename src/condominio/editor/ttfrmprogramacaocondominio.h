@@ -136,6 +136,7 @@ protected:
     QString versaoExigidaDoArquivo() const override;
     void aplicaImagemAberta(const QByteArray& imagem) override;
     void aoMudarConexao(bool conectado) override;
+    int bastidorComparado() const override { return bastidor(); }
     void FormShow() override;
     void aoFechar() override;
     void closeEvent(QCloseEvent* e) override;

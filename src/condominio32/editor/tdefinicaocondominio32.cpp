@@ -13,6 +13,7 @@ constexpr TItemMenuEditor itensSistema[] = {{"Geral", 5, "mnuGeral"}};
 constexpr TItemMenuEditor itensArquivo[] = {
     {"Salvar", tagSalvar, "mnuSalvar"},
     {"Abrir", tagAbrir, "mnuAbrir"},
+    {"Comparar com a central", tagCompararComCentral, "mnuCompararComCentral"},
 };
 constexpr TMenuEditor menus[] = {
     {"Ramal", "Configurações de ramais", "mnuRamal", itensRamal},

@@ -109,6 +109,7 @@ protected:
     void FormShow() override;
     void aoFechar() override;
     void aoClicarTerminal() override;
+    QString confereEnvioSelecionado() override;
 
 private:
     void criaPaginasPabx();

@@ -114,9 +114,10 @@ constexpr std::array<TItemMenuPabx, 11> itensSistema = {{
     {"Configurações de rede e Resets", 38, "mnuRede"},
 }};
 
-constexpr std::array<TItemMenuPabx, 2> itensArquivo = {{
+constexpr std::array<TItemMenuPabx, 3> itensArquivo = {{
     {"Salvar", TTabelaPaginasPabx::tagSalvar, "mnuSalvar"},
     {"Abrir", TTabelaPaginasPabx::tagAbrir, "mnuAbrir"},
+    {"Comparar com a central", tagCompararComCentral, "mnuCompararComCentral"},
 }};
 
 constexpr std::array<TMenuPabx, 4> menusPabx = {{

@@ -5,7 +5,11 @@
 #include "link/tcontrole.h"
 #include "link/tnotificador.h"
 #include "link/trelogio.h"
+#include "comparacao/tcomparacao.h"
+#include "modelos/tregistromodelos.h"
+#include "ui/comparacao/tjanelacomparacao.h"
 #include "ui/editor/ticoneseditor.h"
+#include "ui/modelos/tjanelasmodelo.h"
 #include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/tbarradestatus.h"
@@ -17,9 +21,78 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWidgetAction>
+
+// A comparison from the read of the central's image to the closing of the
+// window. During its transfers it answers the progress windows instead of the
+// editor, so neither the end of the read nor of the send runs what the model
+// does after a whole read or write (refreshing every page, keeping the image as
+// the cabinet's copy).
+class TEditorBase::TComparacaoEmCurso : public IEditorAoFecharTransferencia
+{
+public:
+    enum class TFase { Lendo, Aberta, Enviando };
+
+    TComparacaoEmCurso(TEditorBase& editor, const TDescritorModelo& modelo, int bastidor)
+        : fEditor(editor), fModelo(modelo), fBastidor(bastidor)
+    {
+    }
+    ~TComparacaoEmCurso() override
+    {
+        // The editor closing mid-read: its image is put back all the same.
+        if (fFase == TFase::Lendo)
+            fModelo.defineImagem(fBastidor, fCopia);
+        devolveTransferencias();
+        delete fJanela.data();
+    }
+
+    void aoFecharDownload(bool falhou, bool cancelou) override
+    {
+        if (fFase == TFase::Lendo)
+            fEditor.leituraParaComparacaoConcluida(falhou, cancelou);
+    }
+    void aoFecharUpload(bool falhou, bool cancelou) override
+    {
+        if (fFase == TFase::Enviando)
+            fEditor.envioSelecionadoConcluido(falhou, cancelou);
+    }
+
+    void assumeTransferencias()
+    {
+        IEditorAoFecharTransferencia::remove(&fEditor);
+        IEditorAoFecharTransferencia::registra(this);
+    }
+    void devolveTransferencias()
+    {
+        if (!IEditorAoFecharTransferencia::registrado(this))
+            return;
+        IEditorAoFecharTransferencia::remove(this);
+        IEditorAoFecharTransferencia::registra(&fEditor);
+    }
+    QList<TDiferenca> escolhidas(const QList<int>& indices) const
+    {
+        QList<TDiferenca> l;
+        for (int i : indices)
+            if (i >= 0 && i < fDiferencas.size())
+                l << fDiferencas.at(i);
+        return l;
+    }
+    QByteArray imagemEditor() const { return fModelo.imagem(fBastidor); }
+
+    TEditorBase& fEditor;
+    const TDescritorModelo& fModelo;
+    const int fBastidor;
+    TFase fFase = TFase::Lendo;
+    QByteArray fCopia;   // the editor's image while the central's is read
+    QByteArray fCentral; // what the central holds, as far as this console knows
+    QList<TCampoComparavel> fCampos;
+    QList<TDiferenca> fDiferencas;
+    QList<TDiferenca> fEnviadas;
+    QPointer<TJanelaComparacao> fJanela;
+};
 
 TEditorBase::TEditorBase(const TDefinicaoEditor& definicao, QWidget* parent, IRelogio* relogio)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
@@ -45,6 +118,7 @@ TEditorBase::TEditorBase(const TDefinicaoEditor& definicao, QWidget* parent, IRe
 
 TEditorBase::~TEditorBase()
 {
+    fComparacao.reset(); // before leaving the transfer windows: it hands them back to this editor
     IEditorAoFecharTransferencia::remove(this);
     delete TBalaoAviso::atual();
 }
@@ -80,6 +154,8 @@ void TEditorBase::criaMenu()
                 continue;
             }
             a->setProperty("tag", i.tag);
+            if (i.tag == tagCompararComCentral)
+                a->setEnabled(false); // until connected
             fAcoesMenu.insert(i.tag, a);
             const int tag = i.tag;
             connect(a, &QAction::triggered, this, [this, tag] { MegaMenuMenuSubItemClick(tag); });
@@ -191,7 +267,7 @@ QWidget* TEditorBase::paginaWidget(int principal, int sub) const
     return c ? c->widget(sub) : nullptr;
 }
 
-int TEditorBase::paginaPrincipal() const { return fPageControlPortas->currentIndex(); }
+int TEditorBase::paginaPrincipal() const { return fLendoParaComparar ? -1 : fPageControlPortas->currentIndex(); }
 
 int TEditorBase::subPagina() const
 {
@@ -209,6 +285,10 @@ void TEditorBase::mostraPagina(int principal, int sub)
 
 void TEditorBase::MegaMenuMenuSubItemClick(int tag)
 {
+    if (tag == tagCompararComCentral) {
+        compararComCentral();
+        return;
+    }
     if (!versaoCompativel(true))
         return;
     if (tag == fDefinicao.tagSalvar) {
@@ -330,6 +410,10 @@ void TEditorBase::atualizaBarraDeStatus(const QString& conectado, const QString&
     for (auto a : {TAcaoEditor::ReceberPagina, TAcaoEditor::EnviarPagina, TAcaoEditor::ReceberTudo,
                    TAcaoEditor::EnviarTudo, TAcaoEditor::CTI})
         fBotoes[int(a)]->setEnabled(c);
+    if (QAction* comparar = fAcoesMenu.value(tagCompararComCentral))
+        comparar->setEnabled(c);
+    if (fComparacao && fComparacao->fJanela)
+        fComparacao->fJanela->setConectado(c);
     aoMudarConexao(c);
 }
 
@@ -364,4 +448,159 @@ bool TEditorBase::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return QWidget::eventFilter(o, e);
+}
+
+// ---- comparing with the central -----------------------------------------------------------
+
+const TDescritorModelo* TEditorBase::descritorDoEditor() const
+{
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        if (j->editor() == this)
+            return TRegistroModelos::porModelo(j->modelo());
+    return nullptr;
+}
+
+TJanelaComparacao* TEditorBase::janelaComparacao() const { return fComparacao ? fComparacao->fJanela : nullptr; }
+
+QString TEditorBase::confereEnvioSelecionado()
+{
+    const TDescritorModelo* d = descritorDoEditor();
+    return d && d->confereGravacao ? d->confereGravacao() : QString();
+}
+
+void TEditorBase::compararComCentral()
+{
+    if (fComparacao) {
+        if (fComparacao->fJanela)
+            fComparacao->fJanela->raise();
+        return;
+    }
+    if (!conectado() || !fControle || !fControle->Comandos())
+        return;
+    if (!versaoCompativel(true))
+        return;
+    const TDescritorModelo* d = descritorDoEditor();
+    if (!d || !d->camposComparaveis || !d->imagem || !d->defineImagem) {
+        TNotificador::mensagem(QStringLiteral("A comparação com a central não está disponível para este modelo."));
+        return;
+    }
+    // What the page shown holds is part of the editor's image.
+    antesDeSalvar();
+    fComparacao = std::make_unique<TComparacaoEmCurso>(*this, *d, bastidorComparado());
+    fComparacao->fCopia = fComparacao->imagemEditor();
+    fComparacao->assumeTransferencias();
+    fLendoParaComparar = true;
+    fControle->execute(tcLerTudo);
+    if (!TPortas::progresso().aberta(TJanelaProgresso::Download)) {
+        // Nothing was asked of the central: nothing to wait for.
+        fLendoParaComparar = false;
+        encerraComparacao();
+    }
+}
+
+void TEditorBase::leituraParaComparacaoConcluida(bool falhou, bool cancelou)
+{
+    TComparacaoEmCurso& s = *fComparacao;
+    fLendoParaComparar = false;
+    s.fCentral = s.imagemEditor();
+    s.fModelo.defineImagem(s.fBastidor, s.fCopia);
+    s.fFase = TComparacaoEmCurso::TFase::Aberta;
+    s.devolveTransferencias();
+    if (falhou || cancelou || !conectado()) {
+        // The link has told what failed; a cancel needs no word.
+        encerraComparacao();
+        return;
+    }
+    s.fCampos = s.fModelo.camposComparaveis(s.fBastidor);
+    s.fJanela = new TJanelaComparacao(this);
+    connect(s.fJanela, &TJanelaComparacao::enviarSolicitado, this, &TEditorBase::enviaSelecionados);
+    connect(s.fJanela, &TJanelaComparacao::receberSolicitado, this, &TEditorBase::recebeSelecionados);
+    connect(s.fJanela, &TJanelaComparacao::fechada, this, [this] {
+        // Not from inside the window's own close.
+        QMetaObject::invokeMethod(this, [this] { encerraComparacao(); }, Qt::QueuedConnection);
+    });
+    s.fJanela->setConectado(conectado());
+    mostraDiferencas();
+    s.fJanela->show();
+    s.fJanela->raise();
+}
+
+void TEditorBase::mostraDiferencas()
+{
+    TComparacaoEmCurso& s = *fComparacao;
+    s.fDiferencas = TComparacao::compara(s.fCampos, s.fCentral, s.imagemEditor());
+    if (s.fJanela)
+        s.fJanela->defineDiferencas(s.fDiferencas);
+}
+
+void TEditorBase::enviaSelecionados(const QList<int>& indices)
+{
+    if (!fComparacao || fComparacao->fFase != TComparacaoEmCurso::TFase::Aberta)
+        return;
+    TComparacaoEmCurso& s = *fComparacao;
+    if (!conectado() || !fControle || !fControle->Comandos()) {
+        TNotificador::mensagem(QStringLiteral("Não há conexão com a central: nada foi enviado."));
+        return;
+    }
+    // Only an image read from this connection or opened from a file may overwrite the central's.
+    if (!TOrigemImagem::permiteEnvio())
+        return;
+    const QList<TDiferenca> escolhidas = s.escolhidas(indices);
+    if (escolhidas.isEmpty())
+        return;
+    // The checks of a whole write, on what the central would hold afterwards:
+    // two numbers that only the unchosen fields keep apart would clash there.
+    const QByteArray editor = s.imagemEditor();
+    s.fModelo.defineImagem(s.fBastidor, TComparacao::aplica(s.fCentral, editor, escolhidas));
+    const QString problema = confereEnvioSelecionado();
+    s.fModelo.defineImagem(s.fBastidor, editor);
+    if (!problema.isEmpty()) {
+        TNotificador::mensagem(QStringLiteral("Os parâmetros selecionados não foram enviados:\r") + problema);
+        return;
+    }
+    s.fEnviadas = escolhidas;
+    s.fFase = TComparacaoEmCurso::TFase::Enviando;
+    s.assumeTransferencias();
+    fControle->Comandos()->enviaItens('f', TComparacao::itensDeEnvio(escolhidas, s.fCampos));
+    if (!TPortas::progresso().aberta(TJanelaProgresso::Upload)) {
+        s.devolveTransferencias();
+        s.fFase = TComparacaoEmCurso::TFase::Aberta;
+    }
+}
+
+void TEditorBase::envioSelecionadoConcluido(bool falhou, bool cancelou)
+{
+    TComparacaoEmCurso& s = *fComparacao;
+    s.devolveTransferencias();
+    s.fFase = TComparacaoEmCurso::TFase::Aberta;
+    // Confirmed to the last item: the central holds them now. Otherwise what it
+    // took is unknown and the rows stay (sending them again writes the same).
+    if (!falhou && !cancelou)
+        s.fCentral = TComparacao::aplica(s.fCentral, s.imagemEditor(), s.fEnviadas);
+    s.fEnviadas.clear();
+    if (!s.fJanela || !s.fJanela->isVisible()) {
+        encerraComparacao();
+        return;
+    }
+    mostraDiferencas();
+}
+
+void TEditorBase::recebeSelecionados(const QList<int>& indices)
+{
+    if (!fComparacao || fComparacao->fFase != TComparacaoEmCurso::TFase::Aberta)
+        return;
+    TComparacaoEmCurso& s = *fComparacao;
+    const QList<TDiferenca> escolhidas = s.escolhidas(indices);
+    if (escolhidas.isEmpty())
+        return;
+    s.fModelo.defineImagem(s.fBastidor, TComparacao::aplica(s.imagemEditor(), s.fCentral, escolhidas));
+    atualizaTodosCamposProgramacao();
+    mostraDiferencas();
+}
+
+void TEditorBase::encerraComparacao()
+{
+    if (!fComparacao || fComparacao->fFase == TComparacaoEmCurso::TFase::Enviando)
+        return;
+    fComparacao.reset();
 }

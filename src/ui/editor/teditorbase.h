@@ -21,6 +21,8 @@ class QStackedWidget;
 class QToolButton;
 class TBarraDeStatus;
 class TControle;
+class TJanelaComparacao;
+struct TDescritorModelo;
 
 // The tool buttons of an editor and the shell commands they run.
 enum class TAcaoEditor { ReceberPagina, EnviarPagina, ReceberTudo, EnviarTudo, CTI, Conectar };
@@ -63,6 +65,7 @@ public:
     void setAoFechar(std::function<void()> f) { fAoFechar = std::move(f); }
 
     // ---- pages -----------------------------------------------------------------
+    // The page shown; -1 while the central is read for a comparison.
     int paginaPrincipal() const;
     int subPagina() const;
     QStackedWidget* controlePaginas(int principal) const;
@@ -74,6 +77,13 @@ public:
     void salvarProgramacao();
     // False when the file was refused (the caller shows the message).
     bool abrirProgramacao();
+
+    // ---- comparing with the central ---------------------------------------------
+    // "Comparar com a central": reads the central's whole programming into an
+    // image of its own (the editor's image stays as it is, whatever the read's
+    // end) and lists the differences; the chosen ones are sent or taken.
+    void compararComCentral();
+    TJanelaComparacao* janelaComparacao() const;
 
     // ---- status ------------------------------------------------------------------
     void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw, const QString& versaoHw);
@@ -140,8 +150,23 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // The terminal picture was clicked.
     virtual void aoClicarTerminal() {}
+    // The cabinet whose programming the editor shows (models with cabinets).
+    virtual int bastidorComparado() const { return 0; }
+    // The checks of "Enviar Tudo" on the image the central would hold after the
+    // chosen fields were sent (it is the model's image while this runs): empty
+    // when it may be sent, else the message. Default: the model's image checks.
+    virtual QString confereEnvioSelecionado();
 
 private:
+    class TComparacaoEmCurso;
+    const TDescritorModelo* descritorDoEditor() const;
+    void leituraParaComparacaoConcluida(bool falhou, bool cancelou);
+    void enviaSelecionados(const QList<int>& indices);
+    void envioSelecionadoConcluido(bool falhou, bool cancelou);
+    void recebeSelecionados(const QList<int>& indices);
+    void mostraDiferencas();
+    void encerraComparacao();
+
     void criaMenu();
     void criaBotoes();
     void criaPaginas();
@@ -165,4 +190,8 @@ private:
     QMap<QString, QString> fStatus;
     bool fMostrada = false;
     bool fFechando = false;
+    std::unique_ptr<TComparacaoEmCurso> fComparacao;
+    // While the central's image is read for a comparison no page is current,
+    // so the model's read answers refresh no page from it.
+    bool fLendoParaComparar = false;
 };
