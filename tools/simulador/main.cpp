@@ -45,7 +45,13 @@ bool instalarSinais(QCoreApplication& app)
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
     ::signal(SIGPIPE, SIG_IGN);
-    return true;
+    // A parent that takes its own termination signals with sigwait() (the console,
+    // and the tests that start it) hands its blocked mask down through exec.
+    sigset_t desbloquear;
+    sigemptyset(&desbloquear);
+    sigaddset(&desbloquear, SIGTERM);
+    sigaddset(&desbloquear, SIGINT);
+    return ::sigprocmask(SIG_UNBLOCK, &desbloquear, nullptr) == 0;
 }
 
 void anunciar(const QString& linha)
