@@ -1,5 +1,7 @@
 #include "pabx/paginas/tnumeracaopabx.h"
 
+#include "imagem/tnumeroflexivel.h"
+
 QString TNumeracaoPabx::retornaNumFlexivel(const QString& dado)
 {
     const qsizetype i = dado.indexOf(QLatin1Char('-'));
@@ -33,12 +35,7 @@ QString TNumeracaoPabx::retornaNumFlexivelCorrespondente(const QStringList& list
 
 QString TNumeracaoPabx::suprimeZerosEsquerda(const QString& texto)
 {
-    qsizetype i = 0;
-    while (i < texto.size() && texto.at(i) == QLatin1Char('0'))
-        ++i;
-    if (i == texto.size())
-        return texto.isEmpty() ? QString() : QStringLiteral("0");
-    return texto.mid(i);
+    return TNumeroFlexivel::suprimeZerosEsquerda(texto, false);
 }
 
 QString TNumeracaoPabx::bytesParaDigitos(const QByteArray& dados)

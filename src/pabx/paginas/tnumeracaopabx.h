@@ -17,7 +17,7 @@ public:
     static int retornaNumFisicoCorrespondente(const QStringList& lista, const QString& texto);
     // Flexible part of the first entry whose physical part is `fisico`; empty when none.
     static QString retornaNumFlexivelCorrespondente(const QStringList& lista, int fisico);
-    // Leading "0"s removed; a text of zeros only becomes "0", an empty one stays empty.
+    // TNumeroFlexivel's, as typed (not loading): "0201" -> "201", "0000" -> "0".
     static QString suprimeZerosEsquerda(const QString& texto);
     // Every byte but FF as its decimal value, concatenated: 00 02 00 01 -> "0201".
     static QString bytesParaDigitos(const QByteArray& dados);
