@@ -229,7 +229,8 @@ TEST_F(EditorPabx, MenuComItensSeparadoresETags)
     EXPECT_EQ(tronco.size(), 13);
     EXPECT_EQ(tronco.at(7), "Ativar atendimento\nautomático");
     EXPECT_FALSE(editor->menuTronco()->actions().last()->isEnabled());
-    EXPECT_EQ(textosDoMenu(w<QMenu>("mnuArquivo")), QStringList({"Salvar / Abrir uma programação", "Salvar", "Abrir"}));
+    EXPECT_EQ(textosDoMenu(w<QMenu>("mnuArquivo")),
+              QStringList({"Salvar / Abrir uma programação", "Salvar", "Abrir", "Comparar com a central"}));
     EXPECT_EQ(editor->acaoMenu(51)->text(), "Salvar");
     EXPECT_EQ(editor->acaoMenu(39)->text(), "Data e hora");
 
