@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pacotes=(cmake ninja-build g++ pkg-config
-         qt6-base-dev qt6-serialport-dev libqt6sql6-ibase
+         qt6-base-dev qt6-serialport-dev libqt6sql6-ibase qt6-translations-l10n
          firebird3.0-server-core libfbclient2 firebird-dev
          libgtest-dev libgmock-dev libbenchmark-dev
          socat xvfb xauth fonts-dejavu-core libgl-dev clang libclang-rt-14-dev)

@@ -149,6 +149,14 @@ IJanelasModelo* TConexaoJanelas::janelasDoModelo(TModelo modelo) const
     return TRegistroJanelasModelo::porModelo(modelo);
 }
 
+QWidget* TConexaoJanelas::editorVisivel()
+{
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        if (QWidget* e = j->editor(); e && e->isVisible())
+            return e;
+    return nullptr;
+}
+
 bool TConexaoJanelas::algumEditorAberto() const
 {
     for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
@@ -187,6 +195,11 @@ void TConexaoJanelas::chamaProgramacao(TModelo modelo, int argumento)
             abreDialogoTcp();
     };
     j->abreEditor(ctx);
+    // In front of the main window (which may still show "Conectando..." a moment).
+    if (QWidget* e = j->editor()) {
+        e->raise();
+        e->activateWindow();
+    }
 }
 
 bool TConexaoJanelas::versaoCompativel(TModelo modelo, bool mostrarMensagem)
@@ -213,7 +226,8 @@ void TConexaoJanelas::messagemVersaoBaseDadosIncompativel()
             comunicacao()->destroyThreadDeComunicacao();
         TNotificador::mensagem(msg);
     } else {
-        TTfrmAvisoVersaoImcompativel::chamaFrmAvisoDeSistema(msg, fJanela);
+        QWidget* dono = editorVisivel();
+        TTfrmAvisoVersaoImcompativel::chamaFrmAvisoDeSistema(msg, dono ? dono : fJanela.data());
     }
 }
 
@@ -249,7 +263,9 @@ void TConexaoJanelas::reconectaAposMudancaDeRede(bool dhcp, const QString& host,
     if (dhcp)
         return;
     salvaNovaConfigDeRede(host, porta);
-    TTfrmEsperaParaReconectar::chama(fRelogio ? *fRelogio : IRelogio::real(), [this] { actConectar(); }, fJanela);
+    QWidget* dono = editorVisivel();
+    TTfrmEsperaParaReconectar::chama(fRelogio ? *fRelogio : IRelogio::real(), [this] { actConectar(); },
+                                     dono ? dono : fJanela.data());
 }
 
 void TConexaoJanelas::atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw)

@@ -59,6 +59,9 @@ public:
     // reconnect to it after the 15-second countdown.
     void reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta) override;
 
+    // The model editor on screen, if any: the owner of the windows it leads to.
+    static QWidget* editorVisivel();
+
     // IPortaMonitor
     bool visivel() const override;
     void fecha() override;

@@ -14,6 +14,8 @@
 #include "link/trelogio.h"
 #include "shell/tnotificadorjanela.h"
 #include "shell/ttfrmprincipal.h"
+#include "shell/ttraducao.h"
+#include "ui/janelas/tajustejanelas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +34,8 @@ TInicializacao::~TInicializacao()
     fDao.reset();
     fSinais.reset();
     fInstancia.reset();
+    fAjusteJanelas.reset();
+    fTraducao.reset();
     if (fNotificadorInstalado)
         TNotificador::define(nullptr);
 }
@@ -41,6 +45,10 @@ TInicializacao::TResultado TInicializacao::iniciar()
     fInstancia = std::make_unique<TInstanciaUnica>(TAplicacao::pastaDeDados());
     if (!fInstancia->adquire())
         return TResultado::OutraInstancia; // silently: the other console is already open
+
+    // Every standard button and dialog in Portuguese, from the first message on.
+    fTraducao = std::make_unique<TTraducao>();
+    fAjusteJanelas = std::make_unique<TAjusteJanelas>();
 
     if (!fNotificadorExterno)
         fNotificadorJanela = std::make_unique<TNotificadorJanela>();
@@ -70,7 +78,7 @@ TInicializacao::TResultado TInicializacao::iniciar()
 
     fComunicacao = std::make_unique<TTComunicacao>();
     registraModelosConsole();
-    auto conexao = std::make_unique<TConexaoJanelas>(fComunicacao.get());
+    auto conexao = std::make_unique<TConexaoJanelas>(fComunicacao.get(), fRelogio);
     TConexaoJanelas* conexaoJanelas = conexao.get();
     fComp = std::move(conexao);
     TPortas::define(static_cast<IPortaShell*>(fComp.get()));
@@ -78,7 +86,10 @@ TInicializacao::TResultado TInicializacao::iniciar()
 
     fJanela = std::make_unique<TTFrmPrincipal>(*fComp, fComunicacao.get());
     conexaoJanelas->setJanelaPrincipal(fJanela.get());
-    fProgresso = std::make_unique<TJanelasProgresso>(fComunicacao.get(), IRelogio::real(), fJanela.get());
+    fProgresso = std::make_unique<TJanelasProgresso>(fComunicacao.get(), fRelogio ? *fRelogio : IRelogio::real(),
+                                                     fJanela.get());
+    // A transfer's window belongs to the editor that started it.
+    fProgresso->setDono(&TConexaoJanelas::editorVisivel);
     TPortas::define(static_cast<IPortaProgresso*>(fProgresso.get()));
     fJanela->show();
     return TResultado::Pronta;

@@ -11,6 +11,9 @@ class TTComunicacao;
 class TTFrmPrincipal;
 class TTGenericDao;
 class TJanelasProgresso;
+class TAjusteJanelas;
+class TTraducao;
+class IRelogio;
 
 // Program start and end: single instance, register (with its patch and the
 // default client), transport, shell module, main window; torn down in reverse.
@@ -25,6 +28,8 @@ public:
 
     // Everything up to the main window shown.
     TResultado iniciar();
+    // The clock of the shell's windows and timers (tests); before iniciar(). Null: the real one.
+    void setRelogio(IRelogio* relogio) { fRelogio = relogio; }
     // iniciar(), then the event loop; the process exit code.
     int executar();
 
@@ -35,6 +40,9 @@ public:
 
 private:
     INotificador* fNotificadorExterno;
+    IRelogio* fRelogio = nullptr;
+    std::unique_ptr<TTraducao> fTraducao;
+    std::unique_ptr<TAjusteJanelas> fAjusteJanelas;
     std::unique_ptr<TNotificadorJanela> fNotificadorJanela;
     std::unique_ptr<TInstanciaUnica> fInstancia;
     std::unique_ptr<TTGenericDao> fDao;

@@ -296,6 +296,17 @@ void TTFrmPrincipal::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    // The console ends with its main window: an off-line editor, a monitor or a
+    // notice left open would keep the process alive with no way back to it.
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    QList<QPointer<QWidget>> abertas;
+    for (QWidget* w : janelas)
+        if (w != this && w->isVisible())
+            abertas << w;
+    for (const QPointer<QWidget>& w : abertas)
+        if (w)
+            w->close();
+    QCoreApplication::quit();
 }
 
 void TTFrmPrincipal::sair()

@@ -4,9 +4,11 @@
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
+#include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
 #include "pabx/tcpupabx.h"
+#include "pabx/monitor/tportamonitorpabx.h"
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
 #include "ui/janelas/tbalaoaviso.h"
@@ -22,6 +24,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -204,15 +208,21 @@ TEST_F(Conexao, CentralMudaDepoisDeTMais1Envios)
 
 TEST_F(Conexao, BaseDeDadosIncompativelDesconecta)
 {
+    // The windows' timers (the delayed whole read among them) on a clock of the test's own.
+    TRelogioVirtual relogio;
+    ini.setRelogio(&relogio);
     inicia({"--hw", "003"});
     conectaPeloDialogo();
     ASSERT_TRUE(espera([&] { return !notif.mensagens.isEmpty(); }));
     EXPECT_EQ(notif.mensagens, QStringList{QString::fromUtf8(TConexaoJanelas::msgVersaoIncompativel)});
     EXPECT_FALSE(comp().conectado());
     EXPECT_EQ(status(0), QStringLiteral("Desconectado"));
-    // Nothing is read from an incompatible central.
-    QTest::qWait(2000);
+    // Nothing is read from an incompatible central: every timer the connection
+    // started runs out, and no read begins (it would open its window at once).
+    relogio.avancar(60'000);
+    EXPECT_FALSE(TPortas::progresso().aberta(TJanelaProgresso::Download));
     EXPECT_FALSE(leArquivo(log).contains("RX F0 04 64"));
+    EXPECT_EQ(notif.mensagens.size(), 1) << notif.mensagens.join('|');
 }
 
 TEST_F(Conexao, HostVazioNoDialogoNaoConecta)
@@ -231,11 +241,105 @@ TEST_F(Conexao, HostVazioNoDialogoNaoConecta)
     // Typing letters into the port is refused; cancel leaves the register as it was.
     QTest::keyClicks(comp().dialogoTcp()->edtPorta, "12a3456");
     EXPECT_EQ(comp().dialogoTcp()->edtPorta->text(), QString::number(sim.porta()));
-    QTest::mouseClick(comp().dialogoTcp()->btnCancelar, Qt::LeftButton);
-    QTest::qWait(300);
+    QPointer<TTDlgComEthernet> dialogo = comp().dialogoTcp();
+    QTest::mouseClick(dialogo->btnCancelar, Qt::LeftButton);
+    // Gone (freed on close) with every event it could have left behind handled.
+    ASSERT_TRUE(espera([&] { return dialogo.isNull(); }, 5000));
+    EXPECT_FALSE(comp().comunicacao()->linkAberto());
     EXPECT_TRUE(leArquivo(log).isEmpty());
     EXPECT_EQ(janela().paginaAtual(), TTFrmPrincipal::tbsClientes);
     EXPECT_EQ(TClienteDao().lerTodos().last().fHost, "127.0.0.1");
+}
+
+
+// The host and port could not be stored: the dialog stays with the reason and
+// nothing connects to the address stored before.
+TEST_F(Conexao, DialogoTcpQueNaoGravouNaoConecta)
+{
+    inicia({});
+    QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
+    ASSERT_NE(comp().dialogoTcp(), nullptr);
+    comp().dialogoTcp()->edtIP->setText(QStringLiteral("servidor’loja"));
+    QTest::mouseClick(comp().dialogoTcp()->btnConectar, Qt::LeftButton);
+    ASSERT_TRUE(espera([&] { return !notif.mensagens.isEmpty(); }, 5000));
+    EXPECT_EQ(notif.mensagens,
+              QStringList{QStringLiteral("O caractere ’ não pode ser gravado; use apenas letras acentuadas do português")});
+    ASSERT_NE(comp().dialogoTcp(), nullptr);
+    EXPECT_TRUE(comp().dialogoTcp()->isVisible());
+    EXPECT_EQ(comp().dialogoTcp()->edtIP->text(), QStringLiteral("servidor’loja")) << "what was typed stays";
+    QCoreApplication::processEvents();
+    EXPECT_NE(janela().paginaAtual(), TTFrmPrincipal::tbsConectando);
+    EXPECT_FALSE(comp().comunicacao()->linkAberto());
+    EXPECT_EQ(TClienteDao().lerTodos().last().fHost, "127.0.0.1");
+
+    // Corrected, it goes on.
+    comp().dialogoTcp()->edtIP->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(comp().dialogoTcp()->btnConectar, Qt::LeftButton);
+    EXPECT_TRUE(espera([&] { return comp().conectado(); })) << notif.mensagens.join('|');
+}
+
+// Closing the main window ends the console, an off-line editor included.
+TEST_F(Conexao, FecharAJanelaPrincipalEncerraOProgramaComOEditorAberto)
+{
+    ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|');
+    TClienteDao().criar(TCliente("0", "4000", "5", QStringLiteral("Loja Teste"), "PABX ZEPH", "127.0.0.1", "7248"));
+    comp().carregaClientes();
+    comp().vtblCliente().setLinhaAtual(comp().vtblCliente().localiza("nome", QStringLiteral("Loja Teste")));
+    QTest::mouseClick(janela().paginaClientes()->btnAbrirRozavorovir, Qt::LeftButton);
+    QPointer<TTFrmProgramacaoPabx> editor = TTFrmProgramacaoPabx::instancia();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+
+    // The event loop of the program must end by itself; the guard only bounds a failure.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guarda.start(5000);
+    QTimer::singleShot(0, &janela(), [this] { janela().close(); });
+    EXPECT_EQ(QApplication::exec(), 0) << "the console went on running";
+    EXPECT_FALSE(janela().isVisible());
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible()) << "the editor closes with the main window";
+    EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
+}
+
+bool centradoEm(const QWidget* janela, const QRect& area)
+{
+    const QPoint d = janela->frameGeometry().center() - area.center();
+    return d.manhattanLength() <= 4;
+}
+
+// The editor opens in the middle of the screen and in front; the windows it leads
+// to belong to it and are centred on it; after a read the editor is in front again.
+TEST_F(Conexao, JanelasDoEditorPertencemAEleECentradas)
+{
+    inicia({"--fw", "132", "--hw", "002"});
+    conectaPeloDialogo();
+    ASSERT_TRUE(espera([] { return janelaDownload() != nullptr && janelaDownload()->isVisible(); }))
+        << notif.mensagens.join('|');
+    TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::instancia();
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(janela().paginaAtual(), TTFrmPrincipal::tbsConectando) << "connected, not connecting";
+    EXPECT_TRUE(centradoEm(e, e->screen()->availableGeometry())) << e->frameGeometry().center().x();
+
+    TJanelaTransferencia* download = janelaDownload();
+    EXPECT_EQ(download->parentWidget(), e);
+    EXPECT_TRUE(centradoEm(download, e->frameGeometry()));
+    EXPECT_TRUE(download->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "caption buttons";
+    ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Download); }, 30000));
+    EXPECT_TRUE(espera([&] { return QApplication::activeWindow() == e; }, 5000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+
+    // The status monitor too.
+    QTest::mouseClick(e->botao(TAcaoEditor::CTI), Qt::LeftButton);
+    ASSERT_TRUE(espera([] { return TPortasPabx::monitor().existe(); }, 5000)) << notif.mensagens.join('|');
+    QWidget* monitor = nullptr;
+    ASSERT_TRUE(espera([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != e && w->isVisible() && w->parentWidget() == e)
+                monitor = w;
+        return monitor != nullptr;
+    }, 5000));
+    EXPECT_TRUE(centradoEm(monitor, e->frameGeometry())) << monitor->objectName().toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 #include "ui/janelas/ieditoraofechartransferencia.h"
+#include "ui/janelas/tajustejanelas.h"
 #include "ui/janelas/tfechamentoadiado.h"
 #include "ui/janelas/tjanelasprogresso.h"
 #include "ui/janelas/ttfrmavisoversaoimcompativel.h"
@@ -11,11 +12,16 @@
 #include "ui/janelas/ttfrmupload.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,8 +92,11 @@ TEST_F(Transferencia, CancelarParaOEnvioDepoisDoItemEmCursoEFecha)
         const char* legenda;
     } casos[] = {{TJanelaProgresso::Download, 'd', "Recebendo programação..."},
                  {TJanelaProgresso::Upload, 'f', "Enviando programação..."}};
+    // "Cancelar", or the close button of the caption bar as the window system delivers it.
+    for (const bool pelaBarra : {false, true})
     for (const auto& c : casos) {
         SCOPED_TRACE(nomeDa(c.janela));
+        SCOPED_TRACE(pelaBarra ? "caption bar" : "Cancelar");
         itens.enviados.clear();
         editor.log.clear();
         comunicacao.carregaDadosEenvia(&itens, c.letra, {"i0", "i1", "i2"});
@@ -102,7 +111,13 @@ TEST_F(Transferencia, CancelarParaOEnvioDepoisDoItemEmCursoEFecha)
                                                                      : QStringList{});
         comunicacao.respostaOk(); // item 0 confirmed, item 1 goes out
         ASSERT_EQ(itens.enviados.size(), 2);
-        QTest::mouseClick(j->btnCancelar(), Qt::LeftButton);
+        if (pelaBarra) {
+            EXPECT_TRUE(j->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            ASSERT_NE(j->windowHandle(), nullptr);
+            j->windowHandle()->close();
+        } else {
+            QTest::mouseClick(j->btnCancelar(), Qt::LeftButton);
+        }
 
         EXPECT_FALSE(janelas.aberta(c.janela));
         ASSERT_TRUE(j);
@@ -301,4 +316,57 @@ TEST(RestaurarDados, CobreAJanelaPrincipalEFecha)
     TTFrmResperaRestaurarDados::fecha();
     liberaPendentes();
     EXPECT_FALSE(j);
+}
+
+namespace {
+
+bool centradoEm(const QWidget* janela, const QRect& area)
+{
+    return (janela->frameGeometry().center() - area.center()).manhattanLength() <= 4;
+}
+
+} // namespace
+
+// A window opened by another is centred on it, a window of its own on the
+// screen; windows that placed themselves keep their place.
+TEST(AjusteJanelas, CentraNaJanelaDonaOuNaTela)
+{
+    TAjusteJanelas ajuste;
+    QWidget dono(nullptr, Qt::Window);
+    dono.setFixedSize(794, 568);
+    dono.move(10, 20);
+    dono.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dono));
+
+    auto* filha = new QWidget(&dono, Qt::Dialog);
+    filha->setFixedSize(400, 120);
+    filha->show();
+    EXPECT_TRUE(centradoEm(filha, dono.frameGeometry())) << filha->frameGeometry().center().x();
+
+    QWidget sozinha(nullptr, Qt::Window);
+    sozinha.setFixedSize(600, 300);
+    sozinha.show();
+    EXPECT_TRUE(centradoEm(&sozinha, sozinha.screen()->availableGeometry()));
+
+    QWidget posta(nullptr, Qt::Window);
+    posta.setFixedSize(200, 100);
+    posta.move(3, 5);
+    posta.show();
+    EXPECT_EQ(posta.pos(), QPoint(3, 5));
+    delete filha;
+}
+
+TEST(AjusteJanelas, DialogoDeArquivoMostraOsNomes)
+{
+    TAjusteJanelas ajuste;
+    QFileDialog d(nullptr, QStringLiteral("Abrir programação"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_GE(d.width(), TAjusteJanelas::larguraDialogoArquivo);
+    EXPECT_GE(d.height(), TAjusteJanelas::alturaDialogoArquivo);
+    auto* lista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_GE(lista->header()->sectionSize(0), TAjusteJanelas::larguraColunaNome);
+    d.reject();
 }

@@ -29,16 +29,26 @@ void TJanelasProgresso::abre(TJanelaProgresso qual, int total)
     if (j) {
         TFechamentoAdiado::cancela(j);
     } else {
+        QWidget* dono = fDono ? fDono() : nullptr;
+        if (!dono)
+            dono = fPai;
         if (qual == TJanelaProgresso::Download)
-            j = new TTFrmDownload(fComunicacao, fPai);
+            j = new TTFrmDownload(fComunicacao, dono);
         else
-            j = new TTfrmUpload(fComunicacao, fPai);
+            j = new TTfrmUpload(fComunicacao, dono);
         j->setAttribute(Qt::WA_DeleteOnClose);
         // The reference goes before the editors' handlers run, so they see it closed.
         TJanelaTransferencia* criada = j;
-        connect(criada, &TJanelaTransferencia::fechada, this, [this, qual, criada] {
+        QPointer<QWidget> guardaDono(dono);
+        connect(criada, &TJanelaTransferencia::fechada, this, [this, qual, criada, guardaDono] {
             if (fJanelas[int(qual)] == criada)
                 fJanelas[int(qual)] = nullptr;
+            // The work goes on in the window that started the transfer, not in
+            // whatever the modal window left on top.
+            if (guardaDono && guardaDono->isVisible()) {
+                guardaDono->raise();
+                guardaDono->activateWindow();
+            }
         });
     }
     j->configura(total);

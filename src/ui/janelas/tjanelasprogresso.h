@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class IRelogio;
 class QWidget;
@@ -22,6 +23,11 @@ class TJanelasProgresso : public QObject, public IPortaProgresso
 public:
     explicit TJanelasProgresso(TTComunicacao* comunicacao, IRelogio& relogio, QWidget* pai = nullptr);
     ~TJanelasProgresso() override;
+
+    // The window a transfer's window belongs to (the editor that started it),
+    // asked when the window opens; null or no answer: `pai`. That window is
+    // brought to the front again when the transfer's window closes.
+    void setDono(std::function<QWidget*()> dono) { fDono = std::move(dono); }
 
     // Opens (or reuses) the window with the bar at 0 of `total`; total < 0 hides the bar.
     void abre(TJanelaProgresso janela, int total) override;
@@ -42,5 +48,6 @@ private:
     TTComunicacao* fComunicacao;
     IRelogio& fRelogio;
     QPointer<QWidget> fPai;
+    std::function<QWidget*()> fDono;
     QPointer<TJanelaTransferencia> fJanelas[2];
 };

@@ -11,10 +11,11 @@
 
 TJanelaTransferencia::TJanelaTransferencia(const QString& texto, TTComunicacao* comunicacao,
                                            QWidget* pai)
-    : QWidget(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       fComunicacao(comunicacao)
 {
     setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(texto);
 
     fLblTexto = new QLabel(texto, this);
     fLblTexto->setObjectName(QStringLiteral("lblTexto"));
@@ -93,6 +94,12 @@ void TJanelaTransferencia::showEvent(QShowEvent* e)
 
 void TJanelaTransferencia::closeEvent(QCloseEvent* e)
 {
+    // Closed while its list is still going (the caption's close button, the
+    // console ending): that is "Cancelar", the list must not go on unseen.
+    if (!fAvisouFechamento && !fCancelou && fComunicacao && fComunicacao->enviandoLista() && !falhou()) {
+        fComunicacao->cancelaComunicacao();
+        fCancelou = true;
+    }
     QWidget::closeEvent(e);
     if (fAvisouFechamento)
         return;
