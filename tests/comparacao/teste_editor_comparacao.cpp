@@ -2,6 +2,7 @@
 // against rozavorovir-simulador over TCP (real transport, controller, command
 // set and progress windows; their closing pause on a virtual clock).
 #include "comparacao/tcomparacao.h"
+#include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
 #include "link/tcontrole.h"
