@@ -11,6 +11,7 @@
 #include "modelos/tdefinicaoeditor.h"
 #include "pabx/editor/tjanelaspabx.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
+#include "pabx/paginas/tservicosramalpabx.h"
 #include "pabx/tcpupabx.h"
 #include "pabx/te2prompabx.h"
 #include "tsimuladorprocesso.h"
@@ -152,7 +153,7 @@ protected:
     {
         TCpuPabx::FreeInstance();
         TPortas::define(static_cast<IPortaShell*>(&shell));
-        // The PABX's programming: extensions 200..211, passwords 1111.
+        // The PABX's programming: extensions 200..211, passwords 1111, no forwarding number.
         TE2PromPabx img;
         img.setIDproduto("ZEPH");
         img.setVersaoBaseDados("2");
@@ -160,6 +161,7 @@ protected:
             img.setNumFlexivel(r, r < 30 ? hex("00 02 00") + char(r - 20) : hex("00 02 01") + char(r - 30));
             img.setNumSenha(r, hex("01 01 01 01"));
             img.setNumChefeSecretaria(r, hex("FF"));
+            img.setNumDesvio(r, QByteArray(19, char(0xFF)));
         }
         original = img.getMatrizProg();
         QFile f(dir.filePath("imagem.bin"));
@@ -300,32 +302,38 @@ TEST_F(ComparacaoEditor, ComparaEnviaSoOEscolhidoERecebeOResto)
     EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join("|").toStdString();
 }
 
-TEST_F(ComparacaoEditor, EnvioQueRepetiriaUmNumeroNaCentralERecusado)
+TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
 {
     conecta();
     // 21 and 30 swap numbers: sending only 21 would give the PABX 210 twice.
     editor()->acaoMenu(0)->trigger();
     digita("edtFlexRamal021", "210");
     digita("edtFlexRamal030", "201");
+    // Extension 25 forwarded on busy with no number to forward to.
+    TServicosRamalPabx::gravaConfigDesvio(cpu().E2Prom(), 25, 1);
     menuComparar()->trigger();
     ASSERT_TRUE(espera([this] { return editor()->janelaComparacao() && editor()->janelaComparacao()->isVisible(); }));
     TJanelaComparacao* j = editor()->janelaComparacao();
-    ASSERT_EQ(j->diferencas().size(), 2);
+    ASSERT_EQ(j->diferencas().size(), 3);
+    EXPECT_EQ(j->diferencas().at(2).linha, "Ramal 25");
     const QByteArray editado = cpu().E2Prom().getMatrizProg();
-    j->linha(1)->setCheckState(0, Qt::Unchecked);
-    QTest::mouseClick(j->btnEnviar(), Qt::LeftButton);
-    ASSERT_TRUE(espera([] { return true; }));
-    ASSERT_EQ(notificador.mensagens.size(), 1);
-    EXPECT_TRUE(notificador.mensagens.at(0).endsWith("Ramal 21: número flexível já existe!"))
-        << notificador.mensagens.at(0).toStdString();
-    EXPECT_EQ(j->diferencas().size(), 2);
+    auto envia = [&](const QList<bool>& marcados) {
+        for (int i = 0; i < marcados.size(); ++i)
+            j->linha(i)->setCheckState(0, marcados[i] ? Qt::Checked : Qt::Unchecked);
+        notificador.mensagens.clear();
+        QTest::mouseClick(j->btnEnviar(), Qt::LeftButton);
+        EXPECT_TRUE(espera([] { return true; }));
+        return notificador.mensagens.value(0);
+    };
+    EXPECT_TRUE(envia({true, false, false}).endsWith("Ramal 21: número flexível já existe!"));
+    EXPECT_TRUE(envia({true, true, true}).endsWith("Ramal 25: para enviar, programe um número de desvio!"));
+    EXPECT_EQ(j->diferencas().size(), 3);
     EXPECT_EQ(cpu().E2Prom().getMatrizProg(), editado);
 
-    // Both together leave the PABX consistent.
-    j->linha(1)->setCheckState(0, Qt::Checked);
-    QTest::mouseClick(j->btnEnviar(), Qt::LeftButton);
-    ASSERT_TRUE(espera([j] { return j->diferencas().isEmpty(); }));
-    EXPECT_EQ(notificador.mensagens.size(), 1);
+    // The two numbers together leave the PABX consistent.
+    EXPECT_EQ(envia({true, true, false}), "");
+    ASSERT_TRUE(espera([j] { return j->diferencas().size() == 1; }));
+    EXPECT_EQ(j->diferencas().at(0).linha, "Ramal 25");
 }
 
 // The read paced so that it can be cut in the middle: a cancel and a failure

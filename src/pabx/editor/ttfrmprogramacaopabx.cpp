@@ -20,6 +20,7 @@
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
 #include "pabx/paginas/tconversoesramalpabx.h"
 #include "pabx/paginas/tnumeracaopabx.h"
+#include "pabx/paginas/tservicosramalpabx.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
 #include "pabx/tcpupabx.h"
 #include "ui/clonagem/tclonecomponente.h"
@@ -454,6 +455,11 @@ QString TTFrmProgramacaoPabx::confereEnvioSelecionado()
         return QStringLiteral("Ramal %1: não é permitido programar número igual a zero!").arg(campos.at(v.indice).first);
     if (v.problema == TConversoesRamalPabx::TProblemaNumeracao::Repetido)
         return QStringLiteral("Ramal %1: número flexível já existe!").arg(campos.at(v.indice).first);
+    // The forwarding page's check: an option that forwards somewhere needs the number.
+    for (const QString& r : cpu().EndFisicoRamais())
+        if (TServicosRamalPabx::opcaoPedeDestino(TServicosRamalPabx::retornaOpcaoDesvio(cpu().E2Prom(), r.toInt()))
+            && TServicosRamalPabx::retornaNumDesvio(cpu().E2Prom(), r.toInt(), cpu().EndFlexivelRamais()).isEmpty())
+            return QStringLiteral("Ramal %1: para enviar, programe um número de desvio!").arg(r);
     return TEditorBase::confereEnvioSelecionado();
 }
 
