@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <utility>
 
 // A comparison from the read of the central's image to the closing of the
 // window. During its transfers it answers the progress windows instead of the
@@ -34,7 +35,7 @@
 class TEditorBase::TComparacaoEmCurso : public IEditorAoFecharTransferencia
 {
 public:
-    enum class TFase { Lendo, Aberta, Enviando };
+    enum class TFase { Lendo, Aberta, Enviando, Relendo };
 
     TComparacaoEmCurso(TEditorBase& editor, const TDescritorModelo& modelo, int bastidor)
         : fEditor(editor), fModelo(modelo), fBastidor(bastidor)
@@ -43,7 +44,7 @@ public:
     ~TComparacaoEmCurso() override
     {
         // The editor closing mid-read: its image is put back all the same.
-        if (fFase == TFase::Lendo)
+        if (fFase == TFase::Lendo || fFase == TFase::Relendo)
             fModelo.defineImagem(fBastidor, fCopia);
         devolveTransferencias();
         delete fJanela.data();
@@ -53,6 +54,8 @@ public:
     {
         if (fFase == TFase::Lendo)
             fEditor.leituraParaComparacaoConcluida(falhou, cancelou);
+        else if (fFase == TFase::Relendo)
+            fEditor.releituraConcluida(falhou, cancelou);
     }
     void aoFecharUpload(bool falhou, bool cancelou) override
     {
@@ -86,7 +89,7 @@ public:
     const TDescritorModelo& fModelo;
     const int fBastidor;
     TFase fFase = TFase::Lendo;
-    QByteArray fCopia;   // the editor's image while the central's is read
+    QByteArray fCopia;   // the editor's image while the central's is read (or read back)
     QByteArray fCentral; // what the central holds, as far as this console knows
     QList<TCampoComparavel> fCampos;
     QList<TDiferenca> fDiferencas;
@@ -573,12 +576,70 @@ void TEditorBase::envioSelecionadoConcluido(bool falhou, bool cancelou)
     TComparacaoEmCurso& s = *fComparacao;
     s.devolveTransferencias();
     s.fFase = TComparacaoEmCurso::TFase::Aberta;
-    // Confirmed to the last item: the central holds them now. Otherwise what it
-    // took is unknown and the rows stay (sending them again writes the same).
-    if (!falhou && !cancelou)
-        s.fCentral = TComparacao::aplica(s.fCentral, s.imagemEditor(), s.fEnviadas);
+    if (!falhou && !cancelou) {
+        // What was sent is read back (once the upload window is gone), beside
+        // the editor's image as the first read was: only the central's answers
+        // take rows off the list.
+        s.fFase = TComparacaoEmCurso::TFase::Relendo;
+        QMetaObject::invokeMethod(this, [this] { iniciaReleitura(); }, Qt::QueuedConnection);
+        return;
+    }
+    // Otherwise what the central took is unknown and the rows stay (sending them
+    // again writes the same).
     s.fEnviadas.clear();
-    if (!s.fJanela || !s.fJanela->isVisible()) {
+    concluiEnvio();
+}
+
+void TEditorBase::iniciaReleitura()
+{
+    if (!fComparacao || fComparacao->fFase != TComparacaoEmCurso::TFase::Relendo)
+        return;
+    TComparacaoEmCurso& s = *fComparacao;
+    if (conectado() && fControle && fControle->Comandos()) {
+        QList<QByteArray> itens;
+        for (const TDiferenca& d : s.fEnviadas)
+            itens += d.itensLeitura;
+        s.fCopia = s.imagemEditor();
+        s.assumeTransferencias();
+        fLendoParaComparar = true;
+        fControle->Comandos()->enviaItens('d', itens);
+        if (TPortas::progresso().aberta(TJanelaProgresso::Download))
+            return;
+        fLendoParaComparar = false;
+        s.devolveTransferencias();
+    }
+    s.fFase = TComparacaoEmCurso::TFase::Aberta;
+    s.fEnviadas.clear();
+    concluiEnvio();
+}
+
+void TEditorBase::releituraConcluida(bool falhou, bool cancelou)
+{
+    TComparacaoEmCurso& s = *fComparacao;
+    fLendoParaComparar = false;
+    const QByteArray lida = s.imagemEditor();
+    s.fModelo.defineImagem(s.fBastidor, s.fCopia);
+    s.fFase = TComparacaoEmCurso::TFase::Aberta;
+    s.devolveTransferencias();
+    const QList<TDiferenca> enviadas = std::exchange(s.fEnviadas, {});
+    if (!falhou && !cancelou) {
+        s.fCentral = TComparacao::aplica(s.fCentral, lida, enviadas);
+        QStringList naoFicaram;
+        for (const TDiferenca& d : enviadas)
+            if (lida.mid(d.endereco, d.largura) != s.fCopia.mid(d.endereco, d.largura))
+                naoFicaram << d.linha + QStringLiteral(" / ") + d.parametro;
+        if (!naoFicaram.isEmpty())
+            TNotificador::mensagem(QStringLiteral("A central não ficou com %1 dos parâmetros enviados:\r%2")
+                                       .arg(naoFicaram.size())
+                                       .arg(naoFicaram.join(QLatin1Char('\r'))),
+                                   TIconeAviso::Erro);
+    }
+    concluiEnvio();
+}
+
+void TEditorBase::concluiEnvio()
+{
+    if (!fComparacao->fJanela || !fComparacao->fJanela->isVisible()) {
         encerraComparacao();
         return;
     }
@@ -600,7 +661,8 @@ void TEditorBase::recebeSelecionados(const QList<int>& indices)
 
 void TEditorBase::encerraComparacao()
 {
-    if (!fComparacao || fComparacao->fFase == TComparacaoEmCurso::TFase::Enviando)
+    if (!fComparacao || fComparacao->fFase == TComparacaoEmCurso::TFase::Enviando
+        || fComparacao->fFase == TComparacaoEmCurso::TFase::Relendo)
         return;
     fComparacao.reset();
 }

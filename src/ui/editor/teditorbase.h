@@ -163,6 +163,9 @@ private:
     void leituraParaComparacaoConcluida(bool falhou, bool cancelou);
     void enviaSelecionados(const QList<int>& indices);
     void envioSelecionadoConcluido(bool falhou, bool cancelou);
+    void iniciaReleitura();
+    void releituraConcluida(bool falhou, bool cancelou);
+    void concluiEnvio();
     void recebeSelecionados(const QList<int>& indices);
     void mostraDiferencas();
     void encerraComparacao();
