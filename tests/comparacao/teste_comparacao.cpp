@@ -207,4 +207,23 @@ TEST(ComparacaoCondominio, AreaDeSistemaDeUmBastidorVaiParaTodosOsBastidoresELeS
     EXPECT_EQ(emHex(d[1].itensLeitura), QStringList{"02 11 7B 01"});
 }
 
+// ---- taking chosen fields from one image into another -----------------------------
+
+TEST(ComparacaoAplica, CopiaSoOsCamposEscolhidosSemCrescerAImagem)
+{
+    const QByteArray central = QByteArray::fromHex("00112233445566778899");
+    const QByteArray editor = QByteArray::fromHex("AABBCCDDEEFF");
+    auto campo = [](int endereco, int largura) {
+        TDiferenca d;
+        d.endereco = endereco;
+        d.largura = largura;
+        return d;
+    };
+    // Inside both, past the shorter origin, negative: only the first is taken.
+    EXPECT_EQ(emHex(TComparacao::aplica(central, editor, {campo(1, 2), campo(5, 3), campo(-1, 2)})),
+              "00 BB CC 33 44 55 66 77 88 99");
+    // Past the end of the destination: nothing grows.
+    EXPECT_EQ(TComparacao::aplica(editor, central, {campo(4, 4)}), editor);
+}
+
 } // namespace
