@@ -91,6 +91,9 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
         QStringLiteral("Pausa entre as duas metades (ms)."), QStringLiteral("n"), QStringLiteral("50"));
     const QCommandLineOption oAtraso(QStringLiteral("atraso-ms"),
         QStringLiteral("Atraso antes de cada resposta (ms)."), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption oAtrasaCada(QStringLiteral("atrasa-cada"),
+        QStringLiteral("Com --atraso-ms, atrasa so a resposta de cada N-esimo pedido."), QStringLiteral("n"),
+        QStringLiteral("1"));
     const QCommandLineOption oDescarta(QStringLiteral("descarta-cada"),
         QStringLiteral("Ignora cada N-esimo pedido."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption oLixo(QStringLiteral("lixo"),
@@ -104,7 +107,7 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
         QStringLiteral("Compassa a saida a N bit/s (10 bits por byte)."), QStringLiteral("n"),
         QStringLiteral("0"));
     p.addOptions({oPty, oAjuda, oModelo, oPorta, oLink, oSenha, oFw, oHw, oProduto, oRamais, oTroncos,
-                  oBastidores, oPlacas, oImagem, oDump, oEventos, oLog, oSplit, oSplitMs, oAtraso,
+                  oBastidores, oPlacas, oImagem, oDump, oEventos, oLog, oSplit, oSplitMs, oAtraso, oAtrasaCada,
                   oDescarta, oLixo, oRecusa, oMudo, oBaud});
 
     auto falha = [erro](const QString& texto) {
@@ -199,6 +202,8 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
         return falha(QStringLiteral("--split-ms invalido"));
     if (!inteiro(p.value(oAtraso), 0, 600000, &o.atrasoMs))
         return falha(QStringLiteral("--atraso-ms invalido"));
+    if (!inteiro(p.value(oAtrasaCada), 1, 1000000, &o.atrasaCada))
+        return falha(QStringLiteral("--atrasa-cada invalido"));
     if (!inteiro(p.value(oDescarta), 0, 1000000, &o.descartaCada))
         return falha(QStringLiteral("--descarta-cada invalido"));
     o.lixo = p.isSet(oLixo);

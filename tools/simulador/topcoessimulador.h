@@ -31,6 +31,7 @@ struct TOpcoesSimulador
     bool split = false;
     int splitMs = 50;
     int atrasoMs = 0;
+    int atrasaCada = 1; // only every Nth request's answer waits atrasoMs
     int descartaCada = 0;
     bool lixo = false;
     int recusa = 0;

@@ -47,6 +47,7 @@ void TSessaoSimulada::tratar(const QByteArray& payload)
     if (letra == 'b')
         return;
     ++fPedidos;
+    fAtrasaEste = fPedidos % quint64(o.atrasaCada) == 0;
     if (o.descartaCada > 0 && fPedidos % quint64(o.descartaCada) == 0)
         return;
     if (o.mudo)
@@ -199,7 +200,7 @@ void TSessaoSimulada::responder(char letra, const QByteArray& dados, bool comAtr
     QByteArray bytes = pacote;
     if (o.lixo)
         bytes.prepend(byteLixo);
-    const int atraso = comAtraso ? o.atrasoMs : 0;
+    const int atraso = comAtraso && fAtrasaEste ? o.atrasoMs : 0;
     const qint64 linha = std::exchange(fNsUltimoPedido, 0);
     if (o.split) {
         const qsizetype meio = bytes.size() / 2;

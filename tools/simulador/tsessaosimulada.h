@@ -43,6 +43,7 @@ private:
     TSaidaCompassada fSaida;
     bool fLogado = false;
     quint64 fPedidos = 0;
+    bool fAtrasaEste = true; // the request being answered is one of the late ones
     QTimer fTimerEventos;
     int fIndiceEvento = 0;
     qint64 fNsUltimoPedido = 0;
