@@ -48,6 +48,8 @@ struct ModeloCli
     QStringList linhas;        // what comparar prints
     QStringList escritas;      // the 'f' packets gravar --somente-diferencas sends
     QList<QPair<int, int>> campos; // the changed runs (address, width)
+    // The central's memory at the start (empty: the simulator's factory image).
+    std::function<QByteArray()> memoria;
 };
 
 class CliDiferencas : public ::testing::TestWithParam<ModeloCli>
@@ -67,7 +69,12 @@ TEST_P(CliDiferencas, CompararMostraEGravarEnviaSoOQueDifereEConfere)
     const QString simLog = dir.filePath("sim.log"), dump = dir.filePath("dump.bin");
     const QString lido = dir.filePath("lido.txt"), alterado = dir.filePath("alterado.txt");
     const QString cliLog = dir.filePath("cli.log");
-    ASSERT_TRUE(sim.iniciar(m.simulador + QStringList{"--dump", dump}));
+    QStringList inicial;
+    if (m.memoria) {
+        ASSERT_TRUE(grava(dir.filePath("memoria.bin"), m.memoria()));
+        inicial = {"--imagem", dir.filePath("memoria.bin")};
+    }
+    ASSERT_TRUE(sim.iniciar(m.simulador + inicial + QStringList{"--dump", dump}));
 
     auto r = rodaCli(args("ler", {"--arquivo", lido}));
     ASSERT_EQ(r.codigo, 0) << r.erros;
@@ -161,7 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Configuração de categoria | Ramal 25 | Categoria | 00 00 00 00 00 00 00 | 01 00 00 00 00 00 02",
                    "Configurações gerais | Sistema | DDD local | 00 | 11"},
                   {"03 00 04 00 03 00 05", "0B 0A 07 01 00 00 00 00 00 02", "36 88 02 01 01"},
-                  {{768, 4}, {2826, 7}, {13960, 2}}},
+                  {{768, 4}, {2826, 7}, {13960, 2}},
+                  [] {
+                      // Blank but for the product and the database version "002".
+                      QByteArray b(TE2PromPabx::tamanho, '\0');
+                      b.replace(0, 4, "ZEPH");
+                      b.replace(7, 3, QByteArray("\x00\x00\x02", 3));
+                      return b;
+                  }},
         ModeloCli{"condominio32_pty",
                   {"--modelo", "cond32"},
                   [](const TSimuladorProcesso& s) {
@@ -173,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Configuração de categoria | Ramal 005 | Categoria | 2-Normal | 3-Porteiro",
                    "Configurações gerais | Sistema | Modo noturno portaria | Desativado | Ativado"},
                   {"00 00 C0 03 00 07 77", "00 01 86 01 03", "00 00 27 01 01", "78 00 01"},
-                  {{192, 3}, {390, 1}, {39, 1}}}),
+                  {{192, 3}, {390, 1}, {39, 1}},
+                  {}}),
     [](const ::testing::TestParamInfo<ModeloCli>& i) { return std::string(i.param.nome); });
 
 } // namespace
