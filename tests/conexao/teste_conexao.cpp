@@ -41,14 +41,18 @@ const QString semComunicacao = QStringLiteral(
 class Conexao : public ::testing::Test
 {
 protected:
-    void inicia(const QStringList& opcoesSimulador, const QString& senha = QStringLiteral("7248"))
+    // `deFabrica`: the simulator's own image instead of a random one.
+    void inicia(const QStringList& opcoesSimulador, const QString& senha = QStringLiteral("7248"),
+                bool deFabrica = false)
     {
         central = imagemAleatoria(41);
         const QString img = dir.filePath("central.bin");
         ASSERT_TRUE(gravaArquivo(img, central));
         log = dir.filePath("sim.log");
-        ASSERT_TRUE(sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--imagem", img, "--log", log}
-                                + opcoesSimulador));
+        QStringList opcoes{"--modelo", "pabx", "--porta", "0", "--log", log};
+        if (!deFabrica)
+            opcoes << "--imagem" << img;
+        ASSERT_TRUE(sim.iniciar(opcoes + opcoesSimulador));
         ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|');
         TClienteDao().criar(TCliente("0", QString::number(sim.porta()), "5", QStringLiteral("Loja Teste"),
                                      "PABX ZEPH", "127.0.0.1", senha));
@@ -340,6 +344,26 @@ TEST_F(Conexao, JanelasDoEditorPertencemAEleECentradas)
         return monitor != nullptr;
     }, 5000));
     EXPECT_TRUE(centradoEm(monitor, e->frameGeometry())) << monitor->objectName().toStdString();
+}
+
+
+// The README's first try without hardware: connect to a fresh simulator, let the
+// editor read it, and "Enviar Tudo" goes through without retyping anything.
+TEST_F(Conexao, CentralDeFabricaDoSimuladorAceitaEnviarTudo)
+{
+    inicia({"--fw", "132", "--hw", "002"}, QStringLiteral("7248"), true);
+    conectaPeloDialogo();
+    ASSERT_TRUE(espera([] { return TPortas::progresso().aberta(TJanelaProgresso::Download); }))
+        << notif.mensagens.join('|');
+    ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Download); }, 30000));
+    TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::instancia();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->botao(TAcaoEditor::EnviarTudo), Qt::LeftButton);
+    ASSERT_TRUE(espera([] { return TPortas::progresso().aberta(TJanelaProgresso::Upload); }, 5000))
+        << notif.mensagens.join('|');
+    ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Upload); }, 60000));
+    EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
+    EXPECT_GT(escritas(log), 0);
 }
 
 } // namespace

@@ -31,6 +31,15 @@ QByteArray TModeloPabx::imagemDeFabrica() const
     QByteArray img(tamanho, '\0');
     img.replace(0, 4, fProduto);
     img.replace(7, 3, fHw);
+    // Flexible numbers 201..212 on extensions 20..31, four digit values each
+    // (0201 as 00 02 00 01): a fresh central takes a whole send as it stands.
+    for (int i = 0; i < ramaisDaImagem; ++i) {
+        const QByteArray num = QByteArray::number(primeiroFlexivel + i).rightJustified(4, '0');
+        QByteArray digitos;
+        for (char c : num)
+            digitos.append(char(c - '0'));
+        img.replace(inicioRegistroRamal + passoRegistroRamal * i, 4, digitos);
+    }
     return img;
 }
 

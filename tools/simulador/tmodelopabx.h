@@ -10,6 +10,11 @@ class TModeloPabx : public IModeloCentral
 public:
     static constexpr int tamanho = 262144;
     static constexpr int primeiroRamal = 20;
+    // Extension records in the image: one per physical extension 20..31.
+    static constexpr int ramaisDaImagem = 12;
+    static constexpr int inicioRegistroRamal = 256;
+    static constexpr int passoRegistroRamal = 512;
+    static constexpr int primeiroFlexivel = 201;
     // Trunk n is reported as the byte n + 49 (the console subtracts 49).
     static constexpr int baseTronco = 49;
 
