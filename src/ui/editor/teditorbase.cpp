@@ -480,6 +480,9 @@ void TEditorBase::compararComCentral()
     }
     if (!conectado() || !fControle || !fControle->Comandos())
         return;
+    // A transfer still running (the editor's own first read) ends first.
+    if (TPortas::progresso().aberta(TJanelaProgresso::Download) || TPortas::progresso().aberta(TJanelaProgresso::Upload))
+        return;
     if (!versaoCompativel(true))
         return;
     const TDescritorModelo* d = descritorDoEditor();
