@@ -481,7 +481,8 @@ void TEditorBase::compararComCentral()
     if (!conectado() || !fControle || !fControle->Comandos())
         return;
     // A transfer still running (the editor's own first read) ends first.
-    if (TPortas::progresso().aberta(TJanelaProgresso::Download) || TPortas::progresso().aberta(TJanelaProgresso::Upload))
+    const IPortaProgresso& progresso = TPortas::progresso();
+    if (progresso.aberta(TJanelaProgresso::Download) || progresso.aberta(TJanelaProgresso::Upload))
         return;
     if (!versaoCompativel(true))
         return;
