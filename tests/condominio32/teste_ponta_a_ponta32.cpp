@@ -302,6 +302,12 @@ TEST_P(PontaAPonta32, DoClienteAoDump)
     img().getFormatedAddrAll(lista, TCpuCondominio32::getInstance()->fListaRamaisBast00, 0, true);
     EXPECT_EQ(tudo, lista);
     EXPECT_EQ(tudo.size(), 101);
+    // "Receber Tudo": the whole read list; the image is what was just sent.
+    const QByteArray enviada = img().getMatrizProg();
+    noFio(false);
+    ASSERT_TRUE(clica(TAcaoEditor::ReceberTudo, 'd')) << notif.mensagens.join('|').toStdString();
+    EXPECT_EQ(noFio(false), listaToda(false));
+    EXPECT_EQ(diferenca(img().getMatrizProg(), enviada), -1);
 
     // Saved, then opened again; a file of the other model refused.
     const QString arq = dir.filePath("prog.txt");
