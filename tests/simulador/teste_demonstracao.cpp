@@ -3,6 +3,7 @@
 #include "comum/processo_cli.h"
 #include "pabx/paginas/tconversoesramalpabx.h"
 #include "pabx/te2prompabx.h"
+#include "topcoessimulador.h"
 #include "tsimuladorprocesso.h"
 
 #include <QFile>
@@ -48,6 +49,33 @@ TEST(Demonstracao, PabxDeFabricaTemNumerosFlexiveisValidosEAceitaEnvioTotal)
     // And the central takes the whole programming back.
     r = rodaCli(QStringList{"gravar"} + conexao + QStringList{"--arquivo", arq});
     EXPECT_EQ(r.codigo, 0) << r.erros;
+}
+
+} // namespace
+
+namespace {
+
+// What the simulator says is written in Portuguese with its accents.
+TEST(Demonstracao, AjudaEMensagensDoSimuladorAcentuadas)
+{
+    QString erro, ajuda;
+    EXPECT_FALSE(TOpcoesSimulador::interpretar({"rozavorovir-simulador", "--help"}, &erro, &ajuda));
+    EXPECT_TRUE(ajuda.contains(QStringLiteral("Simulador de centrais para testes e demonstrações."))) << ajuda;
+    EXPECT_TRUE(ajuda.contains(QStringLiteral("Versão de firmware, 3 dígitos."))) << ajuda;
+    EXPECT_TRUE(ajuda.contains(QStringLiteral("Não responde nada."))) << ajuda;
+
+    struct Caso { QStringList argumentos; QString mensagem; };
+    const Caso casos[] = {
+        {{"--modelo", "pabx", "--fw", "12"}, QStringLiteral("--fw deve ter 3 dígitos")},
+        {{"--modelo", "pabx", "--senha", "12"}, QStringLiteral("a senha deve ter 4 dígitos")},
+        {{"--modelo", "pabx", "--recusa", "7"}, QStringLiteral("--recusa aceita os códigos 4, 5, 6 e 8")},
+        {{"--modelo", "pabx", "--atraso-ms", "x"}, QStringLiteral("--atraso-ms inválido")},
+    };
+    for (const Caso& c : casos) {
+        erro.clear();
+        EXPECT_FALSE(TOpcoesSimulador::interpretar(QStringList{"rozavorovir-simulador"} + c.argumentos, &erro, &ajuda));
+        EXPECT_EQ(erro, c.mensagem) << c.argumentos.join(' ').toStdString();
+    }
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -71,6 +73,10 @@ int falhar(const QString& texto)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Qt's own words of the help ("Uso:", "Opções:") in Portuguese, when installed.
+    QTranslator traducao;
+    if (traducao.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traducao);
     QString erro;
     QString ajuda;
     const auto opcoes = TOpcoesSimulador::interpretar(app.arguments(), &erro, &ajuda);

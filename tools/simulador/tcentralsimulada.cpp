@@ -16,7 +16,7 @@ bool TCentralSimulada::preparar(QString* erro)
 {
     for (auto it = fOpcoes.imagens.cbegin(); it != fOpcoes.imagens.cend(); ++it) {
         if (!fImagens.contains(it.key())) {
-            *erro = QStringLiteral("o bastidor %1 nao esta presente (--bastidores)").arg(it.key());
+            *erro = QStringLiteral("o bastidor %1 não está presente (--bastidores)").arg(it.key());
             return false;
         }
         QFile f(it.value());
@@ -62,7 +62,7 @@ bool TCentralSimulada::gravarDump(QString* erro) const
         return gravar(fOpcoes.dump, fImagens.value(0));
     QDir pasta(fOpcoes.dump);
     if (!pasta.mkpath(QStringLiteral("."))) {
-        *erro = QStringLiteral("%1: nao foi possivel criar a pasta").arg(fOpcoes.dump);
+        *erro = QStringLiteral("%1: não foi possível criar a pasta").arg(fOpcoes.dump);
         return false;
     }
     for (auto it = fImagens.cbegin(); it != fImagens.cend(); ++it)

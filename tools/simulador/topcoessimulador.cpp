@@ -48,7 +48,7 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
                                                               QString* erro, QString* ajuda)
 {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Simulador de centrais para testes e demonstracoes."));
+    p.setApplicationDescription(QStringLiteral("Simulador de centrais para testes e demonstrações."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption oAjuda({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("ajuda")},
                                     QStringLiteral("Mostra esta ajuda."));
@@ -58,29 +58,29 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
     const QCommandLineOption oPorta(QStringLiteral("porta"),
         QStringLiteral("Porta TCP em 127.0.0.1 (0 escolhe uma livre)."), QStringLiteral("n"), QStringLiteral("5000"));
     const QCommandLineOption oLink(QStringLiteral("link"),
-        QStringLiteral("Cria um link simbolico para o pseudo-terminal."), QStringLiteral("caminho"));
+        QStringLiteral("Cria um link simbólico para o pseudo-terminal."), QStringLiteral("caminho"));
     const QCommandLineOption oSenha(QStringLiteral("senha"),
-        QStringLiteral("Senha de acesso de 4 digitos."), QStringLiteral("nnnn"));
-    const QCommandLineOption oFw(QStringLiteral("fw"), QStringLiteral("Versao de firmware, 3 digitos."),
+        QStringLiteral("Senha de acesso de 4 dígitos."), QStringLiteral("nnnn"));
+    const QCommandLineOption oFw(QStringLiteral("fw"), QStringLiteral("Versão de firmware, 3 dígitos."),
                                  QStringLiteral("nnn"));
     const QCommandLineOption oHw(QStringLiteral("hw"),
-        QStringLiteral("Versao de hardware / base de dados, 3 digitos."), QStringLiteral("nnn"));
+        QStringLiteral("Versão de hardware / base de dados, 3 dígitos."), QStringLiteral("nnn"));
     const QCommandLineOption oProduto(QStringLiteral("produto"),
-        QStringLiteral("Identificador de produto da imagem de fabrica (4 caracteres)."), QStringLiteral("id"));
+        QStringLiteral("Identificador de produto da imagem de fábrica (4 caracteres)."), QStringLiteral("id"));
     const QCommandLineOption oRamais(QStringLiteral("ramais"), QStringLiteral("PABX: ramais (1..12)."),
                                      QStringLiteral("n"), QStringLiteral("12"));
     const QCommandLineOption oTroncos(QStringLiteral("troncos"), QStringLiteral("PABX: troncos (0..4)."),
                                       QStringLiteral("n"), QStringLiteral("4"));
     const QCommandLineOption oBastidores(QStringLiteral("bastidores"),
-        QStringLiteral("Condominio: mascara dos bastidores 1..4 (0..15)."), QStringLiteral("mascara"),
+        QStringLiteral("Condomínio: máscara dos bastidores 1..4 (0..15)."), QStringLiteral("máscara"),
         QStringLiteral("0"));
     const QCommandLineOption oPlacas(QStringLiteral("placas"),
-        QStringLiteral("[N=]HEX: 11 descritores de placa do bastidor N (22 digitos hexa)."),
+        QStringLiteral("[N=]HEX: 11 descritores de placa do bastidor N (22 dígitos hexa)."),
         QStringLiteral("placas"));
     const QCommandLineOption oImagem(QStringLiteral("imagem"),
-        QStringLiteral("[N=]ARQUIVO: imagem de memoria (do bastidor N)."), QStringLiteral("arquivo"));
+        QStringLiteral("[N=]ARQUIVO: imagem de memória (do bastidor N)."), QStringLiteral("arquivo"));
     const QCommandLineOption oDump(QStringLiteral("dump"),
-        QStringLiteral("Grava a memoria ao sair (arquivo; pasta para o condominio)."), QStringLiteral("caminho"));
+        QStringLiteral("Grava a memória ao sair (arquivo; pasta para o condomínio)."), QStringLiteral("caminho"));
     const QCommandLineOption oEventos(QStringLiteral("eventos"),
         QStringLiteral("Roteiro de eventos de status enviados com o fluxo ligado."), QStringLiteral("arquivo"));
     const QCommandLineOption oLog(QStringLiteral("log"), QStringLiteral("Registra cada pacote (RX/TX)."),
@@ -92,19 +92,19 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
     const QCommandLineOption oAtraso(QStringLiteral("atraso-ms"),
         QStringLiteral("Atraso antes de cada resposta (ms)."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption oAtrasaCada(QStringLiteral("atrasa-cada"),
-        QStringLiteral("Com --atraso-ms, atrasa so a resposta de cada N-esimo pedido."), QStringLiteral("n"),
+        QStringLiteral("Com --atraso-ms, atrasa só a resposta de cada N-ésimo pedido."), QStringLiteral("n"),
         QStringLiteral("1"));
     const QCommandLineOption oDescarta(QStringLiteral("descarta-cada"),
-        QStringLiteral("Ignora cada N-esimo pedido."), QStringLiteral("n"), QStringLiteral("0"));
+        QStringLiteral("Ignora cada N-ésimo pedido."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption oLixo(QStringLiteral("lixo"),
-        QStringLiteral("Um byte espurio antes de cada resposta."));
+        QStringLiteral("Um byte espúrio antes de cada resposta."));
     const QCommandLineOption oRecusa(QStringLiteral("recusa"),
-        QStringLiteral("Recusa todo login com o codigo 4, 5, 6 ou 8."), QStringLiteral("codigo"));
-    const QCommandLineOption oMudo(QStringLiteral("mudo"), QStringLiteral("Nao responde nada."));
+        QStringLiteral("Recusa todo login com o código 4, 5, 6 ou 8."), QStringLiteral("código"));
+    const QCommandLineOption oMudo(QStringLiteral("mudo"), QStringLiteral("Não responde nada."));
     const QCommandLineOption oPty(QStringLiteral("pty"),
-        QStringLiteral("PABX por pseudo-terminal em vez de TCP (medicoes da linha serial)."));
+        QStringLiteral("PABX por pseudo-terminal em vez de TCP (medições da linha serial)."));
     const QCommandLineOption oBaud(QStringLiteral("baud"),
-        QStringLiteral("Compassa a saida a N bit/s (10 bits por byte)."), QStringLiteral("n"),
+        QStringLiteral("Compassa a saída a N bit/s (10 bits por byte)."), QStringLiteral("n"),
         QStringLiteral("0"));
     p.addOptions({oPty, oAjuda, oModelo, oPorta, oLink, oSenha, oFw, oHw, oProduto, oRamais, oTroncos,
                   oBastidores, oPlacas, oImagem, oDump, oEventos, oLog, oSplit, oSplitMs, oAtraso, oAtrasaCada,
@@ -140,25 +140,25 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
 
     int v = 0;
     if (!inteiro(p.value(oPorta), 0, 65535, &v))
-        return falha(QStringLiteral("porta invalida"));
+        return falha(QStringLiteral("porta inválida"));
     o.porta = quint16(v);
     o.link = p.value(oLink);
     if (p.isSet(oSenha)) {
         static const QRegularExpression quatro(QStringLiteral("^[0-9]{4}$"));
         if (!quatro.match(p.value(oSenha)).hasMatch())
-            return falha(QStringLiteral("a senha deve ter 4 digitos"));
+            return falha(QStringLiteral("a senha deve ter 4 dígitos"));
         o.senha = p.value(oSenha);
         o.senhaExplicita = true;
     }
     if (p.isSet(oFw)) {
         o.versaoFw = p.value(oFw);
         if (digitosParaBytes(o.versaoFw).isEmpty())
-            return falha(QStringLiteral("--fw deve ter 3 digitos"));
+            return falha(QStringLiteral("--fw deve ter 3 dígitos"));
     }
     if (p.isSet(oHw)) {
         o.versaoHw = p.value(oHw);
         if (digitosParaBytes(o.versaoHw).isEmpty())
-            return falha(QStringLiteral("--hw deve ter 3 digitos"));
+            return falha(QStringLiteral("--hw deve ter 3 dígitos"));
     }
     if (p.isSet(oProduto)) {
         o.produto = p.value(oProduto);
@@ -178,7 +178,7 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
         int bastidor = 0;
         QString hexa;
         if (!separarBastidor(placas[i], i, &bastidor, &hexa))
-            return falha(QStringLiteral("--placas invalido: %1").arg(placas[i]));
+            return falha(QStringLiteral("--placas inválido: %1").arg(placas[i]));
         hexa.remove(QLatin1Char(' '));
         const QByteArray bytes = QByteArray::fromHex(hexa.toLatin1());
         static const QRegularExpression soHexa(QStringLiteral("^[0-9A-Fa-f]{22}$"));
@@ -191,7 +191,7 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
         int bastidor = 0;
         QString arquivo;
         if (!separarBastidor(imagens[i], i, &bastidor, &arquivo))
-            return falha(QStringLiteral("--imagem invalido: %1").arg(imagens[i]));
+            return falha(QStringLiteral("--imagem inválido: %1").arg(imagens[i]));
         o.imagens[bastidor] = arquivo;
     }
     o.dump = p.value(oDump);
@@ -199,26 +199,26 @@ std::optional<TOpcoesSimulador> TOpcoesSimulador::interpretar(const QStringList&
     o.log = p.value(oLog);
     o.split = p.isSet(oSplit);
     if (!inteiro(p.value(oSplitMs), 0, 60000, &o.splitMs))
-        return falha(QStringLiteral("--split-ms invalido"));
+        return falha(QStringLiteral("--split-ms inválido"));
     if (!inteiro(p.value(oAtraso), 0, 600000, &o.atrasoMs))
-        return falha(QStringLiteral("--atraso-ms invalido"));
+        return falha(QStringLiteral("--atraso-ms inválido"));
     if (!inteiro(p.value(oAtrasaCada), 1, 1000000, &o.atrasaCada))
-        return falha(QStringLiteral("--atrasa-cada invalido"));
+        return falha(QStringLiteral("--atrasa-cada inválido"));
     if (!inteiro(p.value(oDescarta), 0, 1000000, &o.descartaCada))
-        return falha(QStringLiteral("--descarta-cada invalido"));
+        return falha(QStringLiteral("--descarta-cada inválido"));
     o.lixo = p.isSet(oLixo);
     if (p.isSet(oRecusa)) {
         if (!inteiro(p.value(oRecusa), 4, 8, &o.recusa) || o.recusa == 7)
-            return falha(QStringLiteral("--recusa aceita os codigos 4, 5, 6 e 8"));
+            return falha(QStringLiteral("--recusa aceita os códigos 4, 5, 6 e 8"));
     }
     o.mudo = p.isSet(oMudo);
     o.ptyForcada = p.isSet(oPty);
     if (!inteiro(p.value(oBaud), 0, 10000000, &o.baud))
-        return falha(QStringLiteral("--baud invalido"));
+        return falha(QStringLiteral("--baud inválido"));
     if (o.modelo != TModeloSimulado::Condominio) {
         for (int b : o.imagens.keys())
             if (b != 0)
-                return falha(QStringLiteral("so o condominio tem bastidores 1 a 4"));
+                return falha(QStringLiteral("só o condomínio tem bastidores 1 a 4"));
     }
     return o;
 }

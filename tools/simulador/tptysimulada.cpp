@@ -55,11 +55,11 @@ bool TPtySimulada::criarLink(const QString& caminho, QString* erro)
     if (info.isSymLink())
         QFile::remove(caminho);
     else if (info.exists()) {
-        *erro = QStringLiteral("%1 ja existe e nao e um link").arg(caminho);
+        *erro = QStringLiteral("%1 já existe e não é um link").arg(caminho);
         return false;
     }
     if (!QFile::link(fCaminho, caminho)) {
-        *erro = QStringLiteral("nao foi possivel criar o link %1").arg(caminho);
+        *erro = QStringLiteral("não foi possível criar o link %1").arg(caminho);
         return false;
     }
     fLink = caminho;

@@ -57,7 +57,7 @@ std::optional<TRoteiroEventos> TRoteiroEventos::interpretar(const QByteArray& te
         Evento ev;
         if (!linhaDeEvento(linha, &ev)) {
             if (erro)
-                *erro = QStringLiteral("linha %1 do roteiro de eventos invalida: %2")
+                *erro = QStringLiteral("linha %1 do roteiro de eventos inválida: %2")
                             .arg(k + 1)
                             .arg(QString::fromLatin1(linha));
             return std::nullopt;

@@ -145,7 +145,7 @@ void TSessaoSimulada::lerMemoria(const QByteArray& dados)
 {
     const auto item = fCentral.modelo().decodificarItem(dados, false);
     if (!item) {
-        aviso(QStringLiteral("leitura invalida ignorada: %1").arg(QString::fromLatin1(dados.toHex(' '))));
+        aviso(QStringLiteral("leitura inválida ignorada: %1").arg(QString::fromLatin1(dados.toHex(' '))));
         return;
     }
     responder('e', fCentral.ler(*item));
@@ -155,7 +155,7 @@ void TSessaoSimulada::escreverMemoria(const QByteArray& dados)
 {
     const auto item = fCentral.modelo().decodificarItem(dados, true);
     if (!item) {
-        aviso(QStringLiteral("escrita invalida ignorada: %1").arg(QString::fromLatin1(dados.toHex(' '))));
+        aviso(QStringLiteral("escrita inválida ignorada: %1").arg(QString::fromLatin1(dados.toHex(' '))));
         return;
     }
     fCentral.escrever(*item);
