@@ -151,9 +151,11 @@ void transferenciaTotal(benchmark::State& state, const QString& modelo, TModelo 
 void BM_LeituraTotalPty115200(benchmark::State& s) { transferenciaTotal(s, "cond32", tmCondominio32, false); }
 void BM_GravacaoTotalPty115200(benchmark::State& s) { transferenciaTotal(s, "cond32", tmCondominio32, true); }
 void BM_LeituraTotalLitePty115200(benchmark::State& s) { transferenciaTotal(s, "cond32lite", tmCondominio32Lite, false); }
+void BM_GravacaoTotalLitePty115200(benchmark::State& s) { transferenciaTotal(s, "cond32lite", tmCondominio32Lite, true); }
 BENCHMARK(BM_LeituraTotalPty115200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravacaoTotalPty115200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeituraTotalLitePty115200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravacaoTotalLitePty115200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
