@@ -2,6 +2,7 @@
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 #include "ui/janelas/ieditoraofechartransferencia.h"
+#include "ui/editor/ticoneseditor.h"
 #include "ui/janelas/tajustejanelas.h"
 #include "ui/janelas/tfechamentoadiado.h"
 #include "ui/janelas/tjanelasprogresso.h"
@@ -12,6 +13,9 @@
 #include "ui/janelas/ttfrmupload.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
@@ -369,4 +373,26 @@ TEST(AjusteJanelas, DialogoDeArquivoMostraOsNomes)
     ASSERT_NE(lista, nullptr);
     EXPECT_GE(lista->header()->sectionSize(0), TAjusteJanelas::larguraColunaNome);
     d.reject();
+}
+
+// A disabled list inside the editors' group boxes (the boss/secretary choices)
+// must not look like an enabled one.
+TEST(EstiloEditor, CampoDesabilitadoPareceDesabilitado)
+{
+    QWidget janela;
+    janela.setStyleSheet(TIconesEditor::estilo());
+    auto* grupo = new QGroupBox(QStringLiteral("Chefe / secretária"), &janela);
+    auto* lista = new QComboBox(grupo);
+    lista->addItem(QStringLiteral("21"));
+    auto* rotulo = new QLabel(QStringLiteral("Ramal secretária:"), grupo);
+    auto* l = new QVBoxLayout(grupo);
+    l->addWidget(rotulo);
+    l->addWidget(lista);
+    janela.show();
+    for (QWidget* w : std::initializer_list<QWidget*>{lista, rotulo}) {
+        w->ensurePolished();
+        const QPalette p = w->palette();
+        const QPalette::ColorRole papel = w == lista ? QPalette::ButtonText : QPalette::WindowText;
+        EXPECT_NE(p.color(QPalette::Disabled, papel), p.color(QPalette::Active, papel)) << w->metaObject()->className();
+    }
 }

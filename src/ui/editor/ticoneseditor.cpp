@@ -33,6 +33,7 @@ QGroupBox { font-weight: bold; color: #1f3b63; border: 1px solid #b7c6da; border
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
 QGroupBox QLabel { font-weight: normal; color: #222222; }
 QGroupBox QLineEdit, QGroupBox QComboBox { font-weight: normal; color: #111111; }
+QGroupBox QLabel:disabled, QGroupBox QLineEdit:disabled, QGroupBox QComboBox:disabled { color: #8d96a3; }
 )";
 
 
