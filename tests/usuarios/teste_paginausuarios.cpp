@@ -2,6 +2,9 @@
 
 #include "shell/tpaginaclientes.h"
 
+#include <QAbstractItemView>
+#include <QLabel>
+
 namespace {
 
 using PaginaUsuarios = AmbienteUsuarios;
@@ -271,6 +274,35 @@ TEST_F(PaginaUsuarios, CaractereQueORegistroNaoGuardaMantemAEdicao)
     EXPECT_TRUE(g->editando());
     EXPECT_EQ(g->edtNomeGrupo->text(), QStringLiteral("Vendas d’Ouro"));
     EXPECT_TRUE(grupo("Vendas"));
+}
+
+} // namespace
+
+namespace {
+
+// The group list shows whole names, and its open list leaves "(F1 para nenhum)" visible.
+TEST_F(PaginaUsuarios, ListaDeGruposMostraONomeInteiroSemCobrirOAviso)
+{
+    TGrupoDao().criar(TGrupo(QStringLiteral("Técnicos de campo"), efes(100)));
+    fComp->carregaGrupos();
+    navega(s->actUsuario);
+    clicaLinha(u->grade(), "ana");
+    QTest::mouseClick(u->findChild<QAbstractButton*>("btnAlterarUsuario"), Qt::LeftButton);
+    QComboBox* cb = u->cbGrupoUsuario;
+    ASSERT_TRUE(cb->isEnabled());
+    if (qEnvironmentVariableIsSet("ROZAVOROVIR_RETRATOS"))
+        fJanela->grab().save(qEnvironmentVariable("ROZAVOROVIR_RETRATOS") + "/usuarios.png");
+    const int larguraTexto = cb->fontMetrics().horizontalAdvance(QStringLiteral("Técnicos de campo"));
+    EXPECT_GE(cb->width(), larguraTexto + 30) << "room for the longest name and the arrow";
+
+    cb->showPopup();
+    QWidget* aberta = cb->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aberta->isVisible(); }, 2000));
+    const QRect lista(aberta->mapToGlobal(QPoint(0, 0)), aberta->size());
+    const QRect aviso(u->lblNenhumGrupo->mapToGlobal(QPoint(0, 0)), u->lblNenhumGrupo->size());
+    EXPECT_FALSE(lista.intersects(aviso)) << "list " << lista.x() << "," << lista.y() << " " << lista.width() << "x"
+                                           << lista.height() << " hint " << aviso.x() << "," << aviso.y();
+    cb->hidePopup();
 }
 
 } // namespace

@@ -37,15 +37,16 @@ TPaginaUsuarios::TPaginaUsuarios(TTCompNoView& comp, QWidget* parent)
     cbGrupoUsuario->installEventFilter(this);
     lblNenhumGrupo = new QLabel(QStringLiteral("(F1 para nenhum)"), dados);
     lblNenhumGrupo->setObjectName(QStringLiteral("lblNenhumGrupo"));
-    auto* linhaGrupo = new QHBoxLayout;
-    linhaGrupo->addWidget(cbGrupoUsuario, 1);
-    linhaGrupo->addWidget(lblNenhumGrupo);
+    // The hint goes under "Grupo:", so the list keeps the field's whole width
+    // for the names and its open list never lies over the hint.
+    lblNenhumGrupo->setAlignment(Qt::AlignRight | Qt::AlignTop);
     auto* form = new QFormLayout(dados);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->addRow(QStringLiteral("Usuário:"), edtNomeUsuario);
     form->addRow(QStringLiteral("Senha:"), edtSenhaUsuario);
     form->addRow(QStringLiteral("Confirma senha:"), edtConfirmaSenha);
-    form->addRow(QStringLiteral("Grupo:"), linhaGrupo);
+    form->addRow(QStringLiteral("Grupo:"), cbGrupoUsuario);
+    form->addRow(lblNenhumGrupo, new QHBoxLayout);
 
     TTabelaMemoria& grupos = comp.vtblGrupo();
     connect(&grupos, &QAbstractItemModel::modelReset, this, &TPaginaUsuarios::carregaGrupos);
