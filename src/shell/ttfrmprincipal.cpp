@@ -5,6 +5,7 @@
 #include "ui/clonagem/tclonecomponente.h"
 #include "link/ttcomunicacao.h"
 #include "shell/nucleo/ttcompnoview.h"
+#include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/tbarradestatus.h"
 #include "ui/modelos/tjanelasmodelo.h"
 #include "shell/tlogo.h"
@@ -226,6 +227,9 @@ void TTFrmPrincipal::mostraPagina(int pagina)
 {
     if (pagina < 0 || pagina >= pcPrincipal->count())
         return;
+    // A hint about a field of the page left must not float over the next one.
+    if (TBalaoAviso* b = TBalaoAviso::atual(); b && pagina != pcPrincipal->currentIndex() && b->window() == this)
+        delete b;
     pcPrincipal->setCurrentIndex(pagina);
     if (fComp.paginaPrincipal() != pagina)
         fComp.mostraPagina(pagina);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -79,6 +80,20 @@ TEST_F(PaginaClientes, NovoClienteSemSenhaEhRecusadoComBalao)
     EXPECT_TRUE(p->editando()) << "the page stays in edit mode";
     EXPECT_FALSE(noBanco(QStringLiteral("Condomínio Sol")));
     EXPECT_TRUE(fNotificador.mensagens.isEmpty());
+}
+
+// A balloon about a field of the client page goes with the page.
+TEST_F(PaginaClientes, BalaoFechaAoTrocarDePagina)
+{
+    clica("btnNovoCliente");
+    clica("btnSalvarCliente");
+    QPointer<TBalaoAviso> balao = TBalaoAviso::atual();
+    ASSERT_NE(balao, nullptr);
+    EXPECT_EQ(balao->alvo(), p->edtNomeCliente);
+    fJanela->mostraPagina(TTFrmPrincipal::tbsUsuarios);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TBalaoAviso::atual(), nullptr);
+    EXPECT_TRUE(balao.isNull() || !balao->isVisible());
 }
 
 TEST_F(PaginaClientes, ValidacaoParaNoPrimeiroCampoVazio)
