@@ -18,8 +18,12 @@ struct Falha {
     QStringList opcoes;
 };
 
+void PrintTo(const Falha& f, std::ostream* os) { *os << f.nome; }
+
+// A pause of a few milliseconds between the halves is enough to make the console
+// receive every answer in two reads.
 const Falha falhas[] = {
-    {"dividida", {"--split"}},
+    {"dividida", {"--split", "--split-ms", "5"}},
     {"lixo", {"--lixo"}},
     // Each dropped request costs a 2 s time-out and each late answer about 2.1 s
     // (the copy sent at the time-out is drained before the next item), so drops and
@@ -27,7 +31,7 @@ const Falha falhas[] = {
     // Every 25th answer late: the stale copy would land on the next item, of the
     // same length on most of the list.
     {"descarta_atrasa_dividida_lixo",
-     {"--descarta-cada", "10", "--atraso-ms", "2100", "--atrasa-cada", "25", "--split", "--lixo"}},
+     {"--descarta-cada", "10", "--atraso-ms", "2100", "--atrasa-cada", "25", "--split", "--split-ms", "5", "--lixo"}},
 };
 
 using Parametro = std::tuple<bool, Falha>;
@@ -93,18 +97,18 @@ class FalhaLimpa32 : public ::testing::TestWithParam<bool>
 {
 protected:
     bool lite() const { return GetParam(); }
-    // The 40th request (an item in the middle of the list) is answered after 4.1 s:
-    // with one attempt (two sends) the item fails at 4 s, and its late answer must
-    // not complete anything.
+    // The 40th request (an item in the middle of the list) is answered after 2.1 s:
+    // with no further attempt the item fails at 2 s, and its late answer, arriving
+    // during the log-off, must not complete anything.
     QStringList simulador(const QStringList& extra) const
     {
-        return QStringList{"--modelo", lite() ? "cond32lite" : "cond32", "--atraso-ms", "4100", "--atrasa-cada", "40"}
+        return QStringList{"--modelo", lite() ? "cond32lite" : "cond32", "--atraso-ms", "2100", "--atrasa-cada", "40"}
                + extra;
     }
     QStringList cli(const QString& comando, const QString& arquivo) const
     {
         return {comando, "--modelo", lite() ? "TRIVANO 32 (MX-200)" : "TRIVANO 32 (MX-100)", "--serial", sim.pty(),
-                "--senha", "7248", "--tentativas", "1", "--arquivo", arquivo};
+                "--senha", "7248", "--tentativas", "0", "--arquivo", arquivo};
     }
 
     QTemporaryDir dir;
