@@ -170,8 +170,8 @@ QWidget* TTFrmProgramacaoCondominio32::criaPaginaTempFlash()
     e->setText(QStringLiteral("100"));
     e->setGeometry(8, 18, 50, 22);
     upDownFlash(fFlash.modelo, QStringLiteral("udTempFlash"))->setGeometry(60, 18, 18, 22);
-    auto* l = new QLabel(QStringLiteral("milisegundos"), fFlash.modelo);
-    l->setObjectName(QStringLiteral("lblMilisegundos"));
+    auto* l = new QLabel(QStringLiteral("milissegundos"), fFlash.modelo);
+    l->setObjectName(QStringLiteral("lblMilissegundos"));
     l->setGeometry(84, 18, 80, 22);
     return pg;
 }
@@ -215,7 +215,7 @@ QWidget* TTFrmProgramacaoCondominio32::criaPaginaIndividual()
     fEdtFlashIndividual->setGeometry(12, 24, 60, 22);
     fUdFlashIndividual = upDownFlash(fl, QStringLiteral("udTempoFlashIndividual"));
     fUdFlashIndividual->setGeometry(74, 24, 18, 22);
-    auto* ms = new QLabel(QStringLiteral("milisegundos"), fl);
+    auto* ms = new QLabel(QStringLiteral("milissegundos"), fl);
     ms->setGeometry(98, 24, 100, 22);
 
     connect(fCbbIndividual, &QComboBox::activated, this, [this] { atualizaCamposRamalIndividual(); });
