@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +201,33 @@ TEST_P(Editor32, TempoDeFlashLimitadoEGravadoPeloPrimeiroDigito)
     EXPECT_EQ(img().getTempFlash(5), hex("01"));
     EXPECT_EQ(img().getTempFlash(6), hex("01"));
     EXPECT_EQ(img().getTempFlash(7), hex("02"));
+}
+
+// A comparison sends chosen fields from the image, not from the pages: the
+// rules of "Enviar Tudo" run on the image itself.
+TEST_P(Editor32, EnvioSelecionadoConfereAImagem)
+{
+    const QByteArray fabrica = img().getMatrizProg();
+    struct Caso {
+        const char* nome;
+        std::function<void()> muda;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"fabrica", [] {}, QString()},
+        {"repetido", [this] { img().setNumFlexivel(3, hex("00 02 01")); img().setNumFlexivel(7, hex("00 02 01")); },
+         TTFrmProgramacaoCondominio32::msgFlexivelRepetido + QStringLiteral("\rPosição 7.")},
+        {"zero", [this] { img().setNumFlexivel(5, hex("00 00 00")); },
+         TTFrmProgramacaoCondominio32::msgFlexivelZero + QStringLiteral("\rPosição 5.")},
+        {"senha curta", [this] { img().setNumSenha(9, hex("12 3F")); },
+         TTFrmProgramacaoCondominio32::msgSenhaIncompleta + QStringLiteral("\rPosição 9.")},
+        {"vazios", [this] { img().setNumFlexivel(2, hex("FF FF FF")); img().setNumSenha(2, hex("FF FF")); }, QString()},
+    };
+    for (const Caso& c : casos) {
+        img().setMatrizProq(fabrica);
+        c.muda();
+        EXPECT_EQ(e()->confereEnvioSelecionado(), c.esperado) << c.nome;
+    }
 }
 
 TEST_P(Editor32, CamposIntocadosGuardamOsBytesLidos)

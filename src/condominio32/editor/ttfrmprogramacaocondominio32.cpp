@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -664,6 +665,29 @@ bool TTFrmProgramacaoCondominio32::numsFlexiveisRepetidos()
         }
     }
     return false;
+}
+
+QString TTFrmProgramacaoCondominio32::confereEnvioSelecionado()
+{
+    QSet<QString> vistos;
+    for (QLineEdit* e : controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal"))) {
+        const int p = TPaginaEditor::portaDe(e);
+        const QString onde = QStringLiteral("\rPosição %1.").arg(p);
+        // Digits as stored: a number of zeros is not an empty position.
+        const QString digitos = C::desempacota(e2prom().getNumFlexivel(p));
+        if (!digitos.isEmpty()) {
+            const QString t = QString::number(digitos.toLongLong());
+            if (t == QLatin1String("0"))
+                return msgFlexivelZero + onde;
+            if (vistos.contains(t))
+                return msgFlexivelRepetido + onde;
+            vistos.insert(t);
+        }
+        const QString senha = C::textoSenhaRamal(e2prom().getNumSenha(p));
+        if (!senha.isEmpty() && senha.size() < 4)
+            return msgSenhaIncompleta + onde;
+    }
+    return {};
 }
 
 bool TTFrmProgramacaoCondominio32::numsFlexiveisRepetidos_daProgIndividual()

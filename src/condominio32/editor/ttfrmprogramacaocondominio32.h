@@ -90,6 +90,10 @@ public:
     QLineEdit* edtNumPortaria() const { return fEdtPortaria; }
     QCheckBox* chkNoturnoPortaria() const { return fChkNoturno; }
 
+    // The checks of "Enviar Tudo" on the image itself (a comparison's chosen
+    // fields): numbers repeated or zero, extension passwords short of 4 digits.
+    QString confereEnvioSelecionado() override;
+
 protected:
     std::optional<std::pair<int, int>> paginaDaTag(int tag) const override;
     bool versaoCompativel(bool mostrarMensagem) override;
