@@ -115,7 +115,8 @@ TEST(TabelaPaginasPabx, TagsAbremAsPaginasDasTabelas)
     // Every menu item's tag opens a page whose row names that tag.
     for (const TMenuPabx& m : TTabelaPaginasPabx::menus())
         for (const TItemMenuPabx& i : m.itens)
-            if (i.tag >= 0 && i.tag != TTabelaPaginasPabx::tagSalvar && i.tag != TTabelaPaginasPabx::tagAbrir) {
+            if (i.tag >= 0 && i.tag != TTabelaPaginasPabx::tagSalvar && i.tag != TTabelaPaginasPabx::tagAbrir
+                && i.tag != tagCompararComCentral) {
                 const auto p = TTabelaPaginasPabx::paginaDaTag(i.tag);
                 ASSERT_TRUE(p) << i.texto;
                 EXPECT_EQ(p->tag, i.tag) << i.texto;
