@@ -86,7 +86,7 @@ QString TCliRozavorovir::ajuda()
         "             relê o que enviou para conferir\n"
         "comparar     lê a central e mostra cada diferença para o arquivo:\n"
         "             página | linha | parâmetro | central | arquivo\n"
-        "monitor      mostra os eventos de status (numero status telefone) até Ctrl+C ou S segundos\n"
+        "monitor      mostra os eventos de status (número status telefone) até Ctrl+C ou S segundos\n"
         "\n"
         "Saída: 0 sucesso; 1 recusa da central, falha de comunicação ou arquivo recusado; 2 uso incorreto;\n"
         "       3 (comparar) há diferenças.\n");
