@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imagem/iportamonitoreventos.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -36,18 +38,8 @@ public:
 };
 
 // The status monitor opened from the editor ("Monitor de status").
-class IPortaMonitorCondominio32
+class IPortaMonitorCondominio32 : public IPortaMonitorEventos
 {
-public:
-    virtual ~IPortaMonitorCondominio32() = default;
-    virtual bool existe() const { return false; }
-    // Shows the monitor; `aoFechar` runs once when it closes.
-    virtual void abre(std::function<void()> aoFechar)
-    {
-        if (aoFechar)
-            aoFechar();
-    }
-    virtual void rxStatusRamaisTronco(const QByteArray& payload) {}
 };
 
 class TPortasCondominio32

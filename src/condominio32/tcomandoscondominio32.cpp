@@ -218,27 +218,3 @@ void TComandosCondominio32::gravarPagina()
     mostraFrm(TJanelaProgresso::Upload, false);
 }
 
-void TComandosCondominio32::abrirCti()
-{
-    IPortaMonitorCondominio32& monitor = TPortasCondominio32::monitor();
-    if (monitor.existe())
-        return;
-    eventFlow(QByteArray(1, '\x01'));
-    monitor.abre([this, vivo = vivo()] {
-        if (auto v = vivo.lock(); v && *v)
-            eventFlow(QByteArray(1, '\x00'));
-    });
-}
-
-void TComandosCondominio32::respostaStatus(const QByteArray& dados)
-{
-    IPortaMonitorCondominio32& monitor = TPortasCondominio32::monitor();
-    if (monitor.existe())
-        monitor.rxStatusRamaisTronco(dados);
-}
-
-void TComandosCondominio32::eventFlow(const QByteArray& dados)
-{
-    fListaDeDados = {dados};
-    envia('g');
-}

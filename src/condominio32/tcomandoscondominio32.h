@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagem/tcomandosbase.h"
+#include "condominio32/portascondominio32.h"
 
 // The condominium-32 central's command set, for both the standard and the Lite
 // model: log-in byte 1D or 2C, one 'q' for cabinet 0, reads and writes of the
@@ -27,17 +28,17 @@ public:
     void respostaNumeracaoFisica(const QByteArray& dados) override;
     void gravarTudo() override;
     void gravarPagina() override;
-    void abrirCti() override;
-    void respostaStatus(const QByteArray& dados) override;
     void debugMode(const QByteArray&) override {}
     void respostaTerminal(const QByteArray&) override {}
-    void eventFlow(const QByteArray& dados) override;
     void gravarDataHora() override {}
     void lerDataHora() override {}
     void respostaDataHora(const QByteArray&) override {}
     void resetar() override {}
 
     bool lite() const { return fLite; }
+
+protected:
+    IPortaMonitorEventos& monitorEventos() override { return TPortasCondominio32::monitor(); }
 
 private:
     TModelo modelo() const { return fLite ? tmCondominio32Lite : tmCondominio32; }

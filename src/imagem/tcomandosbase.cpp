@@ -25,6 +25,31 @@ void TComandosBase::envia(char comando)
     fComunicacao.carregaDadosEenvia(&fControle, comando, fListaDeDados);
 }
 
+void TComandosBase::abrirCti()
+{
+    IPortaMonitorEventos& monitor = monitorEventos();
+    if (monitor.existe())
+        return;
+    eventFlow(QByteArray(1, '\x01'));
+    monitor.abre([this, vivo = vivo()] {
+        if (auto v = vivo.lock(); v && *v)
+            eventFlow(QByteArray(1, '\x00'));
+    });
+}
+
+void TComandosBase::respostaStatus(const QByteArray& dados)
+{
+    IPortaMonitorEventos& monitor = monitorEventos();
+    if (monitor.existe())
+        monitor.rxStatusRamaisTronco(dados);
+}
+
+void TComandosBase::eventFlow(const QByteArray& dados)
+{
+    fListaDeDados = {dados};
+    envia('g');
+}
+
 void TComandosBase::enviaItens(char comando, const QList<QByteArray>& itens)
 {
     fListaDeDados = itens;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imagem/iportamonitoreventos.h"
 #include "link/icomandos.h"
 #include "link/portas.h"
 
@@ -22,10 +23,18 @@ public:
 
     void enviaItens(char comando, const QList<QByteArray>& itens) override;
 
+    // The status monitor: opening it switches the event flow on, closing it off;
+    // status packets go to it while it shows.
+    void abrirCti() override;
+    void respostaStatus(const QByteArray& dados) override;
+    void eventFlow(const QByteArray& dados) override;
+
     // How long a progress window stays after the last item.
     static constexpr qint64 pausaFechamentoMs = 1000;
 
 protected:
+    // The model's monitor port.
+    virtual IPortaMonitorEventos& monitorEventos() = 0;
     // Hands fListaDeDados to the engine under `comando`.
     void envia(char comando);
     // Confirms the item in flight and advances an open progress window.

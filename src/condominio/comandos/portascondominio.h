@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imagem/iportamonitoreventos.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -56,18 +58,8 @@ public:
 };
 
 // The condominium status monitor window.
-class IPortaMonitorCondominio
+class IPortaMonitorCondominio : public IPortaMonitorEventos
 {
-public:
-    virtual ~IPortaMonitorCondominio() = default;
-    virtual bool existe() const { return false; }
-    // Shows the monitor; `aoFechar` runs once when it closes.
-    virtual void abre(std::function<void()> aoFechar)
-    {
-        if (aoFechar)
-            aoFechar();
-    }
-    virtual void rxStatusRamaisTronco(const QByteArray& payload) {}
 };
 
 class TPortasCondominio

@@ -262,31 +262,6 @@ void TComandosCondominio::gravarPagina()
     mostraFrm(TJanelaProgresso::Upload, false);
 }
 
-void TComandosCondominio::abrirCti()
-{
-    IPortaMonitorCondominio& monitor = TPortasCondominio::monitor();
-    if (monitor.existe())
-        return;
-    eventFlow(QByteArray(1, '\x01'));
-    monitor.abre([this, vivo = vivo()] {
-        if (auto v = vivo.lock(); v && *v)
-            eventFlow(QByteArray(1, '\x00'));
-    });
-}
-
-void TComandosCondominio::respostaStatus(const QByteArray& dados)
-{
-    IPortaMonitorCondominio& monitor = TPortasCondominio::monitor();
-    if (monitor.existe())
-        monitor.rxStatusRamaisTronco(dados);
-}
-
-void TComandosCondominio::eventFlow(const QByteArray& dados)
-{
-    fListaDeDados = {dados};
-    envia('g');
-}
-
 void TComandosCondominio::falhaTransferencia(char)
 {
     TPortasCondominio::editor().habilitaTransferencia();

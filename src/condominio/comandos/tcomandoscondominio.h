@@ -2,6 +2,7 @@
 
 #include "condominio/tsimpleaddresscondominiofactory.h"
 #include "imagem/tcomandosbase.h"
+#include "condominio/comandos/portascondominio.h"
 
 class TArmazemBastidores;
 
@@ -27,11 +28,8 @@ public:
     void respostaNumeracaoFisica(const QByteArray& dados) override;
     void gravarTudo() override;
     void gravarPagina() override;
-    void abrirCti() override;
-    void respostaStatus(const QByteArray& dados) override;
     void debugMode(const QByteArray&) override {}
     void respostaTerminal(const QByteArray&) override {}
-    void eventFlow(const QByteArray& dados) override;
     void gravarDataHora() override {}
     void lerDataHora() override {}
     void respostaDataHora(const QByteArray&) override {}
@@ -48,6 +46,9 @@ public:
     quint8 fContVarreduraBastidores = 5;
     quint8 fContBastidores = 0;
     quint8 lastRequest = 1;
+
+protected:
+    IPortaMonitorEventos& monitorEventos() override { return TPortasCondominio::monitor(); }
 
 private:
     bool fVarreduraIniciada = false;

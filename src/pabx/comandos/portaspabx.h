@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imagem/iportamonitoreventos.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -36,18 +38,8 @@ public:
 };
 
 // The PABX status monitor window.
-class IPortaMonitorPabx
+class IPortaMonitorPabx : public IPortaMonitorEventos
 {
-public:
-    virtual ~IPortaMonitorPabx() = default;
-    virtual bool existe() const { return false; }
-    // Shows the monitor; `aoFechar` runs once when it closes.
-    virtual void abre(std::function<void()> aoFechar)
-    {
-        if (aoFechar)
-            aoFechar();
-    }
-    virtual void rxStatusRamaisTronco(const QByteArray& payload) {}
 };
 
 class TPortasPabx

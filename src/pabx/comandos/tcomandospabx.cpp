@@ -211,25 +211,6 @@ void TComandosPabx::gravarPagina()
     mostraFrm(TJanelaProgresso::Upload, false);
 }
 
-void TComandosPabx::abrirCti()
-{
-    IPortaMonitorPabx& monitor = TPortasPabx::monitor();
-    if (monitor.existe())
-        return;
-    eventFlow(QByteArray(1, '\x01'));
-    monitor.abre([this, vivo = vivo()] {
-        if (auto v = vivo.lock(); v && *v)
-            eventFlow(QByteArray(1, '\x00'));
-    });
-}
-
-void TComandosPabx::respostaStatus(const QByteArray& dados)
-{
-    IPortaMonitorPabx& monitor = TPortasPabx::monitor();
-    if (monitor.existe())
-        monitor.rxStatusRamaisTronco(dados);
-}
-
 void TComandosPabx::debugMode(const QByteArray& dados)
 {
     fListaDeDados = {dados};
@@ -241,12 +222,6 @@ void TComandosPabx::respostaTerminal(const QByteArray& dados)
     IPortaEditorPabx& editor = TPortasPabx::editor();
     if (editor.existe() && dados.size() > 1)
         editor.adicionaLinhaTerminal(QString::fromLatin1(dados.mid(1)));
-}
-
-void TComandosPabx::eventFlow(const QByteArray& dados)
-{
-    fListaDeDados = {dados};
-    envia('g');
 }
 
 void TComandosPabx::gravarDataHora()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagem/tcomandosbase.h"
+#include "pabx/comandos/portaspabx.h"
 
 // The PABX's command set: turns the shell's commands into request lists and
 // processes the PABX's answers into its state, image and windows.
@@ -22,15 +23,15 @@ public:
     void respostaNumeracaoFisica(const QByteArray& dados) override;
     void gravarTudo() override;
     void gravarPagina() override;
-    void abrirCti() override;
-    void respostaStatus(const QByteArray& dados) override;
     void debugMode(const QByteArray& dados) override;
     void respostaTerminal(const QByteArray& dados) override;
-    void eventFlow(const QByteArray& dados) override;
     void gravarDataHora() override;
     void lerDataHora() override;
     void respostaDataHora(const QByteArray& dados) override;
     void resetar() override;
+
+protected:
+    IPortaMonitorEventos& monitorEventos() override { return TPortasPabx::monitor(); }
 
 private:
     void confirmaItemPabx();
