@@ -449,16 +449,8 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaInterconexao()
 
 void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna)
 {
-    // Rows of an earlier build go; the template stays.
-    for (QGroupBox* gb : t.linhas)
-        if (gb != t.modelo)
-            delete gb;
-    t.linhas.clear();
-    if (lista.isEmpty()) {
-        t.modelo->hide();
+    if (!t.reinicia(!lista.isEmpty()))
         return;
-    }
-    t.modelo->show();
     const int primeiro = D::numFisico(lista.first());
     const QString legenda = t.modelo->title().left(t.modelo->title().size() - 3);
     t.modelo->setTitle(legenda + D::tresDigitos(D::posicaoGlobal(bastidor(), primeiro)));
@@ -491,40 +483,29 @@ void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& list
     t.container->resize(t.container->childrenRect().size() + QSize(8, 8));
 }
 
-template <class W>
-W* TTFrmProgramacaoCondominio::controleDaLinha(const TLinhas& t, int fisico, const QString& prefixo) const
-{
-    for (QGroupBox* gb : t.linhas)
-        if (TCloneComponente::tag(gb) == fisico)
-            for (W* w : gb->findChildren<W*>())
-                if (w->objectName().startsWith(prefixo))
-                    return w;
-    return nullptr;
-}
-
 QLineEdit* TTFrmProgramacaoCondominio::edtFlexRamal(int f) const
 {
-    return controleDaLinha<QLineEdit>(fFlex, f, QStringLiteral("edtFlexRamal"));
+    return fFlex.controle<QLineEdit>(f, QStringLiteral("edtFlexRamal"));
 }
 QLineEdit* TTFrmProgramacaoCondominio::edtSenha(int f) const
 {
-    return controleDaLinha<QLineEdit>(fSenhas, f, QStringLiteral("edtSenha"));
+    return fSenhas.controle<QLineEdit>(f, QStringLiteral("edtSenha"));
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoria(int f) const
 {
-    return controleDaLinha<QComboBox>(fCategorias, f, QStringLiteral("cbbConfigCategoria"));
+    return fCategorias.controle<QComboBox>(f, QStringLiteral("cbbConfigCategoria"));
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbTabelaDePerm(int f) const
 {
-    return controleDaLinha<QComboBox>(fCategorias, f, QStringLiteral("cbbTabelaDePerm"));
+    return fCategorias.controle<QComboBox>(f, QStringLiteral("cbbTabelaDePerm"));
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoriaTroncos(int f) const
 {
-    return controleDaLinha<QComboBox>(fTroncos, f, QStringLiteral("cbbConfigCategoriaTroncos"));
+    return fTroncos.controle<QComboBox>(f, QStringLiteral("cbbConfigCategoriaTroncos"));
 }
 QCheckBox* TTFrmProgramacaoCondominio::chkHabilitaTronco(int f) const
 {
-    return controleDaLinha<QCheckBox>(fTroncos, f, QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
+    return fTroncos.controle<QCheckBox>(f, QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
 }
 QLineEdit* TTFrmProgramacaoCondominio::edtTabelaPermissao(int indice) const
 {

@@ -2,6 +2,7 @@
 
 #include "condominio/comandos/portascondominio.h"
 #include "condominio/gerador/tfrmgerarprogramacao.h"
+#include "ui/clonagem/tlinhasclonadas.h"
 #include "ui/editor/teditorbase.h"
 
 #include <QList>
@@ -147,12 +148,7 @@ protected:
     void aoFecharUpload(bool falhou, bool cancelou) override;
 
 private:
-    struct TLinhas
-    {
-        QGroupBox* modelo = nullptr;
-        QWidget* container = nullptr;
-        QList<QGroupBox*> linhas; // the template first
-    };
+    using TLinhas = TLinhasClonadas;
 
     TE2PromCondominio& e2prom() const;
     TArmazemBastidores& armazem() const;
@@ -173,8 +169,6 @@ private:
     void clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna);
     void aplicaVersao(bool conectado, const QString& versaoHw);
 
-    template <class W>
-    W* controleDaLinha(const TLinhas& t, int fisico, const QString& prefixo) const;
 
     // pages
     void atualizaMatNumFlexivel();

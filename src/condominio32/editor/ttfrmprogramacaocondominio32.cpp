@@ -272,15 +272,8 @@ QWidget* TTFrmProgramacaoCondominio32::criaPaginaGeral()
 
 void TTFrmProgramacaoCondominio32::clonaLinhas(TLinhas& t, const QStringList& lista)
 {
-    for (QGroupBox* gb : t.linhas)
-        if (gb != t.modelo)
-            delete gb;
-    t.linhas.clear();
-    if (lista.isEmpty()) {
-        t.modelo->hide();
+    if (!t.reinicia(!lista.isEmpty()))
         return;
-    }
-    t.modelo->show();
     const int primeiro = TEntradaRamal::numFisico(lista.first());
     t.modelo->setTitle(QStringLiteral("Ramal ") + tresDigitos(primeiro));
     TCloneComponente::setTag(t.modelo, primeiro);
@@ -312,49 +305,25 @@ void TTFrmProgramacaoCondominio32::ligaControle(QWidget* w)
         });
 }
 
-template <class W>
-W* TTFrmProgramacaoCondominio32::controleDaLinha(const TLinhas& t, int fisico, const QString& prefixo) const
-{
-    for (QGroupBox* gb : t.linhas)
-        if (TCloneComponente::tag(gb) == fisico)
-            for (W* w : gb->findChildren<W*>())
-                if (w->objectName().startsWith(prefixo))
-                    return w;
-    return nullptr;
-}
-
-template <class W>
-QList<W*> TTFrmProgramacaoCondominio32::controles(const TLinhas& t, const QString& prefixo) const
-{
-    QList<W*> l;
-    for (QGroupBox* gb : t.linhas)
-        for (W* w : gb->findChildren<W*>())
-            if (w->objectName().startsWith(prefixo)) {
-                l << w;
-                break;
-            }
-    return l;
-}
-
 QLineEdit* TTFrmProgramacaoCondominio32::edtFlexRamal(int f) const
 {
-    return controleDaLinha<QLineEdit>(fFlex, f, QStringLiteral("edtFlexRamal"));
+    return fFlex.controle<QLineEdit>(f, QStringLiteral("edtFlexRamal"));
 }
 QLineEdit* TTFrmProgramacaoCondominio32::edtSenha(int f) const
 {
-    return controleDaLinha<QLineEdit>(fSenhas, f, QStringLiteral("edtSenha"));
+    return fSenhas.controle<QLineEdit>(f, QStringLiteral("edtSenha"));
 }
 QComboBox* TTFrmProgramacaoCondominio32::cbbConfigCategoria(int f) const
 {
-    return controleDaLinha<QComboBox>(fCategorias, f, QStringLiteral("cbbConfigCategoria"));
+    return fCategorias.controle<QComboBox>(f, QStringLiteral("cbbConfigCategoria"));
 }
 QLineEdit* TTFrmProgramacaoCondominio32::edtTempFlash(int f) const
 {
-    return controleDaLinha<QLineEdit>(fFlash, f, QStringLiteral("edtTempFlash"));
+    return fFlash.controle<QLineEdit>(f, QStringLiteral("edtTempFlash"));
 }
 QSpinBox* TTFrmProgramacaoCondominio32::udTempFlash(int f) const
 {
-    return controleDaLinha<QSpinBox>(fFlash, f, QStringLiteral("udTempFlash"));
+    return fFlash.controle<QSpinBox>(f, QStringLiteral("udTempFlash"));
 }
 
 void TTFrmProgramacaoCondominio32::configuraInfoHardware(const QStringList& lista)
@@ -588,7 +557,7 @@ bool TTFrmProgramacaoCondominio32::atualizaMatrizAll_sucesso()
 
 void TTFrmProgramacaoCondominio32::atualizaMatNumFlexivel()
 {
-    for (QLineEdit* e : controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal"))) {
+    for (QLineEdit* e : fFlex.controles<QLineEdit>(QStringLiteral("edtFlexRamal"))) {
         const int p = TPaginaEditor::portaDe(e);
         e2prom().setNumFlexivel(p, C::gravaFlexivel(e2prom().getNumFlexivel(p), e->text()));
     }
@@ -598,7 +567,7 @@ void TTFrmProgramacaoCondominio32::atualizaCamposNumFlexivel()
 {
     QStringList& lista = cpu().fListaRamaisBast00;
     lista.clear();
-    for (QLineEdit* e : controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal"))) {
+    for (QLineEdit* e : fFlex.controles<QLineEdit>(QStringLiteral("edtFlexRamal"))) {
         const int p = TPaginaEditor::portaDe(e);
         const QByteArray b = e2prom().getNumFlexivel(p);
         e->setText(C::textoFlexivel(b));
@@ -610,7 +579,7 @@ void TTFrmProgramacaoCondominio32::atualizaListaRamais()
 {
     QStringList& lista = cpu().fListaRamaisBast00;
     lista.clear();
-    for (QLineEdit* e : controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal"))) {
+    for (QLineEdit* e : fFlex.controles<QLineEdit>(QStringLiteral("edtFlexRamal"))) {
         const int p = TPaginaEditor::portaDe(e);
         lista << TEntradaRamal::monta(C::gravaFlexivel(e2prom().getNumFlexivel(p), e->text()), p);
     }
@@ -624,7 +593,7 @@ void TTFrmProgramacaoCondominio32::localizaCampoCarregaValor(int numFisico, cons
 
 void TTFrmProgramacaoCondominio32::zeraCamposNumeracaoFlexivel()
 {
-    for (QLineEdit* e : controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal")))
+    for (QLineEdit* e : fFlex.controles<QLineEdit>(QStringLiteral("edtFlexRamal")))
         e->clear();
 }
 
@@ -647,7 +616,7 @@ void TTFrmProgramacaoCondominio32::mostraPaginaEBalao(int principal, int sub, QW
 
 bool TTFrmProgramacaoCondominio32::numsFlexiveisRepetidos()
 {
-    const QList<QLineEdit*> campos = controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal"));
+    const QList<QLineEdit*> campos = fFlex.controles<QLineEdit>(QStringLiteral("edtFlexRamal"));
     for (int i = 0; i < campos.size(); ++i) {
         QLineEdit* e = campos.at(i);
         const QString t = e->text();
@@ -670,7 +639,7 @@ bool TTFrmProgramacaoCondominio32::numsFlexiveisRepetidos()
 QString TTFrmProgramacaoCondominio32::confereEnvioSelecionado()
 {
     QSet<QString> vistos;
-    for (QLineEdit* e : controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal"))) {
+    for (QLineEdit* e : fFlex.controles<QLineEdit>(QStringLiteral("edtFlexRamal"))) {
         const int p = TPaginaEditor::portaDe(e);
         const QString onde = QStringLiteral("\rPosição %1.").arg(p);
         // Digits as stored: a number of zeros is not an empty position.
@@ -699,7 +668,7 @@ bool TTFrmProgramacaoCondominio32::numsFlexiveisRepetidos_daProgIndividual()
     if (t.toLongLong() == 0)
         msg = msgFlexivelZero;
     const int p = numFisicoIndividual();
-    for (QLineEdit* e : controles<QLineEdit>(fFlex, QStringLiteral("edtFlexRamal")))
+    for (QLineEdit* e : fFlex.controles<QLineEdit>(QStringLiteral("edtFlexRamal")))
         if (msg.isEmpty() && TPaginaEditor::portaDe(e) != p && e->text() == t)
             msg = msgFlexivelRepetido;
     if (msg.isEmpty())
@@ -712,7 +681,7 @@ bool TTFrmProgramacaoCondominio32::numsFlexiveisRepetidos_daProgIndividual()
 
 void TTFrmProgramacaoCondominio32::atualizaMatSenha()
 {
-    for (QLineEdit* e : controles<QLineEdit>(fSenhas, QStringLiteral("edtSenha"))) {
+    for (QLineEdit* e : fSenhas.controles<QLineEdit>(QStringLiteral("edtSenha"))) {
         const int p = TPaginaEditor::portaDe(e);
         e2prom().setNumSenha(p, C::gravaSenhaRamal(e2prom().getNumSenha(p), e->text()));
     }
@@ -720,13 +689,13 @@ void TTFrmProgramacaoCondominio32::atualizaMatSenha()
 
 void TTFrmProgramacaoCondominio32::atualizaCamposSenha()
 {
-    for (QLineEdit* e : controles<QLineEdit>(fSenhas, QStringLiteral("edtSenha")))
+    for (QLineEdit* e : fSenhas.controles<QLineEdit>(QStringLiteral("edtSenha")))
         e->setText(C::textoSenhaRamal(e2prom().getNumSenha(TPaginaEditor::portaDe(e))));
 }
 
 bool TTFrmProgramacaoCondominio32::CamposSenhasIncompletos()
 {
-    for (QLineEdit* e : controles<QLineEdit>(fSenhas, QStringLiteral("edtSenha")))
+    for (QLineEdit* e : fSenhas.controles<QLineEdit>(QStringLiteral("edtSenha")))
         if (!e->text().isEmpty() && e->text().size() < 4) {
             mostraPaginaEBalao(pgRamais, spSenha, e, msgSenhaIncompleta, 3000);
             return true;
@@ -766,7 +735,7 @@ void TTFrmProgramacaoCondominio32::preencheCategoria(QComboBox* c, quint8 byte, 
 
 void TTFrmProgramacaoCondominio32::atualizaMatCategoria()
 {
-    for (QComboBox* c : controles<QComboBox>(fCategorias, QStringLiteral("cbbConfigCategoria"))) {
+    for (QComboBox* c : fCategorias.controles<QComboBox>(QStringLiteral("cbbConfigCategoria"))) {
         const int p = TPaginaEditor::portaDe(c);
         e2prom().setConfigCategoria(p, C::gravaCategoria(e2prom().getConfigCategoria(p), c->currentText()));
     }
@@ -775,7 +744,7 @@ void TTFrmProgramacaoCondominio32::atualizaMatCategoria()
 void TTFrmProgramacaoCondominio32::atualizaCamposCategoria()
 {
     const int q = posicaoPortaria();
-    for (QComboBox* c : controles<QComboBox>(fCategorias, QStringLiteral("cbbConfigCategoria"))) {
+    for (QComboBox* c : fCategorias.controles<QComboBox>(QStringLiteral("cbbConfigCategoria"))) {
         const int p = TPaginaEditor::portaDe(c);
         preencheCategoria(c, primeiro(e2prom().getConfigCategoria(p)), p == q);
     }
@@ -787,7 +756,7 @@ void TTFrmProgramacaoCondominio32::edtTempFlashExit(QLineEdit* e) { e->setText(C
 
 void TTFrmProgramacaoCondominio32::atualizaMatTempFlash()
 {
-    for (QLineEdit* e : controles<QLineEdit>(fFlash, QStringLiteral("edtTempFlash"))) {
+    for (QLineEdit* e : fFlash.controles<QLineEdit>(QStringLiteral("edtTempFlash"))) {
         const int p = TPaginaEditor::portaDe(e);
         e2prom().setTempFlash(p, C::gravaFlash(e2prom().getTempFlash(p), e->text()));
     }
@@ -795,7 +764,7 @@ void TTFrmProgramacaoCondominio32::atualizaMatTempFlash()
 
 void TTFrmProgramacaoCondominio32::atualizaCamposTempoFlash()
 {
-    for (QLineEdit* e : controles<QLineEdit>(fFlash, QStringLiteral("edtTempFlash")))
+    for (QLineEdit* e : fFlash.controles<QLineEdit>(QStringLiteral("edtTempFlash")))
         e->setText(C::textoFlash(primeiro(e2prom().getTempFlash(TPaginaEditor::portaDe(e)))));
 }
 

@@ -2,6 +2,7 @@
 
 #include "condominio/gerador/tfrmgerarprogramacao.h"
 #include "condominio32/portascondominio32.h"
+#include "ui/clonagem/tlinhasclonadas.h"
 #include "ui/editor/teditorbase.h"
 
 #include <QByteArray>
@@ -114,12 +115,7 @@ protected:
     void aoFecharUpload(bool falhou, bool cancelou) override;
 
 private:
-    struct TLinhas
-    {
-        QGroupBox* modelo = nullptr;
-        QWidget* container = nullptr;
-        QList<QGroupBox*> linhas; // the template first
-    };
+    using TLinhas = TLinhasClonadas;
 
     TCpuCondominio32& cpu() const;
     TE2PromCondominio32& e2prom() const;
@@ -137,10 +133,6 @@ private:
     void clonaLinhas(TLinhas& t, const QStringList& lista);
     // The handlers of a row's control (template or copy).
     void ligaControle(QWidget* w);
-    template <class W>
-    W* controleDaLinha(const TLinhas& t, int fisico, const QString& prefixo) const;
-    template <class W>
-    QList<W*> controles(const TLinhas& t, const QString& prefixo) const;
     void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
 
     void atualizaMatNumFlexivel();
