@@ -270,7 +270,16 @@ QWidget* TEditorBase::paginaWidget(int principal, int sub) const
     return c ? c->widget(sub) : nullptr;
 }
 
-int TEditorBase::paginaPrincipal() const { return fLendoParaComparar ? -1 : fPageControlPortas->currentIndex(); }
+int TEditorBase::paginaPrincipal() const
+{
+    // While the central's image is read for a comparison no page is current, so
+    // the model's read answers refresh no page from it.
+    if (fComparacao
+        && (fComparacao->fFase == TComparacaoEmCurso::TFase::Lendo
+            || fComparacao->fFase == TComparacaoEmCurso::TFase::Relendo))
+        return -1;
+    return fPageControlPortas->currentIndex();
+}
 
 int TEditorBase::subPagina() const
 {
@@ -496,11 +505,9 @@ void TEditorBase::compararComCentral()
     fComparacao = std::make_unique<TComparacaoEmCurso>(*this, *d, bastidorComparado());
     fComparacao->fCopia = fComparacao->imagemEditor();
     fComparacao->assumeTransferencias();
-    fLendoParaComparar = true;
     fControle->execute(tcLerTudo);
     if (!TPortas::progresso().aberta(TJanelaProgresso::Download)) {
         // Nothing was asked of the central: nothing to wait for.
-        fLendoParaComparar = false;
         encerraComparacao();
     }
 }
@@ -508,7 +515,6 @@ void TEditorBase::compararComCentral()
 void TEditorBase::leituraParaComparacaoConcluida(bool falhou, bool cancelou)
 {
     TComparacaoEmCurso& s = *fComparacao;
-    fLendoParaComparar = false;
     s.fCentral = s.imagemEditor();
     s.fModelo.defineImagem(s.fBastidor, s.fCopia);
     s.fFase = TComparacaoEmCurso::TFase::Aberta;
@@ -605,11 +611,9 @@ void TEditorBase::iniciaReleitura()
             itens += d.itensLeitura;
         s.fCopia = s.imagemEditor();
         s.assumeTransferencias();
-        fLendoParaComparar = true;
         fControle->Comandos()->enviaItens('d', itens);
         if (TPortas::progresso().aberta(TJanelaProgresso::Download))
             return;
-        fLendoParaComparar = false;
         s.devolveTransferencias();
     }
     s.fFase = TComparacaoEmCurso::TFase::Aberta;
@@ -620,7 +624,6 @@ void TEditorBase::iniciaReleitura()
 void TEditorBase::releituraConcluida(bool falhou, bool cancelou)
 {
     TComparacaoEmCurso& s = *fComparacao;
-    fLendoParaComparar = false;
     const QByteArray lida = s.imagemEditor();
     s.fModelo.defineImagem(s.fBastidor, s.fCopia);
     s.fFase = TComparacaoEmCurso::TFase::Aberta;

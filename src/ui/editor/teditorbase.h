@@ -194,7 +194,4 @@ private:
     bool fMostrada = false;
     bool fFechando = false;
     std::unique_ptr<TComparacaoEmCurso> fComparacao;
-    // While the central's image is read for a comparison no page is current,
-    // so the model's read answers refresh no page from it.
-    bool fLendoParaComparar = false;
 };
