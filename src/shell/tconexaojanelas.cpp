@@ -157,6 +157,12 @@ QWidget* TConexaoJanelas::editorVisivel()
     return nullptr;
 }
 
+QWidget* TConexaoJanelas::donoDasJanelas() const
+{
+    QWidget* e = editorVisivel();
+    return e ? e : fJanela.data();
+}
+
 bool TConexaoJanelas::algumEditorAberto() const
 {
     for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
@@ -226,8 +232,7 @@ void TConexaoJanelas::messagemVersaoBaseDadosIncompativel()
             comunicacao()->destroyThreadDeComunicacao();
         TNotificador::mensagem(msg);
     } else {
-        QWidget* dono = editorVisivel();
-        TTfrmAvisoVersaoImcompativel::chamaFrmAvisoDeSistema(msg, dono ? dono : fJanela.data());
+        TTfrmAvisoVersaoImcompativel::chamaFrmAvisoDeSistema(msg, donoDasJanelas());
     }
 }
 
@@ -263,9 +268,8 @@ void TConexaoJanelas::reconectaAposMudancaDeRede(bool dhcp, const QString& host,
     if (dhcp)
         return;
     salvaNovaConfigDeRede(host, porta);
-    QWidget* dono = editorVisivel();
     TTfrmEsperaParaReconectar::chama(fRelogio ? *fRelogio : IRelogio::real(), [this] { actConectar(); },
-                                     dono ? dono : fJanela.data());
+                                     donoDasJanelas());
 }
 
 void TConexaoJanelas::atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw)

@@ -67,6 +67,8 @@ public:
     void fecha() override;
 
 private:
+    // The editor on screen, else the main window: the owner of the notices the connection raises.
+    QWidget* donoDasJanelas() const;
     void abreDialogoTcp();
     void abreDialogoSerial();
     void modeloNaoSuportado(const QString& modelo);
