@@ -1,6 +1,7 @@
 // "Comparar com a central" in the editor: the window alone, and the PABX editor
 // against rozavorovir-simulador over TCP (real transport, controller, command
 // set and progress windows; their closing pause on a virtual clock).
+#include "pabx_editor/shell_simulado_pabx.h"
 #include "comparacao/tcomparacao.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
@@ -106,34 +107,6 @@ TEST(JanelaComparacao, SelecionaFiltraEPedeOsMarcadosQueOFiltroMostra)
     EXPECT_FALSE(j.btnReceber()->isEnabled());
 }
 
-// The shell's part: records the connection, opens the editor and hands it the controller.
-class ShellSimulado : public IPortaShell
-{
-public:
-    QString retornaSenha(const QString&) override { return "7248"; }
-    bool conectado() const override { return fConectado; }
-    void desconectar() override
-    {
-        if (controle)
-            controle->desconectar();
-        atualizaBarraDeStatus("F", {}, {});
-    }
-    void atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw) override
-    {
-        fConectado = c == "T";
-        if (auto* e = TTFrmProgramacaoPabx::instancia())
-            e->atualizaBarraDeStatus(c, fw, hw);
-    }
-    void chamaProgramacao(TModelo, int) override
-    {
-        TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::chamaProgramacaoPABX(nullptr, relogio);
-        e->setControle(controle);
-    }
-    bool versaoCompativel(TModelo, bool) override { return true; }
-    TControle* controle = nullptr;
-    IRelogio* relogio = nullptr;
-    bool fConectado = false;
-};
 
 QByteArray le(const QString& caminho)
 {
@@ -228,7 +201,7 @@ protected:
     QTemporaryDir dir;
     QByteArray original;
     TSimuladorProcesso sim;
-    ShellSimulado shell;
+    ShellSimuladoPabx shell;
     TNotificadorGravador notificador;
     TRelogioVirtual relogio;
     std::unique_ptr<TTComunicacao> comunicacao;

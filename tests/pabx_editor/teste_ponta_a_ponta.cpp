@@ -1,5 +1,6 @@
 // The editor and the monitor against rozavorovir-simulador over TCP: the real
 // transport, controller, command set and progress windows.
+#include "pabx_editor/shell_simulado_pabx.h"
 #include "pabx/modelo/tregistropabx.h"
 #include "apoio_editor.h"
 
@@ -23,33 +24,6 @@
 
 namespace {
 
-// The shell's part: records the connection, opens the editor and hands it the controller.
-class ShellSimulado : public IPortaShell
-{
-public:
-    QString retornaSenha(const QString&) override { return "7248"; }
-    bool conectado() const override { return fConectado; }
-    void desconectar() override
-    {
-        if (controle)
-            controle->desconectar();
-        atualizaBarraDeStatus("F", {}, {});
-    }
-    void atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw) override
-    {
-        fConectado = c == "T";
-        if (auto* e = TTFrmProgramacaoPabx::instancia())
-            e->atualizaBarraDeStatus(c, fw, hw);
-    }
-    void chamaProgramacao(TModelo, int) override
-    {
-        TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::chamaProgramacaoPABX();
-        e->setControle(controle);
-    }
-    bool versaoCompativel(TModelo, bool) override { return true; }
-    TControle* controle = nullptr;
-    bool fConectado = false;
-};
 
 bool grava(const QString& caminho, const QByteArray& dados)
 {
@@ -139,7 +113,7 @@ protected:
 
     QTemporaryDir dir;
     TSimuladorProcesso sim;
-    ShellSimulado shell;
+    ShellSimuladoPabx shell;
     TNotificadorGravador notificador;
     std::unique_ptr<TTComunicacao> comunicacao;
     std::unique_ptr<TControle> controle;

@@ -1,6 +1,7 @@
 // The trunk and system pages against rozavorovir-simulador over TCP: the real
 // transport, controller, command set and progress windows.
 #include "pabx_editor/apoio_editor.h"
+#include "pabx_editor/shell_simulado_pabx.h"
 
 #include "link/tcontrole.h"
 #include "link/ttcomunicacao.h"
@@ -22,44 +23,23 @@
 
 namespace {
 
-// The shell's part: the connection, the editor, and the reset-and-reconnect
-// after a network change (its countdown on a virtual clock).
-class ShellSimulado : public IPortaShell
+// The shell's part, with the reset-and-reconnect after a network change (its
+// countdown on a virtual clock; the editor keeps the real one).
+class ShellSimulado : public ShellSimuladoPabx
 {
 public:
-    QString retornaSenha(const QString&) override { return "7248"; }
-    bool conectado() const override { return fConectado; }
-    void desconectar() override
-    {
-        if (controle)
-            controle->desconectar();
-        atualizaBarraDeStatus("F", {}, {});
-    }
-    void atualizaBarraDeStatus(const QString& c, const QString& fw, const QString& hw) override
-    {
-        fConectado = c == "T";
-        if (auto* e = TTFrmProgramacaoPabx::instancia())
-            e->atualizaBarraDeStatus(c, fw, hw);
-    }
-    void chamaProgramacao(TModelo, int) override
-    {
-        TTFrmProgramacaoPabx* e = TTFrmProgramacaoPabx::chamaProgramacaoPABX();
-        e->setControle(controle);
-    }
     void reconectaAposMudancaDeRede(bool dhcp, const QString& host, const QString& porta) override
     {
         pedidos << QStringLiteral("%1 %2:%3").arg(dhcp).arg(host, porta);
         controle->execute(tcResetar);
         if (dhcp)
             return;
-        TTfrmEsperaParaReconectar::chama(*relogio, [this, host, porta] {
+        TTfrmEsperaParaReconectar::chama(*relogioEspera, [this, host, porta] {
             controle->createComandos(tmPabx);
             controle->conectar(host, porta.toUShort(), 3, "1");
         });
     }
-    TControle* controle = nullptr;
-    TRelogioVirtual* relogio = nullptr;
-    bool fConectado = false;
+    TRelogioVirtual* relogioEspera = nullptr;
     QStringList pedidos;
 };
 
@@ -95,7 +75,7 @@ protected:
         comunicacao = std::make_unique<TTComunicacao>();
         controle = std::make_unique<TControle>(*comunicacao);
         shell.controle = controle.get();
-        shell.relogio = &relogio;
+        shell.relogioEspera = &relogio;
         janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), IRelogio::real());
         TPortas::define(static_cast<IPortaProgresso*>(janelas.get()));
         registraPabx();
