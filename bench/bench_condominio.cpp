@@ -154,12 +154,3 @@ BENCHMARK(BM_LeituraBastidorPty115200)->UseManualTime()->Iterations(3)->Unit(ben
 BENCHMARK(BM_LeituraBastidorCheioPty115200)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

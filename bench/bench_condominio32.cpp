@@ -158,12 +158,3 @@ BENCHMARK(BM_LeituraTotalLitePty115200)->UseManualTime()->Iterations(3)->Unit(be
 BENCHMARK(BM_GravacaoTotalLitePty115200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

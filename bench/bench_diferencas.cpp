@@ -7,7 +7,6 @@
 #include "condominio32/te2promcondominio32.h"
 #include "tsimuladorprocesso.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -150,12 +149,3 @@ BENCHMARK(BM_CondominioBastidorGravacaoTotal)->UseManualTime()->Iterations(3)->U
 BENCHMARK(BM_CondominioBastidorSomenteDiferencas)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

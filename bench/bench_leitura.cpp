@@ -166,12 +166,3 @@ BENCHMARK(BM_LeituraTotalPty115200)->UseManualTime()->Iterations(3)->Unit(benchm
 BENCHMARK(BM_LeituraTotalPty115200Split)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
