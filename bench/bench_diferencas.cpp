@@ -4,11 +4,11 @@
 // and one condominium cabinet. Each run starts from a central holding the
 // file's original, so the differential write always has its one field to send.
 #include "condominio/te2promcondominio.h"
+#include "comum/processo_cli.h"
 #include "condominio32/te2promcondominio32.h"
 #include "tsimuladorprocesso.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -29,21 +29,6 @@ bool grava(const QString& caminho, const QByteArray& dados)
 {
     QFile f(caminho);
     return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
-
-// Runs the CLI; its exit code (-1: did not end in time), and what it printed on stderr.
-int rodaCli(const QStringList& args, QString* erros = nullptr)
-{
-    QProcess p;
-    p.start(QStringLiteral(ROZAVOROVIR_BUILD_DIR "/rozavorovir-cli"), args);
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished();
-        return -1;
-    }
-    if (erros)
-        *erros = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 struct Modelo
@@ -101,9 +86,9 @@ void gravacao(benchmark::State& state, const QString& qual, bool somenteDiferenc
             state.SkipWithError("simulador não iniciou");
             return;
         }
-        QString erros;
-        if (rodaCli(QStringList{"ler"} + conexao(sim) + QStringList{"--arquivo", original}, &erros) != 0) {
-            fprintf(stderr, "%s\n", qPrintable(erros));
+        const TResultadoCli r = rodaCli(QStringList{"ler"} + conexao(sim) + QStringList{"--arquivo", original});
+        if (r.codigo != 0) {
+            fprintf(stderr, "%s\n", qPrintable(r.erros));
             state.SkipWithError("leitura falhou");
             return;
         }
@@ -123,13 +108,12 @@ void gravacao(benchmark::State& state, const QString& qual, bool somenteDiferenc
         QStringList args = QStringList{"gravar"} + conexao(sim) + QStringList{"--arquivo", alterado};
         if (somenteDiferencas)
             args << "--somente-diferencas";
-        QString erros;
         const auto t0 = std::chrono::steady_clock::now();
-        const int codigo = rodaCli(args, &erros);
+        const TResultadoCli r = rodaCli(args);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         sim.parar();
-        if (codigo != 0 || (somenteDiferencas && !erros.contains(QStringLiteral("1 parâmetro(s) enviado(s)")))) {
-            fprintf(stderr, "%s\n", qPrintable(erros));
+        if (r.codigo != 0 || (somenteDiferencas && !r.erros.contains(QStringLiteral("1 parâmetro(s) enviado(s)")))) {
+            fprintf(stderr, "%s\n", qPrintable(r.erros));
             state.SkipWithError("gravar falhou");
             break;
         }
