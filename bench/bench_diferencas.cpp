@@ -4,11 +4,11 @@
 // and one condominium cabinet. Each run starts from a central holding the
 // file's original, so the differential write always has its one field to send.
 #include "condominio/te2promcondominio.h"
+#include "comum/arquivos.h"
 #include "comum/processo_cli.h"
 #include "condominio32/te2promcondominio32.h"
 #include "tsimuladorprocesso.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -18,18 +18,6 @@
 #include <map>
 
 namespace {
-
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool grava(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
 
 struct Modelo
 {
@@ -94,7 +82,7 @@ void gravacao(benchmark::State& state, const QString& qual, bool somenteDiferenc
         }
         sim.parar();
     }
-    if (!grava(alterado, m.alteraUm(le(original)))) {
+    if (!gravaArquivo(alterado, m.alteraUm(leArquivo(original)))) {
         state.SkipWithError("arquivo alterado não gravado");
         return;
     }

@@ -1,22 +1,10 @@
 #pragma once
 
 // Files and PABX images for the tests that compare what a transfer left behind.
+#include "comum/arquivos.h"
 #include "pabx/te2prompabx.h"
 
-#include <QFile>
 #include <QRandomGenerator>
-
-inline QByteArray leArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline bool gravaArquivo(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
 
 // Random bytes everywhere, with a PABX's product and database version.
 inline QByteArray imagemAleatoria(quint32 semente)
