@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Layering check: what each folder may include from the others.
-#   link <- register;  link <- imagem/comparacao/modelos <- ui <- models <- shell
+#   link <- register;  link <- imagem/campos/comparacao/modelos <- ui <- models <- shell
 # The shell and the CLI reach the models only through their registration file.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -28,14 +28,15 @@ confere() {
 confere src/link "link"
 confere src/register "link|register"
 confere src/imagem "link|imagem"
-confere src/comparacao "link|imagem|comparacao"
-confere src/modelos "link|imagem|comparacao|modelos"
-confere src/ui "link|imagem|comparacao|modelos|ui"
-confere src/pabx "link|imagem|comparacao|modelos|ui|pabx"
-confere src/condominio "link|imagem|comparacao|modelos|ui|condominio"
-confere src/condominio32 "link|imagem|comparacao|modelos|ui|condominio|condominio32"
-confere src/shell "link|register|imagem|comparacao|modelos|ui|shell" "src/shell/tmodelosconsole.cpp"
-confere tools/cli "link|register|imagem|comparacao|modelos" "tools/cli/tmodeloscli.cpp"
+confere src/campos "link|imagem|campos"
+confere src/comparacao "link|imagem|campos|comparacao"
+confere src/modelos "link|imagem|campos|comparacao|modelos"
+confere src/ui "link|imagem|campos|comparacao|modelos|ui"
+confere src/pabx "link|imagem|campos|comparacao|modelos|ui|pabx"
+confere src/condominio "link|imagem|campos|comparacao|modelos|ui|condominio"
+confere src/condominio32 "link|imagem|campos|comparacao|modelos|ui|condominio|condominio32"
+confere src/shell "link|register|imagem|campos|comparacao|modelos|ui|shell" "src/shell/tmodelosconsole.cpp"
+confere tools/cli "link|register|imagem|campos|comparacao|modelos" "tools/cli/tmodeloscli.cpp"
 
 if ((falhas)); then
   echo "$falhas inclusões fora das camadas"

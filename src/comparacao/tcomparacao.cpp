@@ -11,13 +11,7 @@ QByteArray trecho(const QByteArray& imagem, int endereco, int largura)
     return imagem.mid(endereco, largura);
 }
 
-QString mostra(const TCampoComparavel& c, const QByteArray& bytes)
-{
-    if (c.mostra)
-        return c.mostra(bytes);
-    QString s = QString::fromLatin1(bytes.toHex(' ').toUpper());
-    return s;
-}
+QString mostra(const TCampoComparavel& c, const QByteArray& bytes) { return c.mostra(bytes); }
 
 } // namespace
 
@@ -39,6 +33,8 @@ QList<TDiferenca> TComparacao::compara(const QList<TCampoComparavel>& campos, co
 {
     QList<TDiferenca> lista;
     for (const TCampoComparavel& c : campos) {
+        if (!c.transferido)
+            continue;
         const QByteArray a = trecho(central, c.endereco, c.largura);
         const QByteArray b = trecho(arquivo, c.endereco, c.largura);
         if (a == b)

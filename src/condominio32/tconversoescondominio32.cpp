@@ -47,23 +47,7 @@ QByteArray flexivelParaBytes(const QString& texto)
 
 QString textoFlexivel(const QByteArray& bytes) { return suprimeZerosEsquerda(desempacota(bytes), true); }
 
-QByteArray gravaFlexivel(const QByteArray& original, const QString& texto)
-{
-    return texto == textoFlexivel(original) ? original : flexivelParaBytes(texto);
-}
-
 QString textoSenhaRamal(const QByteArray& bytes) { return desempacota(bytes); }
-
-QByteArray gravaSenhaRamal(const QByteArray& original, const QString& texto)
-{
-    if (texto == textoSenhaRamal(original))
-        return original;
-    if (texto.isEmpty())
-        return QByteArray(2, char(0xFF));
-    if (texto.size() == 4)
-        return empacota(texto);
-    return original;
-}
 
 const QStringList& itensCategoria()
 {
@@ -78,17 +62,15 @@ int indiceCategoria(quint8 byte)
     return (n >= 2 && n <= 4) ? n - 2 : 0;
 }
 
-QByteArray gravaCategoria(const QByteArray& original, const QString& itemEscolhido)
+int byteCategoria(const QString& item)
 {
-    const quint8 orig = original.isEmpty() ? 0xFF : quint8(original.at(0));
-    if (itemEscolhido == itensCategoria().value(indiceCategoria(orig)))
-        return original;
     bool ok = false;
-    const int n = itemEscolhido.section(QLatin1Char('-'), 0, 0).toInt(&ok);
-    return ok ? QByteArray(1, char(n)) : original;
+    const int n = item.section(QLatin1Char('-'), 0, 0).toInt(&ok);
+    return ok && n >= 0 && n <= 0xFF ? n : -1;
 }
 
-QString textoFlash(quint8 byte) { return (QString::number(byte) + QStringLiteral("00")).left(maxDigitosFlash); }
+// The whole value: a byte of 10 reads 1000, not a clipped 100.
+QString textoFlash(quint8 byte) { return QString::number(byte) + QStringLiteral("00"); }
 
 QString corrigeFlash(const QString& texto)
 {
@@ -96,15 +78,6 @@ QString corrigeFlash(const QString& texto)
         return QStringLiteral("100");
     const int v = texto.toInt();
     return QString::number(qBound(100, v, 900));
-}
-
-QByteArray gravaFlash(const QByteArray& original, const QString& texto)
-{
-    if (!original.isEmpty() && texto == textoFlash(quint8(original.at(0))))
-        return original;
-    if (texto.isEmpty() || !texto.at(0).isDigit())
-        return original;
-    return QByteArray(1, char(texto.at(0).digitValue()));
 }
 
 QString textoSenhaSistema(const QByteArray& bytes)
@@ -115,22 +88,12 @@ QString textoSenhaSistema(const QByteArray& bytes)
     return t;
 }
 
-QByteArray gravaSenhaSistema(const QByteArray& original, const QString& texto)
+QByteArray senhaSistemaParaBytes(const QString& texto)
 {
-    if (texto == textoSenhaSistema(original))
-        return original;
     QByteArray b;
     for (QChar c : texto.right(4).rightJustified(4, QLatin1Char('0')))
         b.append(char(c.isDigit() ? c.digitValue() : 0));
     return b;
-}
-
-QByteArray gravaNoturno(const QByteArray& original, bool ativado)
-{
-    const bool mostrado = !original.isEmpty() && quint8(original.at(0)) == 0x01;
-    if (mostrado == ativado)
-        return original;
-    return QByteArray(1, ativado ? '\x01' : '\x00');
 }
 
 int numFisicoPortaria(const QByteArray& bytes)

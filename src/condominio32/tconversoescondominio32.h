@@ -4,10 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// Conversions between the editor's controls and the image bytes. Each "grava"
-// takes the bytes the field was shown from: a control still showing what those
-// bytes show gives them back unchanged, so a plain read followed by a write
-// never alters a value nobody touched (a flash byte of 10 or FF, a night-mode FF).
+// Conversions between the editor's texts and the image bytes; the field
+// catalogue builds its codecs from them (a value nobody edited is never
+// converted back, see the field layer).
 namespace TConversoesCond32 {
 
 // Packed digits: two per byte, 'F' for nibble F; back to text skipping F nibbles.
@@ -19,30 +18,27 @@ QString suprimeZerosEsquerda(const QString& numero, bool carregando);
 // Flexible number: right-aligned, zero-filled, empty = FF FF FF.
 QByteArray flexivelParaBytes(const QString& texto);
 QString textoFlexivel(const QByteArray& bytes);
-QByteArray gravaFlexivel(const QByteArray& original, const QString& texto);
 
-// Extension password: four packed digits, empty = FF FF; 1..3 digits store nothing.
+// Extension password: four packed digits, empty = FF FF.
 QString textoSenhaRamal(const QByteArray& bytes);
-QByteArray gravaSenhaRamal(const QByteArray& original, const QString& texto);
 
 // Category: "2-Normal", "3-Porteiro", "4-Hot Line".
 const QStringList& itensCategoria();
 int indiceCategoria(quint8 byte);
-QByteArray gravaCategoria(const QByteArray& original, const QString& itemEscolhido);
+// The number before the '-' of a caption, or -1.
+int byteCategoria(const QString& item);
 
-// Flash time in hundreds of milliseconds, shown as the byte followed by "00".
+// Flash time in hundreds of milliseconds, shown as the byte followed by "00";
+// stored from the first digit of the text.
 inline constexpr int maxDigitosFlash = 3;
 QString textoFlash(quint8 byte);
 // What leaving the field does: empty -> 100, clamped to 100..900.
 QString corrigeFlash(const QString& texto);
-QByteArray gravaFlash(const QByteArray& original, const QString& texto);
 
-// Programmer password: one digit value per byte, shown joined.
+// Programmer password: one digit value per byte, shown joined; stored
+// left-padded with '0' to four digits.
 QString textoSenhaSistema(const QByteArray& bytes);
-QByteArray gravaSenhaSistema(const QByteArray& original, const QString& texto);
-
-// Night mode: 01 on, 00 off.
-QByteArray gravaNoturno(const QByteArray& original, bool ativado);
+QByteArray senhaSistemaParaBytes(const QString& texto);
 
 // Doorman: physical number high byte first; FF FF (or 00 FF) = none.
 int numFisicoPortaria(const QByteArray& bytes);

@@ -4,6 +4,9 @@
 #include "condominio32/te2promcondominio32.h"
 #include "condominio32/tsimpleaddresscondominio32factory.h"
 
+#include "campos/tedicaoimagem.h"
+#include "condominio32/comparacao/tcamposcomparaveiscondominio32.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,51 +148,87 @@ TEST(Condominio32Entradas, NumFisicoEFlexivel)
     EXPECT_EQ(TEntradaRamal::numFisico("x"), -1);
 }
 
-TEST(Condominio32Conversoes, CampoIntocadoGuardaOsBytesLidos)
+TEST(Condominio32Conversoes, TextosEConversoes)
 {
     using namespace TConversoesCond32;
-    // Flash: shown from the byte, written back unchanged unless the text changed.
-    struct CasoFlash { const char* original; const char* texto; const char* gravado; };
-    for (const CasoFlash c : {CasoFlash{"02", "200", "02"}, CasoFlash{"0A", nullptr, "0A"}, CasoFlash{"FF", nullptr, "FF"},
-                              CasoFlash{"02", "300", "03"}, CasoFlash{"FF", "150", "01"}, CasoFlash{"0A", "900", "09"}}) {
-        const QByteArray orig = hex(c.original);
-        const QString texto = c.texto ? QString::fromLatin1(c.texto) : textoFlash(quint8(orig.at(0)));
-        EXPECT_EQ(gravaFlash(orig, texto), hex(c.gravado)) << c.original << " " << texto.toStdString();
-    }
     EXPECT_EQ(textoFlash(2), "200");
+    EXPECT_EQ(textoFlash(10), "1000");
     EXPECT_EQ(corrigeFlash("950"), "900");
     EXPECT_EQ(corrigeFlash("50"), "100");
     EXPECT_EQ(corrigeFlash(""), "100");
     EXPECT_EQ(corrigeFlash("150"), "150");
-
-    EXPECT_EQ(gravaNoturno(hex("FF"), false), hex("FF"));
-    EXPECT_EQ(gravaNoturno(hex("FF"), true), hex("01"));
-    EXPECT_EQ(gravaNoturno(hex("01"), false), hex("00"));
-
     EXPECT_EQ(indiceCategoria(0xFF), 0);
     EXPECT_EQ(indiceCategoria(0x23), 1);
-    EXPECT_EQ(gravaCategoria(hex("FF"), "2-Normal"), hex("FF"));
-    EXPECT_EQ(gravaCategoria(hex("FF"), "4-Hot Line"), hex("04"));
-    EXPECT_EQ(gravaCategoria(hex("23"), "3-Porteiro"), hex("23"));
-
-    EXPECT_EQ(gravaSenhaSistema(hex("07 02 04 08"), "7248"), hex("07 02 04 08"));
-    EXPECT_EQ(gravaSenhaSistema(hex("07 02 04 08"), "12"), hex("00 00 01 02"));
-
+    EXPECT_EQ(senhaSistemaParaBytes("12"), hex("00 00 01 02"));
     EXPECT_EQ(flexivelParaBytes("101"), hex("00 01 01"));
     EXPECT_EQ(flexivelParaBytes(""), hex("FF FF FF"));
     EXPECT_EQ(textoFlexivel(hex("00 00 07")), "7");
     EXPECT_EQ(textoFlexivel(hex("FF FF FF")), "");
-    EXPECT_EQ(gravaFlexivel(hex("FF 01 01"), "101"), hex("FF 01 01"));
-    EXPECT_EQ(gravaFlexivel(hex("FF 01 01"), "102"), hex("00 01 02"));
-    EXPECT_EQ(gravaSenhaRamal(hex("12 34"), "123"), hex("12 34"));
-    EXPECT_EQ(gravaSenhaRamal(hex("12 34"), ""), hex("FF FF"));
     EXPECT_EQ(suprimeZerosEsquerda("000120", false), "120");
     EXPECT_EQ(suprimeZerosEsquerda("000", false), "0");
     EXPECT_EQ(suprimeZerosEsquerda("000", true), "");
-
     EXPECT_EQ(numFisicoPortaria(hex("00 11")), 17);
     EXPECT_EQ(numFisicoPortaria(hex("FF FF")), -1);
     EXPECT_EQ(numFisicoPortaria(hex("00 FF")), -1);
+}
+
+// Bytes -> text -> bytes gives the bytes back, or the field says it cannot show them.
+TEST(Condominio32Campos, CodecIdaEVolta)
+{
+    struct Caso { const char* campo; const char* bytes; const char* texto; }; // texto null: cannot be shown
+    const Caso casos[] = {
+        {"NumFlexivel", "00 01 01", "101"},     {"NumFlexivel", "FF FF FF", ""},
+        {"NumFlexivel", "FF 01 01", nullptr},   {"NumFlexivel", "AB CD EF", nullptr},
+        {"NumFlexivel", "00 00 00", nullptr},   {"NumFlexivel", "00 01 2D", nullptr},
+        {"NumSenha", "12 34", "1234"},          {"NumSenha", "FF FF", ""},
+        {"NumSenha", "12 FF", nullptr},         {"NumSenha", "1A 34", nullptr},
+        {"ConfigCategoria", "02", "2-Normal"},  {"ConfigCategoria", "04", "4-Hot Line"},
+        {"ConfigCategoria", "23", nullptr},     {"ConfigCategoria", "FF", nullptr},
+        {"TempFlash", "01", "100"},             {"TempFlash", "09", "900"},
+        {"TempFlash", "0A", nullptr},           {"TempFlash", "FF", nullptr},
+        {"SenhaRozavorovir", "07 02 04 08", "7248"}, {"SenhaRozavorovir", "0A 02 04 08", nullptr},
+        {"NoturnoPortaria", "01", "Ativado"},   {"NoturnoPortaria", "00", "Desativado"},
+        {"NoturnoPortaria", "FF", nullptr},
+    };
+    for (const Caso& c : casos) {
+        const std::optional<TCampo> campo = campoCondominio32(c.campo, 5);
+        ASSERT_TRUE(campo) << c.campo;
+        const std::optional<QString> t = campo->codec->textoFiel(hex(c.bytes));
+        if (!c.texto) {
+            EXPECT_FALSE(t) << c.campo << " " << c.bytes << " -> " << t.value_or("").toStdString();
+            continue;
+        }
+        ASSERT_TRUE(t) << c.campo << " " << c.bytes;
+        EXPECT_EQ(*t, QString::fromUtf8(c.texto)) << c.campo << " " << c.bytes;
+        EXPECT_EQ(campo->codec->bytes(*t, hex(c.bytes)).bytes, hex(c.bytes)) << c.campo << " " << c.bytes;
+    }
+}
+
+// What a typed text stores, after the field's exit rule (the editor commits it so).
+TEST(Condominio32Campos, TextoDigitadoComARegraDeSaida)
+{
+    struct Caso { const char* campo; const char* texto; const char* bytes; }; // bytes null: refused
+    const Caso casos[] = {
+        {"TempFlash", "50", "01"},      {"TempFlash", "950", "09"},   {"TempFlash", "150", "01"},
+        {"TempFlash", "", "01"},        {"NumFlexivel", "0101", "00 01 01"}, {"NumFlexivel", "", "FF FF FF"},
+        {"NumSenha", "12", nullptr},    {"NumSenha", "", "FF FF"},    {"NumSenha", "4321", "43 21"},
+        {"SenhaRozavorovir", "12", "00 00 01 02"}, {"ConfigCategoria", "3-Porteiro", "03"},
+        {"ConfigCategoria", "9-Outra", nullptr},
+    };
+    const QByteArray imagem(TE2PromCondominio32::tamanho, char(0xFF));
+    for (const Caso& c : casos) {
+        const std::optional<TCampo> campo = campoCondominio32(c.campo, 3);
+        ASSERT_TRUE(campo);
+        TEdicaoImagem edicao;
+        const auto problema = edicao.editaTexto(*campo, QString::fromUtf8(c.texto), imagem);
+        if (!c.bytes) {
+            EXPECT_TRUE(problema) << c.campo << " " << c.texto;
+            EXPECT_TRUE(edicao.vazia());
+            continue;
+        }
+        ASSERT_FALSE(problema) << c.campo << " " << c.texto << ": " << problema->mensagem.toStdString();
+        EXPECT_EQ(campo->de(edicao.previa(imagem)), hex(c.bytes)) << c.campo << " " << c.texto;
+    }
 }
 
 } // namespace

@@ -50,7 +50,8 @@ TCampoComparavel campo(const TCabineCondominio& cab, const char* pagina, const Q
     c.parametro = QString::fromUtf8(parametro);
     c.endereco = enderecoCondominio(id, indice);
     c.largura = parametroCondominio(id).largura;
-    c.mostra = mostra;
+    c.chave = TCampo::chavePosicao(parametroCondominio(id).nome, indice, cab.bastidor);
+    c.codec = TCodecCampo::soMostra(mostra);
     c.forma = TFormatoItem::TForma::ComBastidor;
     c.bastidor = cab.bastidor;
     if (parametroCondominio(id).escopo == TEscopoCondominio::Sistema)

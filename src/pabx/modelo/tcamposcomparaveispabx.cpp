@@ -178,7 +178,11 @@ QList<TCampoComparavel> camposComparaveisPabx()
             c.parametro = QString::fromUtf8(l->parametro);
             c.endereco = enderecoPabx(p.id, i);
             c.largura = p.largura;
-            c.mostra = [vista = l->vista](const QByteArray& b) { return mostra(vista, b); };
+            // Keyed by port number, as the rows are numbered.
+            c.chave = TCampo::chavePosicao(p.nome, p.registro == TRegistroPabx::Ramal    ? TGeometriaPabx::primeiroRamal + i
+                                                   : p.registro == TRegistroPabx::Tronco ? TGeometriaPabx::primeiroTronco + i
+                                                                                         : (portas > 1 ? i : -1));
+            c.codec = TCodecCampo::soMostra([vista = l->vista](const QByteArray& b) { return mostra(vista, b); });
             c.forma = TFormatoItem::TForma::SemBastidor;
             campos.append(c);
         }
