@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 enum class TIconeAviso { Aviso, Erro, Informacao };
@@ -15,6 +16,9 @@ public:
     virtual void mensagem(const QString& texto, TIconeAviso icone = TIconeAviso::Aviso) = 0;
     // Yes/No question, "No" as the default answer.
     virtual bool pergunta(const QString& texto) = 0;
+    // A question with its own buttons (captions in order); the index chosen,
+    // `padrao` when the box is closed. By default: `padrao`.
+    virtual int escolha(const QString& texto, const QStringList& opcoes, int padrao) { return padrao; }
     // The same question for code that runs inside the link's dispatch: the answer
     // comes to `resposta` later, once the dispatch has returned, so nothing waits
     // for the user inside it. By default asked and answered at once.
@@ -39,6 +43,10 @@ public:
         instancia().mensagem(texto, icone);
     }
     static bool pergunta(const QString& texto) { return instancia().pergunta(texto); }
+    static int escolha(const QString& texto, const QStringList& opcoes, int padrao)
+    {
+        return instancia().escolha(texto, opcoes, padrao);
+    }
     static void perguntaDepois(const QString& texto, std::function<void(bool)> resposta)
     {
         instancia().perguntaDepois(texto, std::move(resposta));

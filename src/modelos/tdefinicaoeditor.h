@@ -45,4 +45,5 @@ struct TDefinicaoEditor
     int tagAbrir = -1;
     const char* nomeMenuSecundario = nullptr; // a menu the model enables and disables (may be null)
     bool terminal = false;                    // a clickable terminal picture on the tool panel
+    bool sair = false;                        // a "Sair" button that closes the window
 };

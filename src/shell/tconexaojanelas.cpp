@@ -5,6 +5,7 @@
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 #include "modelos/tregistromodelos.h"
+#include "ui/editor/teditorbase.h"
 #include "ui/modelos/tjanelasmodelo.h"
 #include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/ttfrmavisoversaoimcompativel.h"
@@ -114,6 +115,9 @@ void TConexaoJanelas::actConectar()
     // The new command set starts from a blank image: an editor still open from
     // before would show it as if it were the central's. It opens again once the
     // central answers and reads the whole programming, as on a first connection.
+    // What was typed there and neither sent nor saved is asked about first.
+    if (!TEditorBase::todosPodemDescartarEdicoes())
+        return;
     for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
         if (j->editor())
             j->fechaEditor();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -82,6 +83,27 @@ bool TNotificadorJanela::pergunta(const QString& texto)
     const bool sim = caixa->exec() == QMessageBox::Yes;
     delete guarda.data();
     return sim;
+}
+
+int TNotificadorJanela::escolha(const QString& texto, const QStringList& opcoes, int padrao)
+{
+    QMessageBox* caixa = criaCaixa(QMessageBox::Question, texto, false);
+    caixa->setStandardButtons(QMessageBox::NoButton);
+    QList<QAbstractButton*> botoes;
+    for (int i = 0; i < opcoes.size(); ++i) {
+        QAbstractButton* b = caixa->addButton(opcoes.at(i), i == padrao ? QMessageBox::RejectRole
+                                                                        : QMessageBox::AcceptRole);
+        botoes << b;
+    }
+    if (padrao >= 0 && padrao < botoes.size()) {
+        caixa->setDefaultButton(qobject_cast<QPushButton*>(botoes.at(padrao)));
+        caixa->setEscapeButton(botoes.at(padrao));
+    }
+    QPointer<QMessageBox> guarda(caixa);
+    caixa->exec();
+    const int i = guarda ? int(botoes.indexOf(guarda->clickedButton())) : -1;
+    delete guarda.data();
+    return i < 0 ? padrao : i;
 }
 
 void TNotificadorJanela::perguntaDepois(const QString& texto, std::function<void(bool)> resposta)

@@ -23,6 +23,7 @@ public:
     void mensagem(const QString& texto, TIconeAviso icone) override;
     // Asked by the user's own action: waits for the answer.
     bool pergunta(const QString& texto) override;
+    int escolha(const QString& texto, const QStringList& opcoes, int padrao) override;
     void perguntaDepois(const QString& texto, std::function<void(bool)> resposta) override;
 
     // "\r" in the system's messages is a line break.

@@ -5,6 +5,7 @@
 #include "ui/clonagem/tclonecomponente.h"
 #include "link/ttcomunicacao.h"
 #include "shell/nucleo/ttcompnoview.h"
+#include "ui/editor/teditorbase.h"
 #include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/tbarradestatus.h"
 #include "ui/modelos/tjanelasmodelo.h"
@@ -174,6 +175,8 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
 
     connect(actSair, &QAction::triggered, this, &TTFrmPrincipal::sair);
     connect(actDesconectar, &QAction::triggered, this, [this] {
+        if (!TEditorBase::todosPodemDescartarEdicoes())
+            return;
         fComp.desconectar();
         if (isMinimized())
             showNormal();
@@ -297,6 +300,10 @@ void TTFrmPrincipal::closeEvent(QCloseEvent* e)
     if (actDesconectar->isEnabled()) {
         e->ignore();
         TNotificador::mensagem(QString::fromUtf8(msgAindaConectado), TIconeAviso::Aviso);
+        return;
+    }
+    if (!TEditorBase::todosPodemDescartarEdicoes()) {
+        e->ignore();
         return;
     }
     e->accept();

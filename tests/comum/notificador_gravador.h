@@ -22,7 +22,16 @@ public:
         return respostas.isEmpty() ? false : respostas.takeFirst();
     }
 
+    int escolha(const QString& texto, const QStringList& opcoes, int padrao) override
+    {
+        perguntas << texto;
+        opcoesVistas = opcoes;
+        return escolhas.isEmpty() ? padrao : escolhas.takeFirst();
+    }
+
     QStringList mensagens;
+    QStringList opcoesVistas;
+    QList<int> escolhas;
     QList<TIconeAviso> icones;
     QStringList perguntas;
     QList<bool> respostas;

@@ -732,7 +732,11 @@ void TTFrmProgramacaoCondominio::aoEntrarNaPagina(int principal, int sub)
         executaAcao(TAcaoEditor::ReceberPagina);
 }
 
-void TTFrmProgramacaoCondominio::antesDeSalvar() { atualizaMatrizAll_sucesso(true); }
+bool TTFrmProgramacaoCondominio::antesDeSalvar()
+{
+    atualizaMatrizAll_sucesso(true);
+    return true;
+}
 
 const TFormatoArquivo& TTFrmProgramacaoCondominio::formatoArquivo() const
 {

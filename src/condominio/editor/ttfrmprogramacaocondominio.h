@@ -130,7 +130,7 @@ protected:
     std::optional<std::pair<int, int>> paginaDaTag(int tag) const override;
     bool versaoCompativel(bool mostrarMensagem) override;
     void aoEntrarNaPagina(int principal, int sub) override;
-    void antesDeSalvar() override;
+    bool antesDeSalvar() override;
     const TFormatoArquivo& formatoArquivo() const override;
     QByteArray imagemParaSalvar() override;
     QString nomeSugerido() const override;

@@ -465,13 +465,14 @@ QString TTFrmProgramacaoPabx::confereEnvioSelecionado()
 
 // ---- files ----------------------------------------------------------------------------
 
-void TTFrmProgramacaoPabx::antesDeSalvar()
+bool TTFrmProgramacaoPabx::antesDeSalvar()
 {
     const int p = paginaPrincipal(), s = subPagina();
     atualizaMatriz(p, s);
     if (p == 0 && s == 2)
         if (auto* cs = qobject_cast<TPaginaChefeSec*>(pagina(0, 2)))
             cs->atualizaMATChefeSec();
+    return true;
 }
 
 const TFormatoArquivo& TTFrmProgramacaoPabx::formatoArquivo() const { return TArquivoProgramacaoPabx::formato(); }

@@ -100,7 +100,7 @@ protected:
     bool versaoCompativel(bool mostrarMensagem) override;
     bool podeDeixarPagina(int principal, int sub, int novaPrincipal, int novaSub) override;
     void aoEntrarNaPagina(int principal, int sub) override;
-    void antesDeSalvar() override;
+    bool antesDeSalvar() override;
     const TFormatoArquivo& formatoArquivo() const override;
     QByteArray imagemParaSalvar() override;
     QString nomeSugerido() const override;

@@ -14,7 +14,10 @@
 #include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/tbarradestatus.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QStyle>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
@@ -203,12 +206,26 @@ void TEditorBase::criaBotoes()
     con->setGeometry(largura - 112, 11, 48, 48);
     con->setToolTip(QStringLiteral("Conectar"));
     connect(con, &QToolButton::clicked, this, [this] {
+        // Disconnecting, or connecting again (the editor closes), drops what was typed.
+        if (!podeDescartarEdicoes())
+            return;
         if (conectado())
             TPortas::shell().desconectar();
         else
             executaAcao(TAcaoEditor::Conectar);
     });
     fBotoes[int(TAcaoEditor::Conectar)] = con;
+
+    if (fDefinicao.sair) {
+        fBotaoSair = new QToolButton(pnl);
+        fBotaoSair->setObjectName(QStringLiteral("btnSair"));
+        fBotaoSair->setText(QStringLiteral("Sair"));
+        fBotaoSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        fBotaoSair->setIconSize(QSize(32, 32));
+        fBotaoSair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        fBotaoSair->setGeometry(largura - 60, 3, 56, 64);
+        connect(fBotaoSair, &QToolButton::clicked, this, &QWidget::close);
+    }
 
     if (fDefinicao.terminal) {
         fImagemTerminal = new QLabel(pnl);
@@ -303,9 +320,10 @@ void TEditorBase::MegaMenuMenuSubItemClick(int tag)
     }
     if (!versaoCompativel(true))
         return;
+    confirmaCampoEmEdicao();
     if (tag == fDefinicao.tagSalvar) {
-        antesDeSalvar();
-        salvarProgramacao();
+        if (antesDeSalvar())
+            salvarProgramacao();
         return;
     }
     if (tag == fDefinicao.tagAbrir) {
@@ -318,6 +336,7 @@ void TEditorBase::MegaMenuMenuSubItemClick(int tag)
         return;
     const auto [principal, sub] = *nova;
     if (fIndexAtualizacaoSecundario != -1) {
+        // The field being typed in is left, as a click elsewhere would leave it.
         if (!podeDeixarPagina(fIndexAtualizacaoPrimario, fIndexAtualizacaoSecundario, principal, sub))
             return;
         atualizaMatriz(fIndexAtualizacaoPrimario, fIndexAtualizacaoSecundario);
@@ -346,8 +365,11 @@ void TEditorBase::salvarProgramacao()
     if (escolhido.isEmpty())
         return;
     QString erro;
-    if (!TArquivoProgramacao::salva(TArquivoProgramacao::nomeFinal(escolhido), imagem, &erro))
+    if (!TArquivoProgramacao::salva(TArquivoProgramacao::nomeFinal(escolhido), imagem, &erro)) {
         TNotificador::mensagem(QStringLiteral("Não foi possível salvar a programação!\r") + erro, TIconeAviso::Erro);
+        return;
+    }
+    fPendentes.descarta();
 }
 
 bool TEditorBase::abrirProgramacao()
@@ -364,6 +386,7 @@ bool TEditorBase::abrirProgramacao()
     QByteArray imagem;
     switch (TArquivoProgramacao::abre(formatoArquivo(), caminho, versaoExigidaDoArquivo(), &imagem, &erro)) {
     case TArquivoProgramacao::TResultado::Ok:
+        fPendentes.descarta();
         aplicaImagemAberta(imagem);
         TOrigemImagem::arquivoAberto();
         atualizaTodosCamposProgramacao();
@@ -375,6 +398,78 @@ bool TEditorBase::abrirProgramacao()
         break;
     }
     return false;
+}
+
+// ---- edits ----------------------------------------------------------------------------
+
+const QString TEditorBase::msgEdicoesPendentes =
+    QStringLiteral("Há alterações que não foram enviadas para a central nem salvas em arquivo.\r"
+                   "O que deseja fazer com elas?");
+
+void TEditorBase::confirmaCampoEmEdicao()
+{
+    // The window's focus child, also while another window is active.
+    QWidget* f = focusWidget();
+    if (!f || !isAncestorOf(f))
+        return;
+    if (auto* e = qobject_cast<QLineEdit*>(f)) {
+        emit e->editingFinished();
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(f)) {
+        s->interpretText();
+        emit s->editingFinished();
+    }
+}
+
+bool TEditorBase::podeDescartarEdicoes()
+{
+    confirmaCampoEmEdicao();
+    confirmaPaginaAtual();
+    if (fPendentes.vazia())
+        return true;
+    enum { Enviar, Salvar, Descartar, Cancelar };
+    const int r = TNotificador::escolha(msgEdicoesPendentes,
+                                        {QStringLiteral("Enviar"), QStringLiteral("Salvar"),
+                                         QStringLiteral("Descartar"), QStringLiteral("Cancelar")},
+                                        Cancelar);
+    switch (r) {
+    case Enviar:
+        // Sent first; the action is asked for again once the central has them.
+        if (conectado() && botao(TAcaoEditor::EnviarTudo)->isEnabled())
+            executaAcao(TAcaoEditor::EnviarTudo);
+        else
+            TNotificador::mensagem(QStringLiteral("Não há conexão com a central: nada foi enviado."));
+        return false;
+    case Salvar:
+        if (antesDeSalvar())
+            salvarProgramacao();
+        return fPendentes.vazia();
+    case Descartar:
+        fPendentes.descarta();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TEditorBase::todosPodemDescartarEdicoes()
+{
+    for (IJanelasModelo* j : TRegistroJanelasModelo::todos())
+        if (auto* e = qobject_cast<TEditorBase*>(j->editor()); e && !e->podeDescartarEdicoes())
+            return false;
+    return true;
+}
+
+void TEditorBase::transferenciaConcluida(bool download, bool ok)
+{
+    if (ok) {
+        if (fTransferenciaTotal)
+            fPendentes.descarta();
+        else
+            fPendentes.esquece(fChavesEmTransferencia);
+    }
+    // A transfer the shell starts (the first read, a reconnection's) is whole.
+    fTransferenciaTotal = true;
+    fChavesEmTransferencia.clear();
 }
 
 // ---- buttons and status --------------------------------------------------------------
@@ -394,6 +489,14 @@ void TEditorBase::habilitaMenuSecundario(bool habilitado)
 
 void TEditorBase::executaAcao(TAcaoEditor acao)
 {
+    confirmaCampoEmEdicao();
+    if (acao == TAcaoEditor::EnviarPagina || acao == TAcaoEditor::ReceberPagina) {
+        fTransferenciaTotal = false;
+        fChavesEmTransferencia = chavesDaPagina(paginaPrincipal(), subPagina());
+    } else if (acao == TAcaoEditor::EnviarTudo || acao == TAcaoEditor::ReceberTudo) {
+        fTransferenciaTotal = true;
+        fChavesEmTransferencia.clear();
+    }
     if (fAcoes[int(acao)]) {
         fAcoes[int(acao)]();
         return;
@@ -443,6 +546,10 @@ void TEditorBase::showEvent(QShowEvent* e)
 
 void TEditorBase::closeEvent(QCloseEvent* e)
 {
+    if (!fFechando && !podeDescartarEdicoes()) {
+        e->ignore();
+        return;
+    }
     if (!fFechando) {
         fFechando = true;
         TPortas::shell().desconectar();
@@ -501,6 +608,7 @@ void TEditorBase::compararComCentral()
         return;
     }
     // What the page shown holds is part of the editor's image.
+    confirmaCampoEmEdicao();
     antesDeSalvar();
     fComparacao = std::make_unique<TComparacaoEmCurso>(*this, *d, bastidorComparado());
     fComparacao->fCopia = fComparacao->imagemEditor();
@@ -662,6 +770,13 @@ void TEditorBase::recebeSelecionados(const QList<int>& indices)
     if (escolhidas.isEmpty())
         return;
     s.fModelo.defineImagem(s.fBastidor, TComparacao::aplica(s.imagemEditor(), s.fCentral, escolhidas));
+    // The central's values replace what was typed for those fields.
+    QStringList tomadas;
+    for (const TEdicaoImagem::TEdicao& e : fPendentes.edicoes())
+        for (const TDiferenca& d : escolhidas)
+            if (e.campo.endereco < d.endereco + d.largura && d.endereco < e.campo.endereco + e.campo.largura)
+                tomadas << e.campo.chave;
+    fPendentes.esquece(tomadas);
     atualizaTodosCamposProgramacao();
     mostraDiferencas();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campos/tedicaoimagem.h"
 #include "imagem/tarquivoprogramacao.h"
 #include "modelos/tdefinicaoeditor.h"
 #include "ui/janelas/ieditoraofechartransferencia.h"
@@ -101,6 +102,21 @@ public:
     QMenu* menuSecundario() const { return fMenuSecundario; }
     QToolButton* botao(TAcaoEditor acao) const { return fBotoes[int(acao)]; }
     QLabel* imagemTerminal() const { return fImagemTerminal; }
+    QToolButton* botaoSair() const { return fBotaoSair; }
+    const TDefinicaoEditor& definicaoEditor() const { return fDefinicao; }
+
+    // ---- edits --------------------------------------------------------------------
+    // The values the user edited that were neither sent nor saved.
+    TEdicaoImagem& pendentes() { return fPendentes; }
+    // Commits the field being typed in, exactly as leaving it would.
+    void confirmaCampoEmEdicao();
+    // Before an action that would drop what was typed (closing, disconnecting,
+    // connecting again): asks "Enviar", "Salvar", "Descartar" or "Cancelar"
+    // when edits are pending. True when the action may go on.
+    bool podeDescartarEdicoes();
+    // The same for every model's editor open (the shell before it closes them).
+    static bool todosPodemDescartarEdicoes();
+    static const QString msgEdicoesPendentes;
     void habilitaMenuSecundario(bool habilitado);
 
 protected:
@@ -116,8 +132,13 @@ protected:
     virtual void atualizaCampos(int principal, int sub) {}
     // After a page was switched to (its fields refreshed).
     virtual void aoEntrarNaPagina(int principal, int sub) {}
-    // Before "Salvar": commit what the shown page holds.
-    virtual void antesDeSalvar() { atualizaMatriz(paginaPrincipal(), subPagina()); }
+    // Before "Salvar": commit what the shown page holds; false keeps the file
+    // as it was (the model has told why).
+    virtual bool antesDeSalvar()
+    {
+        atualizaMatriz(paginaPrincipal(), subPagina());
+        return true;
+    }
     // Files: the model's format, the working image, the image a file brings.
     virtual const TFormatoArquivo& formatoArquivo() const = 0;
     virtual QByteArray imagemParaSalvar() = 0;
@@ -150,6 +171,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // The terminal picture was clicked.
     virtual void aoClicarTerminal() {}
+    // Commits what the page shown holds (the model's pages on fields).
+    virtual void confirmaPaginaAtual() { atualizaMatriz(paginaPrincipal(), subPagina()); }
+    // The keys of the fields a page binds (what a page send or read carries).
+    virtual QStringList chavesDaPagina(int principal, int sub) const { return {}; }
+    // A transfer the editor started ended: a whole read forgets every pending
+    // edit, a page read or a page send those of its page, a whole send all.
+    void transferenciaConcluida(bool download, bool ok);
     // The cabinet whose programming the editor shows (models with cabinets).
     virtual int bastidorComparado() const { return 0; }
     // The checks of "Enviar Tudo" on the image the central would hold after the
@@ -187,6 +215,11 @@ private:
     QMap<int, QAction*> fAcoesMenu;
     QToolButton* fBotoes[qtdeAcoesEditor] = {};
     QLabel* fImagemTerminal = nullptr;
+    QToolButton* fBotaoSair = nullptr;
+    TEdicaoImagem fPendentes;
+    // What the transfer under way carries: every field, or the keys of a page.
+    bool fTransferenciaTotal = true;
+    QStringList fChavesEmTransferencia;
     QStackedWidget* fPageControlPortas = nullptr;
     QList<QStackedWidget*> fControles;
     TBarraDeStatus* fStatusBar = nullptr;

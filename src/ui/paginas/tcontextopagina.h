@@ -1,0 +1,22 @@
+#pragma once
+
+#include "campos/tcampo.h"
+#include "campos/tedicaoimagem.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// What a page knows of its surroundings, handed to it by its editor: the
+// working image, the edits not yet sent or saved, the model's fields, and the
+// positions of the central (registry entries "flexível-físico").
+struct TContextoPagina
+{
+    std::function<QByteArray()> imagem;
+    std::function<void(const QByteArray&)> defineImagem;
+    TEdicaoImagem* pendentes = nullptr;
+    // The field of parameter `nome` (of a position, or -1 for the system).
+    std::function<std::optional<TCampo>(const char* nome, int posicao)> campo;
+    std::function<QStringList()> posicoes;
+};

@@ -1,0 +1,28 @@
+#include "ui/paginas/tpaginacampos.h"
+
+TPaginaCampos::TPaginaCampos(TContextoPagina& contexto, const QString& nome, const QString& titulo, QWidget* parent)
+    : TPaginaEditor(nome, titulo, parent), fContexto(contexto)
+{
+}
+
+void TPaginaCampos::atualizaCampos() { fLigacoes.atualiza(fContexto.imagem()); }
+
+QList<TProblemaCampo> TPaginaCampos::confirma()
+{
+    QByteArray imagem = fContexto.imagem();
+    TEdicaoImagem novas;
+    const QList<TProblemaCampo> problemas = fLigacoes.confirma(novas, imagem);
+    if (novas.vazia())
+        return problemas;
+    novas.aplica(imagem);
+    fContexto.defineImagem(imagem);
+    if (fContexto.pendentes)
+        fContexto.pendentes->incorpora(novas);
+    return problemas;
+}
+
+TLigacaoCampo* TPaginaCampos::liga(const char* nome, int posicao, QWidget* controle)
+{
+    const std::optional<TCampo> c = fContexto.campo ? fContexto.campo(nome, posicao) : std::nullopt;
+    return c ? fLigacoes.liga(*c, controle) : nullptr;
+}

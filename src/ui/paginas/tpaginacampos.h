@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/campos/tligacoespagina.h"
+#include "ui/editor/tpaginaeditor.h"
+#include "ui/paginas/tcontextopagina.h"
+
+// A page whose controls are bound to fields: refreshing shows the image,
+// committing writes only the fields the user edited.
+class TPaginaCampos : public TPaginaEditor
+{
+    Q_OBJECT
+public:
+    TPaginaCampos(TContextoPagina& contexto, const QString& nome, const QString& titulo, QWidget* parent = nullptr);
+
+    bool temOperacoes() const override { return true; }
+    void atualizaMAT() override { confirma(); }
+    void atualizaCampos() override;
+    // Commits the edited fields into the image and the pending edits; the
+    // texts refused stay in their controls.
+    virtual QList<TProblemaCampo> confirma();
+    bool algumEditado() const { return fLigacoes.algumEditado(); }
+
+    TLigacoesPagina& ligacoes() { return fLigacoes; }
+    const TLigacoesPagina& ligacoes() const { return fLigacoes; }
+    QWidget* controleDe(const QString& chave) const { return fLigacoes.controleDe(chave); }
+    QStringList chaves() const { return fLigacoes.chaves(); }
+
+    // Binds a control to parameter `nome` of `posicao` (-1: system); nothing
+    // when the model has no such field.
+    TLigacaoCampo* liga(const char* nome, int posicao, QWidget* controle);
+
+protected:
+    TContextoPagina& fContexto;
+    TLigacoesPagina fLigacoes;
+};
