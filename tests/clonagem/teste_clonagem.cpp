@@ -50,7 +50,7 @@ TEST(RegrasClonagem, NumeroDaEntrada)
         const char* entrada;
         std::optional<int> numero;
     } casos[] = {
-        {"12", 12}, {"34-12", 12}, {"201-20", 20}, {"-0", 0}, {"-143", 143}, {"1-2-3", std::nullopt},
+        {"12", 12}, {"34-12", 12}, {"201-20", 20}, {"-0", 0}, {"-143", 143}, {"1-2-3", 3}, {"-3-7", 7},
         {"", std::nullopt}, {"5-", std::nullopt}, {"abc", std::nullopt},
     };
     for (const auto& c : casos)

@@ -24,7 +24,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -183,7 +186,9 @@ TEST_P(Editor32, AbreComTrintaEDuasPosicoesEOsValoresDeFabrica)
     EXPECT_EQ(e()->subPagina(), 3);
     for (int p : {0, 17, 31})
         EXPECT_EQ(e()->edtTempFlash(p)->text(), "200") << p;
-    EXPECT_EQ(e()->cbbConfigCategoria(0)->count(), 3);
+    // The factory's FF is no category: shown as such, beside the three offered.
+    EXPECT_EQ(e()->cbbConfigCategoria(0)->currentText(), "desconhecido (FF)");
+    EXPECT_EQ(e()->cbbConfigCategoria(0)->itemText(2), "4-Hot Line");
     EXPECT_EQ(e()->windowTitle(), "Rozavorovir central de comunicação NORVA TRIVANO - V1.3.2");
 }
 
@@ -334,13 +339,16 @@ TEST_P(Editor32, PortariaRestringeACategoriaDoSeuRamal)
     menu(3);
     menu(0); // the extension list follows the fields
     menu(2);
-    ASSERT_EQ(e()->cbbConfigCategoria(3)->count(), 1);
-    EXPECT_EQ(e()->cbbConfigCategoria(3)->currentText(), "2-Normal");
-    EXPECT_EQ(e()->cbbConfigCategoria(4)->count(), 3);
+    // Only Normal is offered; the factory's FF stays until it is chosen.
+    ASSERT_EQ(e()->cbbConfigCategoria(3)->count(), 2);
+    EXPECT_EQ(e()->cbbConfigCategoria(3)->itemText(0), "2-Normal");
+    EXPECT_EQ(e()->cbbConfigCategoria(3)->currentText(), "desconhecido (FF)");
+    EXPECT_EQ(e()->cbbConfigCategoria(4)->count(), 4);
     menu(4);
     e()->cbbNumFisicoRamalIndividual()->setCurrentIndex(3);
     e()->cbbNumFisicoRamalIndividual()->activated(3);
-    EXPECT_EQ(e()->cbbCategoriaRamalIndividual()->count(), 1);
+    EXPECT_EQ(e()->cbbCategoriaRamalIndividual()->count(), 2);
+    EXPECT_EQ(e()->cbbCategoriaRamalIndividual()->itemText(0), "2-Normal");
 }
 
 TEST_P(Editor32, GeradorPreencheOsCamposSemDeslocamento)
@@ -370,6 +378,193 @@ TEST_P(Editor32, GeradorPreencheOsCamposSemDeslocamento)
     EXPECT_TRUE(notif.mensagens.at(0).startsWith("Quantidade de ramais para gerar superior")) << notif.mensagens.at(0).toStdString();
     EXPECT_TRUE(notif.mensagens.at(1).startsWith("Número físico inicial informado maior")) << notif.mensagens.at(1).toStdString();
     EXPECT_EQ(e()->edtFlexRamal(4)->text(), "101");
+}
+
+// Typed and not left: every action that uses the image first commits the field
+// exactly as leaving it would (exit rule, position of the individual page).
+TEST_P(Editor32, AcaoConfirmaOCampoQueEstaSendoDigitado)
+{
+    struct Campo {
+        const char* nome;
+        int tag;
+        std::function<QLineEdit*()> controle;
+        const char* texto;
+        std::function<QByteArray()> bytes;
+        const char* esperado;
+    };
+    const Campo campos[] = {
+        {"flash", 3, [this] { return e()->edtTempFlash(4); }, "50", [this] { return img().getTempFlash(4); }, "01"},
+        {"flexivel", 0, [this] { return e()->edtFlexRamal(5); }, "0250", [this] { return img().getNumFlexivel(5); },
+         "00 02 50"},
+        {"individual", 4, [this] { return e()->edtFlexRamalIndividual(); }, "888",
+         [this] { return img().getNumFlexivel(7); }, "00 08 88"},
+        {"senha de sistema", 5, [this] { return e()->edtSenhaRozavorovir(); }, "1234",
+         [this] { return img().getSenhaRozavorovir(); }, "01 02 03 04"},
+    };
+    enum Acao { EnviarPagina, EnviarTudo, Salvar };
+    const QString arq = dir.filePath("acao.txt");
+    for (const Campo& c : campos)
+        for (Acao a : {EnviarPagina, EnviarTudo, Salvar}) {
+            SCOPED_TRACE(std::string(c.nome) + " / " + std::to_string(a));
+            e()->pendentes().descarta();
+            img().zeraMatriz();
+            e()->atualizaTodosCamposProgramacao();
+            menu(c.tag);
+            if (c.tag == 4)
+                e()->cbbNumFisicoRamalIndividual()->setCurrentIndex(7);
+            // What the command set does with the image once the button is pressed.
+            QByteArray enviado;
+            e()->setAcao(TAcaoEditor::EnviarPagina, [&] {
+                e()->atualizaMatriz(e()->paginaPrincipal(), e()->subPagina());
+                enviado = c.bytes();
+            });
+            e()->setAcao(TAcaoEditor::EnviarTudo, [&] {
+                e()->atualizaMatrizAll_sucesso();
+                enviado = c.bytes();
+            });
+            e()->setDialogoSalvar([&](const QString&) { return arq; });
+            QLineEdit* l = c.controle();
+            l->setFocus();
+            l->selectAll();
+            QTest::keyClicks(l, c.texto);
+            if (a == Salvar) {
+                menu(36);
+                TE2PromCondominio32 lido;
+                lido.setMatrizProq(le(arq));
+                img().setMatrizProq(lido.getMatrizProg());
+                enviado = c.bytes();
+            } else {
+                QToolButton* b = e()->botao(a == EnviarPagina ? TAcaoEditor::EnviarPagina : TAcaoEditor::EnviarTudo);
+                b->setEnabled(true);
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+            EXPECT_EQ(enviado, hex(c.esperado));
+        }
+}
+
+// Closing with edits neither sent nor saved asks first; each answer does what it says.
+TEST_P(Editor32, FecharComEdicoesPendentesPergunta)
+{
+    QPointer<TTFrmProgramacaoCondominio32> ed = e();
+    ed->show();
+    menu(0);
+    digita(e()->edtFlexRamal(2), "777");
+    enum { Enviar, Salvar, Descartar, Cancelar };
+
+    notif.escolhas = {Cancelar};
+    ed->close();
+    ASSERT_TRUE(ed);
+    EXPECT_TRUE(ed->isVisible());
+    EXPECT_EQ(notif.perguntas, QStringList{TEditorBase::msgEdicoesPendentes});
+    EXPECT_EQ(notif.opcoesVistas, (QStringList{"Enviar", "Salvar", "Descartar", "Cancelar"}));
+
+    // Off line nothing can be sent: said, and the window stays.
+    notif.escolhas = {Enviar};
+    ed->close();
+    EXPECT_TRUE(ed && ed->isVisible());
+    EXPECT_EQ(notif.mensagens.size(), 1);
+
+    // Saved: the file holds the edit, and the window goes.
+    const QString arq = dir.filePath("fechar.txt");
+    ed->setDialogoSalvar([&](const QString&) { return arq; });
+    notif.escolhas = {Salvar};
+    ed->close();
+    EXPECT_EQ(le(arq).mid(64 + 64 * 2, 3), hex("00 07 77"));
+    EXPECT_TRUE(!ed || !ed->isVisible());
+}
+
+TEST_P(Editor32, DescartarDeixaFecharENadaMaisPergunta)
+{
+    QPointer<TTFrmProgramacaoCondominio32> ed = e();
+    ed->show();
+    menu(5);
+    e()->chkNoturnoPortaria()->click();
+    notif.escolhas = {2};
+    ed->close();
+    EXPECT_TRUE(!ed || !ed->isVisible());
+    EXPECT_EQ(notif.perguntas.size(), 1);
+}
+
+// The up-down beside a flash field starts from the field, and its value goes through the exit rule.
+TEST_P(Editor32, SetasDoFlashPartemDoCampo)
+{
+    menu(3);
+    digita(e()->edtTempFlash(6), "700");
+    QSpinBox* ud = e()->udTempFlash(6);
+    ASSERT_NE(ud, nullptr);
+    EXPECT_EQ(ud->value(), 700);
+    ud->stepUp();
+    EXPECT_EQ(e()->edtTempFlash(6)->text(), "800");
+    ud->stepUp();
+    ud->stepUp();
+    EXPECT_EQ(e()->edtTempFlash(6)->text(), "900");
+    menu(0);
+    EXPECT_EQ(img().getTempFlash(6), hex("09"));
+}
+
+// A flash byte the field cannot show is kept as unknown; typing over it stores what was typed.
+TEST_P(Editor32, FlashQueOCampoNaoMostraFicaDesconhecido)
+{
+    img().setTempFlash(0, hex("0A"));
+    img().setTempFlash(1, hex("FF"));
+    e()->atualizaTodosCamposProgramacao();
+    menu(3);
+    EXPECT_EQ(e()->edtTempFlash(0)->text(), "");
+    EXPECT_EQ(e()->edtTempFlash(0)->placeholderText(), "desconhecido (0A)");
+    EXPECT_EQ(e()->edtTempFlash(1)->placeholderText(), "desconhecido (FF)");
+    digita(e()->edtTempFlash(0), "100");
+    menu(0);
+    EXPECT_EQ(img().getTempFlash(0), hex("01"));
+    EXPECT_EQ(img().getTempFlash(1), hex("FF"));
+}
+
+// Packed flexible bytes may hold 2D, the '-' of a list entry: the generator and
+// the rows still find each position by the number after the last '-'.
+TEST_P(Editor32, GeradorComTracoNosBytesDoNumero)
+{
+    img().setNumFlexivel(3, hex("00 01 2D"));
+    e()->atualizaTodosCamposProgramacao();
+    menu(0);
+    QTimer::singleShot(0, [this] {
+        auto* g = e()->findChild<TfrmGerarProgramacao*>();
+        ASSERT_NE(g, nullptr);
+        g->edtNumFisicoInicial()->setText("3");
+        g->edtQtdeParaGerar()->setText("2");
+        g->edtNumFlexivelIncial()->setText("500");
+        QTest::mouseClick(g->btnGerar(), Qt::LeftButton);
+        g->close();
+    });
+    QTest::mouseClick(e()->btnGerar(), Qt::LeftButton);
+    EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|').toStdString();
+    EXPECT_EQ(e()->edtFlexRamal(3)->text(), "500");
+    EXPECT_EQ(e()->edtFlexRamal(4)->text(), "501");
+    EXPECT_EQ(e()->edtFlexRamal(2)->text(), "");
+}
+
+TEST_P(Editor32, SairFechaAJanela)
+{
+    QPointer<TTFrmProgramacaoCondominio32> ed = e();
+    ed->show();
+    ASSERT_NE(ed->botaoSair(), nullptr);
+    EXPECT_EQ(ed->botaoSair()->text(), "Sair");
+    EXPECT_TRUE(ed->rect().contains(ed->botaoSair()->geometry().translated(ed->botaoSair()->parentWidget()->pos())));
+    QTest::mouseClick(ed->botaoSair(), Qt::LeftButton);
+    EXPECT_TRUE(!ed || !ed->isVisible());
+}
+
+// Connected: "Salvar" keeps the file as it was when the doorman names no extension.
+TEST_F(FluxoCond32, SalvarRecusadoQuandoAPortariaNaoExiste)
+{
+    identificada(tmCondominio32, "002");
+    ASSERT_NE(editor(), nullptr);
+    QTemporaryDir d;
+    const QString arq = d.filePath("p.txt");
+    editor()->setDialogoSalvar([&](const QString&) { return arq; });
+    editor()->acaoMenu(5)->trigger();
+    editor()->edtNumPortaria()->setText("999");
+    editor()->acaoMenu(36)->trigger();
+    EXPECT_FALSE(QFile::exists(arq));
+    EXPECT_TRUE(notif.mensagens.contains(TTFrmProgramacaoCondominio32::msgPortariaNaoExiste));
 }
 
 } // namespace

@@ -217,10 +217,11 @@ TEST_P(PontaAPonta32, DoClienteAoDump)
     menu(2);
     recebeEEnviaPagina([&] { e()->cbbConfigCategoria(1)->setCurrentIndex(2); });
     esperado[64 + 64 + 6] = 0x04;
-    EXPECT_EQ(e()->cbbConfigCategoria(9)->currentIndex(), 1); // byte 23 shown as "3-Porteiro"
+    // Bytes no control can show: as unknown, kept as they were read.
+    EXPECT_EQ(e()->cbbConfigCategoria(9)->currentText(), "desconhecido (23)");
     menu(3);
-    // 0A: "1000" does not fit the three digits the field holds; kept as read all the same.
-    EXPECT_EQ(e()->edtTempFlash(7)->text(), "100");
+    EXPECT_EQ(e()->edtTempFlash(7)->text(), "");
+    EXPECT_EQ(e()->edtTempFlash(7)->placeholderText(), "desconhecido (0A)");
     recebeEEnviaPagina([&] { digita(e()->edtTempFlash(2), "500"); });
     esperado[64 + 128 + 7] = 0x05;
     menu(4);

@@ -51,13 +51,13 @@ QString suprimeZerosEsquerda(const QString& t, bool carregandoValor)
 
 QString parteFlexivel(const QString& e)
 {
-    const qsizetype i = e.indexOf(QLatin1Char('-'));
+    const qsizetype i = e.lastIndexOf(QLatin1Char('-'));
     return i < 0 ? QString() : e.left(i);
 }
 
 int numFisico(const QString& e)
 {
-    const qsizetype i = e.indexOf(QLatin1Char('-'));
+    const qsizetype i = e.lastIndexOf(QLatin1Char('-'));
     return (i < 0 ? e : e.mid(i + 1)).toInt();
 }
 

@@ -36,6 +36,7 @@ const TDefinicaoEditor def{
     tagAbrir,
     nullptr,
     false,
+    true,
 };
 
 } // namespace

@@ -2,26 +2,31 @@
 
 #include "condominio/gerador/tfrmgerarprogramacao.h"
 #include "condominio32/portascondominio32.h"
-#include "ui/clonagem/tlinhasclonadas.h"
 #include "ui/editor/teditorbase.h"
+#include "ui/paginas/tcontextopagina.h"
 
-#include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class TCpuCondominio32;
 class TE2PromCondominio32;
+class TPaginaCampos;
+class TPaginaCategoriaCond32;
+class TPaginaGeralCond32;
+class TPaginaIndividualCond32;
+class TPaginaPorPosicao;
 
 // The programming of a condominium-32 central (standard or Lite): flexible
 // numbers, passwords, categories and flash time per extension, one extension
 // on its own, and the general page (programmer password, doorman and its night
-// mode). Every write-back keeps the bytes of a field the user did not change.
+// mode). The pages are bound to the model's fields: only what the user edited
+// is written into the image.
 class TTFrmProgramacaoCondominio32 : public TEditorBase,
                                      public IPortaEditorCondominio32,
                                      public ICamposNumeracaoFlexivel
@@ -73,6 +78,8 @@ public:
     // "Gerar numeração": the generator over the flexible-number fields.
     void chamaGerador();
     bool jaRealizouDownloadUmaVez() const { return fjaRealizouDownloadUmaVez; }
+    // The page (main, sub), or null.
+    TPaginaCampos* pagina(int principal, int sub) const;
 
     // ---- controls, for tests --------------------------------------------------------
     QLineEdit* edtFlexRamal(int fisico) const;
@@ -81,15 +88,16 @@ public:
     QLineEdit* edtTempFlash(int fisico) const;
     QSpinBox* udTempFlash(int fisico) const;
     QPushButton* btnGerar() const { return fBtnGerar; }
-    QComboBox* cbbNumFisicoRamalIndividual() const { return fCbbIndividual; }
-    QLineEdit* edtFlexRamalIndividual() const { return fEdtFlexIndividual; }
-    QLineEdit* edtNumSenhaRamalIndividual() const { return fEdtSenhaIndividual; }
-    QComboBox* cbbCategoriaRamalIndividual() const { return fCbbCategoriaIndividual; }
-    QLineEdit* edtTempoFlashIndividual() const { return fEdtFlashIndividual; }
-    QLineEdit* edtSenhaRozavorovir() const { return fEdtSenha; }
-    QLineEdit* edtConfirmacaoSenhaRozavorovir() const { return fEdtConfirmacao; }
-    QLineEdit* edtNumPortaria() const { return fEdtPortaria; }
-    QCheckBox* chkNoturnoPortaria() const { return fChkNoturno; }
+    QComboBox* cbbNumFisicoRamalIndividual() const;
+    QLineEdit* edtFlexRamalIndividual() const;
+    QLineEdit* edtNumSenhaRamalIndividual() const;
+    QComboBox* cbbCategoriaRamalIndividual() const;
+    QLineEdit* edtTempoFlashIndividual() const;
+    QSpinBox* udTempoFlashIndividual() const;
+    QLineEdit* edtSenhaRozavorovir() const;
+    QLineEdit* edtConfirmacaoSenhaRozavorovir() const;
+    QLineEdit* edtNumPortaria() const;
+    QCheckBox* chkNoturnoPortaria() const;
 
     // The checks of "Enviar Tudo" on the image itself (a comparison's chosen
     // fields): numbers repeated or zero, extension passwords short of 4 digits.
@@ -100,7 +108,9 @@ protected:
     bool versaoCompativel(bool mostrarMensagem) override;
     bool podeDeixarPagina(int principal, int sub, int novaPrincipal, int novaSub) override;
     void aoEntrarNaPagina(int principal, int sub) override;
-    void antesDeSalvar() override { atualizaMatrizAll_sucesso(); }
+    bool antesDeSalvar() override { return atualizaMatrizAll_sucesso(); }
+    void confirmaPaginaAtual() override;
+    QStringList chavesDaPagina(int principal, int sub) const override;
     const TFormatoArquivo& formatoArquivo() const override;
     QByteArray imagemParaSalvar() override;
     QString nomeSugerido() const override;
@@ -115,42 +125,18 @@ protected:
     void aoFecharUpload(bool falhou, bool cancelou) override;
 
 private:
-    using TLinhas = TLinhasClonadas;
-
     TCpuCondominio32& cpu() const;
     TE2PromCondominio32& e2prom() const;
     QStringList listaRamais() const;
+    QList<int> posicoes() const;
 
     void criaPaginas();
-    QWidget* criaPaginaFlexivel();
-    QWidget* criaPaginaSenha();
-    QWidget* criaPaginaCategoria();
-    QWidget* criaPaginaTempFlash();
-    QWidget* criaPaginaIndividual();
-    QWidget* criaPaginaGeral();
-    QLineEdit* campoDigitos(QWidget* pai, const QString& nome, int digitos);
     void configuraInfoHardware(const QStringList& lista);
-    void clonaLinhas(TLinhas& t, const QStringList& lista);
-    // The handlers of a row's control (template or copy).
-    void ligaControle(QWidget* w);
-    void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
-
-    void atualizaMatNumFlexivel();
-    void atualizaCamposNumFlexivel();
-    void atualizaMatSenha();
-    void atualizaCamposSenha();
-    void atualizaMatCategoria();
-    void atualizaCamposCategoria();
-    void preencheCategoria(QComboBox* c, quint8 byte, bool restritoPortaria);
     int posicaoPortaria() const;
-    void atualizaMatTempFlash();
-    void atualizaCamposTempoFlash();
-    void edtTempFlashExit(QLineEdit* e);
-    void atualizaMatRamalIndividual();
-    void atualizaCamposRamalIndividual();
-    void atualizaLinhasDaPosicao(int p);
-    void atualizaMatSistemaGeral();
-    void atualizaCamposSistemaGeral();
+    // Shows a page (refreshed when it was not the one shown) and a balloon on
+    // the control of a field.
+    void mostraProblema(int principal, int sub, const TProblemaCampo& problema, int ms);
+    void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
 
     bool fTRIVANO32lite = false;
     bool fSenhaAlterada = false;
@@ -160,20 +146,13 @@ private:
     bool fDesabilitado = true;
     bool fSuprimeAtualizacao = false;
     bool fViaMenu = false;
-    QByteArray fNumPortaria;
-    QString fPortariaMostrada;
-    bool fPortariaMostradaValida = false;
 
-    TLinhas fFlex, fSenhas, fCategorias, fFlash;
+    TContextoPagina fContexto;
+    TPaginaPorPosicao* fFlex = nullptr;
+    TPaginaPorPosicao* fSenhas = nullptr;
+    TPaginaCategoriaCond32* fCategorias = nullptr;
+    TPaginaPorPosicao* fFlash = nullptr;
+    TPaginaIndividualCond32* fIndividual = nullptr;
+    TPaginaGeralCond32* fGeral = nullptr;
     QPushButton* fBtnGerar = nullptr;
-    QComboBox* fCbbIndividual = nullptr;
-    QLineEdit* fEdtFlexIndividual = nullptr;
-    QLineEdit* fEdtSenhaIndividual = nullptr;
-    QComboBox* fCbbCategoriaIndividual = nullptr;
-    QLineEdit* fEdtFlashIndividual = nullptr;
-    QSpinBox* fUdFlashIndividual = nullptr;
-    QLineEdit* fEdtSenha = nullptr;
-    QLineEdit* fEdtConfirmacao = nullptr;
-    QLineEdit* fEdtPortaria = nullptr;
-    QCheckBox* fChkNoturno = nullptr;
 };

@@ -2,7 +2,7 @@
 
 std::optional<int> TRegrasClonagem::numeroDaEntrada(const QString& entrada)
 {
-    const qsizetype traco = entrada.indexOf(QLatin1Char('-'));
+    const qsizetype traco = entrada.lastIndexOf(QLatin1Char('-'));
     const QString parte = (traco < 0 ? entrada : entrada.mid(traco + 1)).trimmed();
     bool ok = false;
     const int n = parte.toInt(&ok, 10);
