@@ -198,12 +198,12 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
         if (!c && !fStrBastidores.isEmpty())
             destroiBotoesChamadaBastidores(QString(fStrBastidores), 0);
     });
-    connect(&fComp, &TTCompNoView::paginaSolicitada, this, &TTFrmPrincipal::mostraPagina);
+    connect(&fComp, &TTCompNoView::paginaSolicitada, this, &TTFrmPrincipal::exibePagina);
     connect(&fComp, &TTCompNoView::abaBastidoresSolicitada, this, &TTFrmPrincipal::configuraAbaBastidores);
 
     fSeguranca = TSegurancaPrincipal::instala(*this, comp);
     atualizaBarraDeStatus(QStringLiteral("F"), QString(), QString());
-    mostraPagina(tbsClientes);
+    exibePagina(tbsClientes);
     selecionaCliente();
 }
 
@@ -227,6 +227,13 @@ void TTFrmPrincipal::showEvent(QShowEvent* e)
 }
 
 void TTFrmPrincipal::mostraPagina(int pagina)
+{
+    if (pagina != pcPrincipal->currentIndex() && !TPaginaCadastro::podemDeixarRegistros(pcPrincipal->currentWidget()))
+        return;
+    exibePagina(pagina);
+}
+
+void TTFrmPrincipal::exibePagina(int pagina)
 {
     if (pagina < 0 || pagina >= pcPrincipal->count())
         return;
@@ -302,7 +309,8 @@ void TTFrmPrincipal::closeEvent(QCloseEvent* e)
         TNotificador::mensagem(QString::fromUtf8(msgAindaConectado), TIconeAviso::Aviso);
         return;
     }
-    if (!TEditorBase::todosPodemDescartarEdicoes()) {
+    if (!TPaginaCadastro::podemDeixarRegistros(pcPrincipal->currentWidget()) ||
+        !TEditorBase::todosPodemDescartarEdicoes()) {
         e->ignore();
         return;
     }

@@ -41,7 +41,10 @@ public:
     TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, QWidget* parent = nullptr);
     ~TTFrmPrincipal() override;
 
+    // The user's choice of page: a register page with a record being edited asks first.
     void mostraPagina(int pagina);
+    // A page the connection workflow puts up.
+    void exibePagina(int pagina);
     int paginaAtual() const;
     QWidget* pagina(int indice) const;
 

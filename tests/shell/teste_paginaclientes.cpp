@@ -90,6 +90,7 @@ TEST_F(PaginaClientes, BalaoFechaAoTrocarDePagina)
     QPointer<TBalaoAviso> balao = TBalaoAviso::atual();
     ASSERT_NE(balao, nullptr);
     EXPECT_EQ(balao->alvo(), p->edtNomeCliente);
+    fNotificador.escolhas << 1; // "Descartar" the half-typed client
     fJanela->mostraPagina(TTFrmPrincipal::tbsUsuarios);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TBalaoAviso::atual(), nullptr);
@@ -288,12 +289,14 @@ TEST_F(PaginaClientes, ClienteNovoFicaSelecionado)
     EXPECT_EQ(p->edtNomeCliente->text(), "Loja Oeste");
 }
 
-TEST_F(PaginaClientes, SairDaPaginaCancelaAEdicao)
+TEST_F(PaginaClientes, SairDaPaginaPerguntaEDescartarCancelaAEdicao)
 {
     clicaLinha("Loja Centro");
     clica("btnAlterarCliente");
     digita(p->edtNomeCliente, "Meio digitado");
+    fNotificador.escolhas << 1; // "Descartar"
     fJanela->mostraPagina(TTFrmPrincipal::tbsUsuarios);
+    EXPECT_EQ(fNotificador.perguntas, QStringList{TPaginaCadastro::msgRegistroEmEdicao});
     fJanela->mostraPagina(TTFrmPrincipal::tbsClientes);
     EXPECT_FALSE(p->editando());
     EXPECT_TRUE(botao("btnConectar")->isEnabled());

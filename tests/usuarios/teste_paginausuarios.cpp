@@ -105,7 +105,7 @@ TEST_F(PaginaUsuarios, ConfirmacaoDiferenteEhRecusadaEEsvaziaAsSenhas)
     EXPECT_FALSE(u->editando());
     const auto d = usuario(QStringLiteral("débora"));
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->fSenha, "abc");
+    EXPECT_TRUE(TSenhaUsuario::confere(d->fSenha, "abc")) << "kept as a hash";
     EXPECT_EQ(d->fGrupo, "Vendas");
     EXPECT_EQ(QString::number(d->fIdGrupo), idDoGrupo("Vendas"));
     EXPECT_EQ(d->fPermissao, efes(100));
@@ -124,7 +124,8 @@ TEST_F(PaginaUsuarios, AlterarMantemAPermissaoEF1TiraOGrupo)
 
     clica("btnAlterarUsuario");
     ASSERT_TRUE(u->editando());
-    EXPECT_EQ(u->edtConfirmaSenha->text(), "a1") << "the password is copied into the confirmation";
+    EXPECT_EQ(u->edtSenhaUsuario->text(), "") << "the stored password is never shown; empty keeps it";
+    EXPECT_EQ(u->edtConfirmaSenha->text(), "");
     EXPECT_FALSE(u->actNovoUsuario->isEnabled());
     EXPECT_FALSE(u->actExcluirUsuario->isEnabled());
     digita(u->edtNomeUsuario, "ana maria");
@@ -142,7 +143,7 @@ TEST_F(PaginaUsuarios, AlterarMantemAPermissaoEF1TiraOGrupo)
     EXPECT_EQ(fComp->vtblUsuario().atual("nome"), "ana maria");
 }
 
-TEST_F(PaginaUsuarios, CancelarESairDaPaginaDesfazemAEdicao)
+TEST_F(PaginaUsuarios, CancelarDesfazAEdicao)
 {
     navega(s->actUsuario);
     clicaLinha(u->grade(), "bruno");
@@ -151,14 +152,52 @@ TEST_F(PaginaUsuarios, CancelarESairDaPaginaDesfazemAEdicao)
     clica("btnCancelarUsuario");
     EXPECT_FALSE(u->editando());
     EXPECT_EQ(u->edtNomeUsuario->text(), "bruno");
+    EXPECT_TRUE(fNotificador.perguntas.isEmpty());
+}
 
+// Leaving the page (another page, closing the window) with a record being edited
+// asks first: Cancelar stays with what was typed, Descartar drops it, Salvar writes it.
+TEST_F(PaginaUsuarios, SairDaPaginaEmEdicaoPergunta)
+{
+    enum { Salvar, Descartar, Cancelar };
+    navega(s->actUsuario);
     clica("btnNovoUsuario");
+    digita(u->edtNomeUsuario, "daniel");
     EXPECT_EQ(fComp->vtblUsuario().quantidade(), 4);
+
+    navega(s->actGrupo); // Cancelar, the default
+    ASSERT_EQ(fNotificador.perguntas, QStringList{TPaginaCadastro::msgRegistroEmEdicao});
+    EXPECT_EQ(fNotificador.opcoesVistas, (QStringList{"Salvar", "Descartar", "Cancelar"}));
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsUsuarios);
+    EXPECT_TRUE(u->editando());
+    EXPECT_EQ(u->edtNomeUsuario->text(), "daniel");
+
+    fNotificador.escolhas << Cancelar;
+    EXPECT_FALSE(fJanela->close()) << "closing asks too";
+    EXPECT_TRUE(u->editando());
+
+    fNotificador.escolhas << Descartar;
     navega(s->actGrupo);
-    EXPECT_FALSE(u->editando()) << "another page cancels the half-done record";
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsGrupos);
+    EXPECT_FALSE(u->editando());
     EXPECT_EQ(fComp->vtblUsuario().quantidade(), 3);
+    EXPECT_FALSE(usuario("daniel"));
     EXPECT_TRUE(u->actNovoUsuario->isEnabled());
-    EXPECT_EQ(fComp->vtblUsuario().atual("nome"), "bruno");
+
+    // Salvar writes the record; a refused validation keeps the page and the edit.
+    navega(s->actUsuario);
+    clica("btnNovoUsuario");
+    fNotificador.escolhas << Salvar;
+    navega(s->actGrupo);
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsUsuarios) << "no name: not saved, not left";
+    EXPECT_TRUE(u->editando());
+    digita(u->edtNomeUsuario, "daniel");
+    digita(u->edtSenhaUsuario, "d4");
+    digita(u->edtConfirmaSenha, "d4");
+    fNotificador.escolhas << Salvar;
+    navega(s->actGrupo);
+    EXPECT_EQ(fJanela->paginaAtual(), TTFrmPrincipal::tbsGrupos);
+    EXPECT_TRUE(usuario("daniel"));
 }
 
 TEST_F(PaginaUsuarios, LerRefazATabelaEHabilitaAlterarComLinha)
@@ -211,7 +250,7 @@ TEST_F(PaginaUsuarios, ExcluirGrupoTiraOsUsuariosDoGrupoAntes)
         ASSERT_TRUE(us) << nome;
         EXPECT_EQ(us->fIdGrupo, 0) << nome;
         EXPECT_EQ(us->fGrupo, "") << nome;
-        EXPECT_EQ(us->fSenha, senha) << nome;
+        EXPECT_TRUE(TSenhaUsuario::confere(us->fSenha, senha)) << nome;
     }
     EXPECT_EQ(usuario("ana")->fPermissao, "TTTTTTT" + efes(93));
     EXPECT_TRUE(grupo("Vendas"));

@@ -122,6 +122,41 @@ void TPaginaCadastro::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
 }
 
+const QString TPaginaCadastro::msgRegistroEmEdicao =
+    QStringLiteral("O registro em edição não foi salvo.\rO que deseja fazer com ele?");
+
+bool TPaginaCadastro::podeDeixarRegistro()
+{
+    if (!fEditando)
+        return true;
+    enum { Salvar, Descartar, Cancelar };
+    switch (TNotificador::escolha(msgRegistroEmEdicao,
+                                  {QStringLiteral("Salvar"), QStringLiteral("Descartar"), QStringLiteral("Cancelar")},
+                                  Cancelar)) {
+    case Salvar:
+        salvar();
+        return !fEditando;
+    case Descartar:
+        habilitaEdicao(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TPaginaCadastro::podemDeixarRegistros(QWidget* raiz)
+{
+    if (!raiz)
+        return true;
+    QList<TPaginaCadastro*> paginas = raiz->findChildren<TPaginaCadastro*>();
+    if (auto* p = qobject_cast<TPaginaCadastro*>(raiz))
+        paginas.prepend(p);
+    for (TPaginaCadastro* p : paginas)
+        if (!p->podeDeixarRegistro())
+            return false;
+    return true;
+}
+
 void TPaginaCadastro::sincronizaGrade()
 {
     const int linha = fTabela.linhaAtual();

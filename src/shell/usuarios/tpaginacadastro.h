@@ -10,7 +10,9 @@ class TTCompNoView;
 
 // What the user and group pages share: a grid over an in-memory table, a detail
 // box and the actions "Ler", "Novo", "Alterar", "Salvar", "Cancelar", "Excluir",
-// browsing or editing one record. Leaving the page while editing cancels the edit.
+// browsing or editing one record. The window asks before a page being edited is
+// left; a page hidden without that question (the connection's own page changes)
+// cancels the edit.
 class TPaginaCadastro : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,13 @@ public:
     bool editando() const { return fEditando; }
     bool criando() const { return fEstaCriando; }
     QTableView* grade() const { return fGrade; }
+
+    // Before the page is left with a record being edited: "Salvar" writes it (a
+    // refused validation keeps the page), "Descartar" cancels it, "Cancelar" stays.
+    bool podeDeixarRegistro();
+    // The same for every register page inside `raiz`.
+    static bool podemDeixarRegistros(QWidget* raiz);
+    static const QString msgRegistroEmEdicao;
 
     QAction* actLer;
     QAction* actNovo;
