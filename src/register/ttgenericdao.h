@@ -51,8 +51,14 @@ public:
     QList<QSqlRecord> genericReadById(const QString& tabela, const QString& id);
     bool naoExisteModeloJaCadastrado(const QString& modelo);
 
-    // Start-up steps run at every start: widen PORTA, then the "default" client.
+    // Start-up steps run at every start (console and CLI): widen PORTA and SENHA,
+    // add the record of writes, turn typed user passwords into Argon2id strings
+    // (all in one transaction or none); then the "default" client.
     void aplicaPatch();
+    void migraSenhasDosUsuarios();
+    // The statements in one transaction: all of them or none.
+    void executaEmTransacao(const QList<QPair<QString, QVariantList>>& comandos);
+    QList<QSqlRecord> consulta(const QString& sql, const QVariantList& valores = {});
     void garanteClientePadrao();
 
     const QString& caminho() const { return fCaminho; }
@@ -65,7 +71,8 @@ private:
     void criaTabelas();
     void abre();
     void executaSql(const QString& sql, const QVariantList& valores = {});
-    QList<QSqlRecord> consulta(const QString& sql, const QVariantList& valores = {});
+    void atualizaEsquema();
+    bool existeTabela(const QString& tabela);
     QString mensagemDeAbertura(const QString& erro) const;
 
     QString fCaminho;

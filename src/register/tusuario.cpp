@@ -1,5 +1,7 @@
 #include "register/tusuario.h"
 
+#include "register/tsenhausuario.h"
+
 TUsuario::TUsuario(const QString& nome, const QString& permissao, const QString& senha,
                    const QString& grupo, int idGrupo)
     : fNome(nome), fPermissao(permissao), fGrupo(grupo), fSenha(senha), fIdGrupo(idGrupo)
@@ -20,7 +22,8 @@ const QStringList& TUsuario::campos()
 
 QVariantList TUsuario::valores() const
 {
-    return {fId, fIdGrupo, fNome, fPermissao, fGrupo, fSenha};
+    // What is written: the typed password never reaches the register.
+    return {fId, fIdGrupo, fNome, fPermissao, fGrupo, TSenhaUsuario::paraGuardar(fSenha)};
 }
 
 TUsuario TUsuario::deRegistro(const QSqlRecord& r)

@@ -1,5 +1,10 @@
 #include "shell/tinicializacao.h"
 
+#include "register/tcamadasregistro.h"
+#include "register/tregistrogravacoes.h"
+#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "shell/usuarios/tdlglogin.h"
+
 #include "link/portas.h"
 #include "link/tnotificador.h"
 #include "link/ttcomunicacao.h"
@@ -75,6 +80,8 @@ TInicializacao::TResultado TInicializacao::iniciar()
                                TIconeAviso::Erro);
         return TResultado::Falhou;
     }
+    if (!entrar())
+        return TResultado::Cancelada;
 
     fComunicacao = std::make_unique<TTComunicacao>();
     registraModelosConsole();
@@ -95,10 +102,26 @@ TInicializacao::TResultado TInicializacao::iniciar()
     return TResultado::Pronta;
 }
 
+bool TInicializacao::entrar()
+{
+    TSessaoUsuario::iniciaSemLogin();
+    TRegistroGravacoes::defineQuem([] { return TSessaoUsuario::quem(); });
+    try {
+        if (!TSessaoUsuario::exigeLogin(TUsuarioDao().lerTodos()))
+            return true;
+    } catch (const TErroBanco& e) {
+        TNotificador::mensagem(e.mensagem(), TIconeAviso::Erro);
+        return false;
+    }
+    TDlgLogin dlg([] { return TUsuarioDao().lerTodos(); }, [] { return TGrupoDao().lerTodos(); }, fRelogio);
+    return dlg.exec() == QDialog::Accepted;
+}
+
 int TInicializacao::executar()
 {
     switch (iniciar()) {
-    case TResultado::OutraInstancia: return 0;
+    case TResultado::OutraInstancia:
+    case TResultado::Cancelada: return 0;
     case TResultado::Falhou: return 1;
     case TResultado::Pronta: break;
     }

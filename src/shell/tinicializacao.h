@@ -16,11 +16,12 @@ class TTraducao;
 class IRelogio;
 
 // Program start and end: single instance, register (with its patch and the
-// default client), transport, shell module, main window; torn down in reverse.
+// default client), the log-in when users have passwords, transport, shell module, main window; torn down in reverse.
 class TInicializacao
 {
 public:
-    enum class TResultado { Pronta, OutraInstancia, Falhou };
+    // Cancelada: the log-in was cancelled (the program ends quietly).
+    enum class TResultado { Pronta, OutraInstancia, Falhou, Cancelada };
 
     // `notificador`: where messages go (null: message boxes).
     explicit TInicializacao(INotificador* notificador = nullptr);
@@ -39,6 +40,9 @@ public:
     TTFrmPrincipal* janela() const { return fJanela.get(); }
 
 private:
+    // The log-in, when the register has users with passwords; false when cancelled.
+    bool entrar();
+
     INotificador* fNotificadorExterno;
     IRelogio* fRelogio = nullptr;
     std::unique_ptr<TTraducao> fTraducao;

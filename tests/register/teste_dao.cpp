@@ -2,6 +2,7 @@
 #include "register/registrotemporario.h"
 #include "register/taplicacao.h"
 #include "register/tcamadasregistro.h"
+#include "register/tsenhausuario.h"
 #include "register/ttgenericdao.h"
 
 #include <QFile>
@@ -103,7 +104,7 @@ TEST_F(RegistroAberto, UsuariosEGruposIdaEVolta)
     const TUsuario u = usuarios.lerTodos().value(0);
     EXPECT_GT(u.fId, 0);
     EXPECT_EQ(u.fIdGrupo, g.fId);
-    EXPECT_EQ(u.fSenha, QStringLiteral("s'\"1"));
+    EXPECT_TRUE(TSenhaUsuario::confere(u.fSenha, QStringLiteral("s'\"1"))) << "kept only as a hash";
     EXPECT_EQ(u.fPermissao, QString(100, QLatin1Char('T')));
 
     try {
@@ -310,6 +311,30 @@ TEST(AberturaDoRegistro, PastaDeTravasPropriaQuandoOAmbienteNaoDiz)
     EXPECT_EQ(pasta, TAplicacao::pastaDeDados() + "DB/lock");
     EXPECT_TRUE(QDir(pasta).exists());
     qputenv("FIREBIRD_LOCK", antes);
+}
+
+TEST(AberturaDoRegistro, PastaDosDados)
+{
+    const QString usuario = QStringLiteral("/home/ana/.local/share/Rozavorovir");
+    const struct
+    {
+        const char *ambiente, *exe;
+        bool gravavel;
+        const char* pasta;
+    } casos[] = {
+        {"/dados/rz", "/opt/rz/bin", true, "/dados/rz/"},
+        {"", "/home/ana/rozavorovir/build", true, "/home/ana/rozavorovir/build/"},
+        {"", "/home/ana/rozavorovir/build", false, "/home/ana/.local/share/Rozavorovir/"},
+        // Installed from the package: never beside the program, even as root.
+        {"", "/usr/bin", true, "/home/ana/.local/share/Rozavorovir/"},
+        {"", "/usr/local/bin/", true, "/home/ana/.local/share/Rozavorovir/"},
+        {"", "/usr/bin", false, "/home/ana/.local/share/Rozavorovir/"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TAplicacao::pastaDeDadosPara(QString::fromUtf8(c.ambiente), QString::fromUtf8(c.exe), c.gravavel,
+                                               usuario),
+                  QString::fromUtf8(c.pasta))
+            << c.exe;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell/ambienteshell.h"
 
 #include "ui/janelas/tbalaoaviso.h"
+#include "register/tsenhausuario.h"
 #include "shell/usuarios/nucleo/tpermissoes.h"
 #include "shell/usuarios/tarvorepermissoes.h"
 #include "shell/usuarios/tpaginagrupos.h"

@@ -48,7 +48,7 @@ TEST_F(Permissoes, SalvarUsuarioComFolhas2E6Liberadas)
     clica("btnSalvarPermissaoUsuario");
 
     EXPECT_EQ(usuario("carla")->fPermissao, "FTFFFTF" + efes(93));
-    EXPECT_EQ(usuario("carla")->fSenha, "c3");
+    EXPECT_TRUE(TSenhaUsuario::confere(usuario("carla")->fSenha, "c3"));
     EXPECT_EQ(fComp->vtblUsuario().atual("nome"), "carla");
     EXPECT_EQ(estados(t), QList<int>({B, L, B, B, B, L, B}));
     EXPECT_TRUE(fNotificador.mensagens.isEmpty());

@@ -133,3 +133,98 @@ TEST(RegrasUsuarios, PermissaoExibidaDeUsuarioComESemGrupo)
 }
 
 } // namespace
+
+#include "register/tsenhausuario.h"
+#include "shell/usuarios/nucleo/tsessaousuario.h"
+
+namespace {
+
+TUsuario usuarioCom(int id, const char* nome, const char* senha, const QString& permissao, int grupo = 0)
+{
+    return TUsuario(id, grupo, QString::fromUtf8(nome), permissao, TSenhaUsuario::paraGuardar(QString::fromUtf8(senha)),
+                    QString());
+}
+
+TEST(Sessao, LoginSoComUsuarioDeSenhaEComASenhaCerta)
+{
+    const QString tudo = QString(100, QLatin1Char('T'));
+    const QList<TUsuario> semSenhas{usuarioCom(1, "ana", "", tudo)};
+    EXPECT_FALSE(TSessaoUsuario::exigeLogin(semSenhas)) << "no password anywhere: no log-in";
+    EXPECT_FALSE(TSessaoUsuario::exigeLogin({}));
+
+    const QList<TUsuario> us{usuarioCom(1, "ana", "a1", tudo), usuarioCom(2, "bruno", "", tudo),
+                             usuarioCom(3, "o'neil; drop table USUARIO", "x", tudo)};
+    EXPECT_TRUE(TSessaoUsuario::exigeLogin(us));
+    const struct
+    {
+        const char *nome, *senha;
+        int id; // 0: refused
+    } casos[] = {
+        {"ana", "a1", 1}, {"ana", "A1", 0},  {"Ana", "a1", 0}, {"ana", "", 0},
+        {"bruno", "", 0}, {"carla", "a1", 0}, {"o'neil; drop table USUARIO", "x", 3},
+    };
+    for (const auto& c : casos) {
+        const auto u = TSessaoUsuario::autentica(us, QString::fromUtf8(c.nome), QString::fromUtf8(c.senha));
+        EXPECT_EQ(u ? u->fId : 0, c.id) << c.nome << "/" << c.senha;
+    }
+}
+
+TEST(Sessao, PausaCresceAteTrintaSegundos)
+{
+    const int esperado[] = {0, 1000, 2000, 4000, 8000, 16000, 30000, 30000};
+    for (int f = 0; f < int(std::size(esperado)); ++f)
+        EXPECT_EQ(TSessaoUsuario::pausaAposFalhasMs(f), esperado[f]) << f;
+    EXPECT_EQ(TSessaoUsuario::pausaAposFalhasMs(1000), 30000);
+}
+
+TEST(Sessao, PermissaoDoGrupoValeParaSeusMembros)
+{
+    const QString proprio = "TTTTTTT" + efes(93), doGrupo = "FTFFFFT" + efes(93);
+    const QList<TGrupo> grupos{TGrupo(7, QStringLiteral("Técnicos"), doGrupo)};
+    EXPECT_EQ(TSessaoUsuario::permissaoEfetiva(usuarioCom(1, "ana", "", proprio), grupos), proprio);
+    EXPECT_EQ(TSessaoUsuario::permissaoEfetiva(usuarioCom(1, "ana", "", proprio, 7), grupos), doGrupo);
+    EXPECT_EQ(TSessaoUsuario::permissaoEfetiva(usuarioCom(1, "ana", "", proprio, 8), grupos), "") << "group gone";
+
+    EXPECT_TRUE(TSessaoUsuario::permissaoPermite(doGrupo, "actUsuario"));
+    EXPECT_FALSE(TSessaoUsuario::permissaoPermite(doGrupo, "actGrupo"));
+    EXPECT_TRUE(TSessaoUsuario::permissaoPermite(doGrupo, "actSair"));
+    EXPECT_FALSE(TSessaoUsuario::permissaoPermite(doGrupo, "actInexistente"));
+    EXPECT_FALSE(TSessaoUsuario::permiteAlguma(efes(100)));
+    EXPECT_FALSE(TSessaoUsuario::permiteAlguma(""));
+
+    TSessaoUsuario::inicia(usuarioCom(1, "ana", "", doGrupo, 7), doGrupo);
+    EXPECT_EQ(TSessaoUsuario::quem(), "ana");
+    EXPECT_FALSE(TSessaoUsuario::permite("actGrupo"));
+    TSessaoUsuario::iniciaSemLogin();
+    EXPECT_TRUE(TSessaoUsuario::permite("actGrupo")) << "without a log-in nothing is blocked";
+}
+
+TEST(Sessao, UltimoUsuarioComPermissaoDeSegurancaNaoAPerde)
+{
+    const QString tudo = "TTTTTTT" + efes(93), nada = efes(100);
+    const QList<TGrupo> grupos{TGrupo(7, QStringLiteral("Técnicos"), tudo)};
+    const QList<TUsuario> antes{usuarioCom(1, "ana", "a1", tudo), usuarioCom(2, "bruno", "b2", nada),
+                                usuarioCom(3, "carla", "", tudo)};
+    auto com = [&](int id, const QString& permissao, int grupo = 0) {
+        QList<TUsuario> l = antes;
+        for (TUsuario& u : l)
+            if (u.fId == id) {
+                u.fPermissao = permissao;
+                u.fIdGrupo = grupo;
+            }
+        return l;
+    };
+    const QString msg = QStringLiteral("Ao menos um usuário com senha precisa manter a permissão \"Usuários\".");
+    EXPECT_EQ(TSessaoUsuario::confereUltimoComPermissao(antes, grupos, com(1, nada), grupos), msg)
+        << "carla has no password: she cannot log in to use it";
+    EXPECT_EQ(TSessaoUsuario::confereUltimoComPermissao(antes, grupos, com(2, tudo), grupos), "");
+    EXPECT_EQ(TSessaoUsuario::confereUltimoComPermissao(antes, grupos, com(1, nada, 7), grupos), "")
+        << "the group gives it back";
+    QList<TUsuario> semAna = antes;
+    semAna.removeFirst();
+    EXPECT_EQ(TSessaoUsuario::confereUltimoComPermissao(antes, grupos, semAna, grupos), msg);
+    // Nobody held it: nothing to keep.
+    EXPECT_EQ(TSessaoUsuario::confereUltimoComPermissao(com(1, nada), grupos, com(1, nada), grupos), "");
+}
+
+} // namespace

@@ -24,7 +24,7 @@ TPaginaUsuarios::TPaginaUsuarios(TTCompNoView& comp, QWidget* parent)
     auto campo = [&](const char* nome, bool senha) {
         auto* e = new QLineEdit(dados);
         e->setObjectName(QLatin1String(nome));
-        e->setMaxLength(fTabela.largura(senha ? QStringLiteral("senha") : QStringLiteral("nome")));
+        e->setMaxLength(senha ? 64 : fTabela.largura(QStringLiteral("nome")));
         if (senha)
             e->setEchoMode(QLineEdit::Password);
         return e;
@@ -84,7 +84,8 @@ void TPaginaUsuarios::selecionaGrupo(const QString& idGrupo, const QString& nome
 void TPaginaUsuarios::mostraLinha()
 {
     edtNomeUsuario->setText(fTabela.atual(QStringLiteral("nome")));
-    edtSenhaUsuario->setText(fTabela.atual(QStringLiteral("senha")));
+    // The register keeps only a hash: the fields stay empty, and empty keeps it.
+    edtSenhaUsuario->clear();
     selecionaGrupo(fTabela.atual(QStringLiteral("idGrupo")), fTabela.atual(QStringLiteral("grupo")));
 }
 
@@ -99,7 +100,7 @@ void TPaginaUsuarios::habilitaCampos(bool valor)
 void TPaginaUsuarios::entrouEmEdicao()
 {
     mostraLinha();
-    edtConfirmaSenha->setText(edtSenhaUsuario->text());
+    edtConfirmaSenha->clear();
 }
 
 QWidget* TPaginaUsuarios::primeiroCampo() const
@@ -120,8 +121,9 @@ bool TPaginaUsuarios::eventFilter(QObject* o, QEvent* e)
 
 bool TPaginaUsuarios::validaCamposUsuario()
 {
+    const bool temSenha = !criando() && !fTabela.atual(QStringLiteral("senha")).isEmpty();
     const auto v = TRegrasUsuarios::validaCamposUsuario(edtNomeUsuario->text(), edtSenhaUsuario->text(),
-                                                        edtConfirmaSenha->text());
+                                                        edtConfirmaSenha->text(), temSenha);
     if (v.ok())
         return true;
     QLineEdit* alvo = v.campo == TRegrasUsuarios::TCampo::Nome ? edtNomeUsuario : edtSenhaUsuario;

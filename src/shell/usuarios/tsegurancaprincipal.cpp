@@ -1,5 +1,9 @@
 #include "shell/usuarios/tsegurancaprincipal.h"
 
+#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "shell/usuarios/tjanelaregistrogravacoes.h"
+#include "shell/nucleo/ttabelamemoria.h"
+
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/ttfrmprincipal.h"
 #include "shell/usuarios/nucleo/tpermissoes.h"
@@ -76,6 +80,19 @@ TSegurancaPrincipal::TSegurancaPrincipal(TTFrmPrincipal& janela, TTCompNoView& c
     menu->addActions({actUsuario, actGrupo, actPermissoesUsuario, actPermissoesGrupo});
     // The way back to the client list (the header's "Clientes" button is hidden);
     // while connected the client page is not to be left for another client.
+    // Every write to a central, read only.
+    actRegistroGravacoes = new QAction(QStringLiteral("Registro de gravações"), &janela);
+    actRegistroGravacoes->setObjectName(QStringLiteral("actRegistroGravacoes"));
+    connect(actRegistroGravacoes, &QAction::triggered, &janela, [&janela, &comp] {
+        QStringList clientes;
+        const TTabelaMemoria& t = comp.vtblCliente();
+        for (int i = 0; i < t.quantidade(); ++i)
+            if (!clientes.contains(t.campo(i, QStringLiteral("nome"))))
+                clientes << t.campo(i, QStringLiteral("nome"));
+        TJanelaRegistroGravacoes janelaRegistro(clientes, &janela);
+        janelaRegistro.exec();
+    });
+    menu->addAction(actRegistroGravacoes);
     menu->addSeparator();
     actVoltarClientes = new QAction(QStringLiteral("Clientes"), &janela);
     actVoltarClientes->setObjectName(QStringLiteral("actVoltarClientes"));
@@ -102,6 +119,20 @@ TSegurancaPrincipal::TSegurancaPrincipal(TTFrmPrincipal& janela, TTCompNoView& c
         btnSeguranca->setParent(&janela);
         btnSeguranca->hide();
     }
+    aplicaPermissoes(janela);
+}
+
+void TSegurancaPrincipal::aplicaPermissoes(TTFrmPrincipal& janela)
+{
+    bool algumaPagina = false;
+    for (QAction* a : {actUsuario, actGrupo, actPermissoesUsuario, actPermissoesGrupo}) {
+        a->setVisible(TSessaoUsuario::permite(a->objectName()));
+        algumaPagina |= a->isVisible();
+    }
+    actVoltarClientes->setVisible(TSessaoUsuario::permite(QStringLiteral("actClientes")));
+    janela.actSair->setEnabled(TSessaoUsuario::permite(QStringLiteral("actSair")));
+    if (btnSeguranca->parentWidget() != &janela)
+        btnSeguranca->setVisible(algumaPagina);
 }
 
 void TSegurancaPrincipal::inicializaArvoreDePermissoesUsuario()

@@ -25,6 +25,8 @@ public:
     void inicializaArvoreDePermissoesGrupo();
     // One "T"/"F" per leaf of the user (false: group) tree.
     QString recuperaPermissaoDaArvore(bool usuario) const;
+    // Hides what the logged-in user's permission string blocks (nothing without a log-in).
+    void aplicaPermissoes(TTFrmPrincipal& janela);
 
     TPaginaUsuarios* paginaUsuarios;
     TPaginaGrupos* paginaGrupos;
@@ -35,6 +37,8 @@ public:
     QAction* actGrupo;
     QAction* actPermissoesUsuario;
     QAction* actPermissoesGrupo;
+    // "Registro de gravações": the record of writes to centrals.
+    QAction* actRegistroGravacoes;
     // "Clientes": back to the client page while disconnected.
     QAction* actVoltarClientes;
     QPushButton* btnSeguranca;

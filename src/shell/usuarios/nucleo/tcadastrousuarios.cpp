@@ -4,6 +4,10 @@
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/usuarios/nucleo/tpermissoes.h"
 #include "shell/usuarios/nucleo/tregrasusuarios.h"
+#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "link/tnotificador.h"
+
+#include <functional>
 
 namespace {
 void recarrega(TTabelaMemoria& tabela, const QString& idAtual, void (TTCompNoView::*carrega)(), TTCompNoView& comp)
@@ -12,6 +16,37 @@ void recarrega(TTabelaMemoria& tabela, const QString& idAtual, void (TTCompNoVie
     const int linha = idAtual.isEmpty() ? -1 : tabela.localiza(QStringLiteral("id"), idAtual);
     if (linha >= 0)
         tabela.setLinhaAtual(linha);
+}
+
+// Refuses (with a message) a change that would leave no user with a password
+// able to reach a security page that someone can reach today.
+bool mantemUltimoComPermissao(const std::function<void(QList<TUsuario>&, QList<TGrupo>&)>& muda)
+{
+    QList<TUsuario> usuarios;
+    QList<TGrupo> grupos;
+    try {
+        usuarios = TUsuarioDao().lerTodos();
+        grupos = TGrupoDao().lerTodos();
+    } catch (const TErroBanco&) {
+        return true; // the write itself will say what is wrong
+    }
+    QList<TUsuario> depois = usuarios;
+    QList<TGrupo> gruposDepois = grupos;
+    muda(depois, gruposDepois);
+    const QString msg = TSessaoUsuario::confereUltimoComPermissao(usuarios, grupos, depois, gruposDepois);
+    if (msg.isEmpty())
+        return true;
+    TNotificador::mensagem(msg, TIconeAviso::Aviso);
+    return false;
+}
+
+template <class R>
+R* porId(QList<R>& lista, int id)
+{
+    for (R& r : lista)
+        if (r.fId == id)
+            return &r;
+    return nullptr;
 }
 } // namespace
 
@@ -55,6 +90,15 @@ bool TCadastroUsuarios::salvarUsuario(bool criando, int linha, const QString& no
     const TTabelaMemoria& t = fComp.vtblUsuario();
     v.insert("ID", t.campo(linha, "id"));
     v.insert("PERMISSAO", t.campo(linha, "permissao"));
+    // Left empty while editing: the stored password stays.
+    if (senha.isEmpty())
+        v.insert("SENHA", t.campo(linha, "senha"));
+    const int id = v.value("ID").toInt(), novoGrupo = v.value("IDGRUPO").toInt();
+    if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>&) {
+            if (TUsuario* u = porId(us, id))
+                u->fIdGrupo = novoGrupo;
+        }))
+        return false;
     return TUsuarioAction().atualizar(v);
 }
 
@@ -79,7 +123,12 @@ bool TCadastroUsuarios::excluirUsuario(int linha)
 {
     if (linha < 0)
         return false;
-    return TUsuarioAction().apagar(fComp.vtblUsuario().campo(linha, "id"));
+    const QString id = fComp.vtblUsuario().campo(linha, "id");
+    if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>&) {
+            us.removeIf([&](const TUsuario& u) { return u.fId == id.toInt(); });
+        }))
+        return false;
+    return TUsuarioAction().apagar(id);
 }
 
 bool TCadastroUsuarios::alteraGrupoDosUsuarios(const QString& idGrupo, const QString& idNovo,
@@ -115,6 +164,13 @@ bool TCadastroUsuarios::excluirGrupo(int linha)
     if (linha < 0)
         return false;
     const QString id = fComp.vtblGrupo().campo(linha, "id");
+    if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>& gs) {
+            for (TUsuario& u : us)
+                if (u.fIdGrupo == id.toInt())
+                    u.fIdGrupo = 0;
+            gs.removeIf([&](const TGrupo& g) { return g.fId == id.toInt(); });
+        }))
+        return false;
     if (!removeGrupoDosUsuarios(id))
         return false;
     return TGrupoAction().apagar(id);
@@ -126,6 +182,11 @@ bool TCadastroUsuarios::salvarPermissaoUsuario(int linha, const QString& nova)
         return false;
     TValores v = valoresDoUsuario(linha);
     v.insert("PERMISSAO", TPermissoes::mesclaPermissao(v.value("PERMISSAO"), nova));
+    if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>&) {
+            if (TUsuario* u = porId(us, v.value("ID").toInt()))
+                u->fPermissao = v.value("PERMISSAO");
+        }))
+        return false;
     return TUsuarioAction().atualizar(v);
 }
 
@@ -135,5 +196,10 @@ bool TCadastroUsuarios::salvarPermissaoGrupo(int linha, const QString& nova)
         return false;
     TValores v = valoresDoGrupo(linha);
     v.insert("PERMISSAO", TPermissoes::mesclaPermissao(v.value("PERMISSAO"), nova));
+    if (!mantemUltimoComPermissao([&](QList<TUsuario>&, QList<TGrupo>& gs) {
+            if (TGrupo* g = porId(gs, v.value("ID").toInt()))
+                g->fPermissao = v.value("PERMISSAO");
+        }))
+        return false;
     return TGrupoAction().atualizar(v);
 }

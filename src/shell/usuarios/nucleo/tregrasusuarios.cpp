@@ -3,10 +3,12 @@
 #include "shell/nucleo/ttabelamemoria.h"
 
 TRegrasUsuarios::TValidacao TRegrasUsuarios::validaCamposUsuario(const QString& nome, const QString& senha,
-                                                                 const QString& confirmacao)
+                                                                 const QString& confirmacao, bool temSenhaGuardada)
 {
     if (nome.trimmed().isEmpty())
         return {TCampo::Nome, QString::fromUtf8(avisoCampo), false};
+    if (temSenhaGuardada && senha.isEmpty() && confirmacao.isEmpty())
+        return {};
     if (senha.isEmpty())
         return {TCampo::Senha, QString::fromUtf8(avisoCampo), false};
     if (senha != confirmacao)

@@ -19,9 +19,10 @@ public:
         bool limpaSenhas = false;      // password and confirmation are emptied
         bool ok() const { return campo == TCampo::Nenhum; }
     };
-    // Name, then password, then the confirmation; the first failure wins.
-    static TValidacao validaCamposUsuario(const QString& nome, const QString& senha,
-                                          const QString& confirmacao);
+    // Name, then password, then the confirmation; the first failure wins. An
+    // existing user's password left empty (both fields) keeps the stored one.
+    static TValidacao validaCamposUsuario(const QString& nome, const QString& senha, const QString& confirmacao,
+                                          bool temSenhaGuardada = false);
 
     // What a permission tree shows for a record: the string and whether it may be edited.
     struct TPermissaoExibida
