@@ -7,7 +7,8 @@ pacotes=(cmake ninja-build g++ pkg-config
          qt6-base-dev qt6-serialport-dev libqt6sql6-ibase qt6-translations-l10n
          firebird3.0-server-core libfbclient2 firebird-dev
          libgtest-dev libgmock-dev libbenchmark-dev
-         socat xvfb xauth fonts-dejavu-core libgl-dev clang libclang-rt-14-dev)
+         socat xvfb xauth fonts-dejavu-core libgl-dev clang libclang-rt-14-dev
+         dpkg-dev desktop-file-utils appstream libsodium-dev)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")

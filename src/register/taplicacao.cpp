@@ -22,13 +22,22 @@ QString TAplicacao::caminhoDoExe()
 
 QString TAplicacao::pastaDeDados()
 {
-    const QString env = qEnvironmentVariable("ROZAVOROVIR_DADOS");
-    if (!env.isEmpty())
-        return comBarra(QDir(env).absolutePath());
     const QString exe = caminhoDoExe();
-    if (QFileInfo(exe).isWritable())
-        return exe;
-    return comBarra(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return pastaDeDadosPara(qEnvironmentVariable("ROZAVOROVIR_DADOS"), exe, QFileInfo(exe).isWritable(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString TAplicacao::pastaDeDadosPara(const QString& ambiente, const QString& exe, bool exeGravavel,
+                                     const QString& porUsuario)
+{
+    if (!ambiente.isEmpty())
+        return comBarra(QDir(ambiente).absolutePath());
+    const QString pasta = comBarra(exe);
+    const bool doSistema = pasta.startsWith(QLatin1String("/usr/")) || pasta == QLatin1String("/bin/") ||
+                           pasta == QLatin1String("/sbin/");
+    if (exeGravavel && !doSistema)
+        return pasta;
+    return comBarra(porUsuario);
 }
 
 QString TAplicacao::caminhoDoBancoDeDados()

@@ -8,9 +8,13 @@ class TAplicacao
 public:
     // Folder of the running executable, with a trailing separator.
     static QString caminhoDoExe();
-    // ROZAVOROVIR_DADOS when set; else the program's folder when writable; else
-    // the per-user application data folder. Trailing separator included.
+    // ROZAVOROVIR_DADOS when set; else the program's folder when writable and not
+    // a system folder (an installed program under /usr never keeps data beside
+    // itself, even run as root); else the per-user application data folder.
+    // Trailing separator included.
     static QString pastaDeDados();
+    static QString pastaDeDadosPara(const QString& ambiente, const QString& exe, bool exeGravavel,
+                                    const QString& porUsuario);
     static QString caminhoDoBancoDeDados();
     // Empty: the system's client library is used on this platform.
     static QString caminhoDaDll();
