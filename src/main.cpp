@@ -1,5 +1,6 @@
 #include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/tinicializacao.h"
+#include "shell/ttraducao.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     // Before any thread starts: termination signals are taken by one watcher thread.
     TEncerramentoPorSinal::bloqueiaNoProcesso();
+    TTraducao::preparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rozavorovir"));
     return TInicializacao().executar();

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTreeView>
@@ -61,9 +62,21 @@ void TAjusteJanelas::dimensionaDialogoArquivo(QWidget* dialogo)
         return;
     d->resize(d->size().expandedTo(QSize(larguraDialogoArquivo, alturaDialogoArquivo)));
     d->setViewMode(QFileDialog::Detail);
-    for (QTreeView* v : d->findChildren<QTreeView*>())
-        if (v->header() && v->header()->count() > 0 && v->header()->sectionSize(0) < larguraColunaNome)
-            v->header()->resizeSection(0, larguraColunaNome);
+    for (QTreeView* v : d->findChildren<QTreeView*>()) {
+        QHeaderView* h = v->header();
+        if (!h || h->count() == 0)
+            continue;
+        if (h->sectionSize(0) < larguraColunaNome)
+            h->resizeSection(0, larguraColunaNome);
+        // Portuguese captions ("Data de modificação") are longer than Qt's defaults.
+        const QFontMetrics fm(h->font());
+        for (int c = 1; c < h->count(); ++c) {
+            const QString legenda = h->model()->headerData(c, Qt::Horizontal).toString();
+            const int largura = fm.horizontalAdvance(legenda) + 2 * fm.averageCharWidth() + 16;
+            if (h->sectionSize(c) < largura)
+                h->resizeSection(c, largura);
+        }
+    }
 }
 
 bool TAjusteJanelas::eventFilter(QObject* o, QEvent* e)
