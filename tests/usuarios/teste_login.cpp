@@ -139,3 +139,35 @@ TEST_F(Login, RegistroDeGravacoesListaEFiltra)
 }
 
 } // namespace
+
+namespace {
+
+// The log-in and the record window laid out for a user: every control inside the
+// visible part of the window. ROZAVOROVIR_RETRATOS=DIR keeps pictures of them.
+TEST_F(Login, JanelasCabemEMostramTudo)
+{
+    TDlgLogin d([] { return TUsuarioDao().lerTodos(); }, [] { return TGrupoDao().lerTodos(); });
+    d.lblAviso->setText(QString::fromUtf8(TDlgLogin::msgIncorreto) + QLatin1Char(' ')
+                        + QString::fromUtf8(TDlgLogin::msgAguarde).arg(4));
+    d.show();
+    TJanelaRegistroGravacoes r({"Prédio Azul"});
+    TRegistroGravacoes::registra({QDateTime::currentDateTime(), "ana", "Prédio Azul", "TRIVANO 32 (MX-100)",
+                                  "Enviar Tudo", 57, "OK"});
+    r.atualiza();
+    r.show();
+    for (QWidget* janela : {static_cast<QWidget*>(&d), static_cast<QWidget*>(&r)}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->parentWidget() != janela)
+                continue;
+            const QRect g(w->mapTo(janela, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(janela->rect().contains(g)) << w->objectName().toStdString();
+        }
+        const QString pasta = qEnvironmentVariable("ROZAVOROVIR_RETRATOS");
+        if (!pasta.isEmpty())
+            janela->grab().save(pasta + QLatin1Char('/') + janela->objectName() + QStringLiteral(".png"));
+    }
+    EXPECT_GE(d.lblAviso->width(), d.lblAviso->fontMetrics().horizontalAdvance(d.lblAviso->text()) / 2);
+}
+
+} // namespace
