@@ -45,6 +45,21 @@ QString TAplicacao::caminhoDoBancoDeDados()
     return pastaDeDados() + QStringLiteral("DB/BANCO.FDB");
 }
 
+std::optional<TConfigBanco> TAplicacao::configBanco(QString* erro)
+{
+    const QString banco = qEnvironmentVariable("ROZAVOROVIR_BANCO");
+    if (banco.isEmpty())
+        return TConfigBanco::embutido(caminhoDoBancoDeDados());
+    std::optional<TConfigBanco> c = TConfigBanco::deTexto(banco, erro);
+    if (!c)
+        return c;
+    const QString usuario = qEnvironmentVariable("ROZAVOROVIR_BANCO_USUARIO");
+    if (!usuario.isEmpty())
+        c->usuario = usuario;
+    c->senha = qEnvironmentVariable("ROZAVOROVIR_BANCO_SENHA");
+    return c;
+}
+
 QString TAplicacao::caminhoDaDll()
 {
     return {};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "register/tconfigbanco.h"
+
 #include <QString>
+#include <optional>
 
 // Where the program, its data and its database lie.
 class TAplicacao
@@ -16,6 +19,10 @@ public:
     static QString pastaDeDadosPara(const QString& ambiente, const QString& exe, bool exeGravavel,
                                     const QString& porUsuario);
     static QString caminhoDoBancoDeDados();
+    // The register to open: ROZAVOROVIR_BANCO=host[/porta]:caminho names a server
+    // (user ROZAVOROVIR_BANCO_USUARIO, default SYSDBA; password ROZAVOROVIR_BANCO_SENHA);
+    // else the embedded file. nullopt with `erro` when the variable is malformed.
+    static std::optional<TConfigBanco> configBanco(QString* erro = nullptr);
     // Empty: the system's client library is used on this platform.
     static QString caminhoDaDll();
     static QString pastaProgramacoes();

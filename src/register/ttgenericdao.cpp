@@ -75,9 +75,34 @@ QString erroDe(const QSqlError& e)
 
 } // namespace
 
-TTGenericDao::TTGenericDao(const QString& caminho)
-    : fCaminho(QFileInfo(caminho).absoluteFilePath()),
+TTGenericDao::TTGenericDao(const QString& caminho) : TTGenericDao(TConfigBanco::embutido(caminho)) {}
+
+TTGenericDao::TTGenericDao(const TConfigBanco& config)
+    : fConfig(config),
+      fCaminho(config.servidor ? config.caminho : QFileInfo(config.caminho).absoluteFilePath()),
       fConexao(QStringLiteral("registro%1").arg(gContadorConexoes++))
+{
+    if (!fConfig.servidor)
+        fConfig.caminho = fCaminho;
+    if (fConfig.servidor)
+        abreNoServidor();
+    else
+        abreOuCria();
+    if (!gInstancia)
+        gInstancia = this;
+}
+
+void TTGenericDao::fechaConexao()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(fConexao, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(fConexao);
+}
+
+void TTGenericDao::abreOuCria()
 {
     bool novo = false;
     if (!QFileInfo::exists(fCaminho)) {
@@ -89,19 +114,35 @@ TTGenericDao::TTGenericDao(const QString& caminho)
         if (novo)
             criaTabelas();
     } catch (...) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(fConexao, false);
-            if (db.isValid())
-                db.close();
-        }
-        QSqlDatabase::removeDatabase(fConexao);
+        fechaConexao();
         // A half-built register would fail the same way at every start.
         if (novo)
             QFile::remove(fCaminho);
         throw;
     }
-    if (!gInstancia)
-        gInstancia = this;
+}
+
+void TTGenericDao::abreNoServidor()
+{
+    try {
+        abre();
+        if (!existeTabela(QStringLiteral("CLIENTE")))
+            criaTabelas();
+        return;
+    } catch (const TErroBanco& e) {
+        fechaConexao();
+        // Only a database that is not there yet is created; any other failure is told.
+        if (!fFaltaBanco)
+            throw;
+    }
+    criaArquivo();
+    try {
+        abre();
+        criaTabelas();
+    } catch (...) {
+        fechaConexao();
+        throw;
+    }
 }
 
 TTGenericDao::~TTGenericDao()
@@ -132,6 +173,23 @@ bool TTGenericDao::existeInstancia()
 
 void TTGenericDao::criaArquivo()
 {
+    if (fConfig.servidor) {
+        QByteArray alvo = QFile::encodeName(fConfig.enderecoServidor());
+        alvo.replace('\'', "''");
+        QByteArray usuario = fConfig.usuario.toUtf8(), senha = fConfig.senha.toUtf8();
+        usuario.replace('\'', "''");
+        senha.replace('\'', "''");
+        const QByteArray sql = "CREATE DATABASE '" + alvo + "' USER '" + usuario + "' PASSWORD '" + senha
+                               + "' PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1";
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle db = 0;
+        isc_tr_handle tr = 0;
+        if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr))
+            throw TErroBanco(QStringLiteral("Não foi possível criar o banco de dados no servidor:\r%1\r%2")
+                                 .arg(fConfig.descricao(), textoDoStatus(status)));
+        isc_detach_database(status, &db);
+        return;
+    }
     const QString pasta = QFileInfo(fCaminho).absolutePath();
     if (!QDir().mkpath(pasta))
         throw TErroBanco(QStringLiteral("Não foi possível criar a pasta do banco de dados:\r%1")
@@ -157,8 +215,26 @@ void TTGenericDao::criaArquivo()
     isc_detach_database(status, &db);
 }
 
+bool TTGenericDao::faltaOBanco(const QString& erro)
+{
+    return erro.contains(QLatin1String("No such file"), Qt::CaseInsensitive);
+}
+
 QString TTGenericDao::mensagemDeAbertura(const QString& erro) const
 {
+    if (fConfig.servidor) {
+        const QString onde = fConfig.descricao();
+        auto tem = [&](const char* t) { return erro.contains(QLatin1String(t), Qt::CaseInsensitive); };
+        if (tem("user name and password are not defined"))
+            return QStringLiteral("Usuário ou senha do servidor de banco de dados incorretos:\r%1").arg(onde);
+        if (tem("Unable to complete network request") || tem("Connection refused") || tem("Failed to establish"))
+            return QStringLiteral("Não foi possível conectar ao servidor de banco de dados:\r%1\r%2").arg(onde, erro);
+        if (faltaOBanco(erro))
+            return QStringLiteral("Não existe o banco de dados %1").arg(onde);
+        if (tem("on-disk structure") || tem("protocol"))
+            return QStringLiteral("O servidor de banco de dados é de outra versão do Firebird:\r%1\r%2").arg(onde, erro);
+        return QStringLiteral("Não foi possível abrir o banco de dados no servidor:\r%1\r%2").arg(onde, erro);
+    }
     const QString arquivo = QDir::toNativeSeparators(fCaminho);
     if (erro.contains(QLatin1String("lock files directory"), Qt::CaseInsensitive))
         return QStringLiteral("Não foi possível usar a pasta de travas do banco de dados (FIREBIRD_LOCK):\r%1")
@@ -182,12 +258,23 @@ void TTGenericDao::abre()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), fConexao);
     if (!db.isValid())
         throw TErroBanco(QStringLiteral("O acesso ao banco de dados não está instalado (driver QIBASE)."));
-    db.setHostName(QString()); // embedded engine: no server
-    db.setDatabaseName(fCaminho);
-    db.setUserName(QLatin1String(kUsuario));
-    db.setPassword(QLatin1String(kSenha));
-    if (!db.open())
-        throw TErroBanco(mensagemDeAbertura(erroDe(db.lastError())));
+    if (fConfig.servidor) {
+        db.setHostName(fConfig.host);
+        db.setPort(fConfig.porta);
+        db.setDatabaseName(fConfig.caminho);
+        db.setUserName(fConfig.usuario);
+        db.setPassword(fConfig.senha);
+    } else {
+        db.setHostName(QString()); // embedded engine: no server
+        db.setDatabaseName(fCaminho);
+        db.setUserName(QLatin1String(kUsuario));
+        db.setPassword(QLatin1String(kSenha));
+    }
+    if (!db.open()) {
+        const QString erro = erroDe(db.lastError());
+        fFaltaBanco = fConfig.servidor && faltaOBanco(erro);
+        throw TErroBanco(mensagemDeAbertura(erro));
+    }
 }
 
 void TTGenericDao::criaTabelas()

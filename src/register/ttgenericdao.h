@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/tconfigbanco.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -31,6 +33,9 @@ public:
     // Opens the register at `caminho`, creating the file and its tables when it
     // does not exist. Throws TErroBanco with a user message when it cannot.
     explicit TTGenericDao(const QString& caminho);
+    // The same on a Firebird server (or embedded, as the configuration says); on a
+    // server without the database, it is created with its tables.
+    explicit TTGenericDao(const TConfigBanco& config);
     ~TTGenericDao();
     TTGenericDao(const TTGenericDao&) = delete;
     TTGenericDao& operator=(const TTGenericDao&) = delete;
@@ -62,6 +67,7 @@ public:
     void garanteClientePadrao();
 
     const QString& caminho() const { return fCaminho; }
+    const TConfigBanco& config() const { return fConfig; }
     QSqlDatabase banco() const { return QSqlDatabase::database(fConexao, false); }
 
     static constexpr const char* modeloPadrao = "TRIVANO 32 (MX-200)";
@@ -74,7 +80,14 @@ private:
     void atualizaEsquema();
     bool existeTabela(const QString& tabela);
     QString mensagemDeAbertura(const QString& erro) const;
+    void abreOuCria();
+    void abreNoServidor();
+    void fechaConexao();
+    // The server's answer when the database file is not there (yet).
+    static bool faltaOBanco(const QString& erro);
 
+    TConfigBanco fConfig;
+    bool fFaltaBanco = false;
     QString fCaminho;
     QString fConexao;
 };

@@ -67,7 +67,11 @@ TInicializacao::TResultado TInicializacao::iniciar()
 
     TAplicacao::preparaAmbienteDoBanco();
     try {
-        fDao = std::make_unique<TTGenericDao>(TAplicacao::caminhoDoBancoDeDados());
+        QString erro;
+        const std::optional<TConfigBanco> config = TAplicacao::configBanco(&erro);
+        if (!config)
+            throw TErroBanco(erro);
+        fDao = std::make_unique<TTGenericDao>(*config);
     } catch (const TErroBanco& e) {
         TNotificador::mensagem(e.mensagem(), TIconeAviso::Erro);
         return TResultado::Falhou;

@@ -4,20 +4,38 @@
 #include "register/tcamadasregistro.h"
 #include "register/tsenhausuario.h"
 #include "register/ttgenericdao.h"
+#include "register/servidorfirebird.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-class RegistroAberto : public ::testing::Test
+enum class TBackend { Embutido, Servidor };
+
+// The register's cases run against the embedded file and against a Firebird server
+// of the tests' own.
+class RegistroAberto : public ::testing::TestWithParam<TBackend>
 {
 protected:
-    void SetUp() override { fDao = std::make_unique<TTGenericDao>(fRegistro.banco()); }
+    void SetUp() override
+    {
+        if (GetParam() == TBackend::Servidor) {
+            TServidorFirebird& s = TServidorFirebird::instancia();
+            ASSERT_TRUE(s.ativo()) << "the tests' Firebird server did not start: " << s.erro().toStdString();
+            fConfig = *TConfigBanco::deTexto(QStringLiteral("127.0.0.1/%1:%2").arg(s.porta()).arg(s.novoBanco()));
+            fConfig.senha = QLatin1String(TServidorFirebird::senha);
+        } else {
+            fConfig = TConfigBanco::embutido(fRegistro.banco());
+        }
+        abre();
+    }
     void TearDown() override { fDao.reset(); }
+    void abre() { fDao = std::make_unique<TTGenericDao>(fConfig); }
 
     int quantidadeDeClientes()
     {
@@ -28,10 +46,11 @@ protected:
 
     TRegistroTemporario fRegistro;
     TNotificadorGravador fNotificador;
+    TConfigBanco fConfig;
     std::unique_ptr<TTGenericDao> fDao;
 };
 
-TEST_F(RegistroAberto, NomesComAcentosAspasEInjecaoVoltamIntactos)
+TEST_P(RegistroAberto, NomesComAcentosAspasEInjecaoVoltamIntactos)
 {
     const QStringList nomes{
         QStringLiteral("Condomínio São João - Ação"),
@@ -62,7 +81,7 @@ TEST_F(RegistroAberto, NomesComAcentosAspasEInjecaoVoltamIntactos)
     EXPECT_LT(lidos.first().fId, lidos.last().fId);
 }
 
-TEST_F(RegistroAberto, AtualizarGravaTodasAsColunasEApagarRemove)
+TEST_P(RegistroAberto, AtualizarGravaTodasAsColunasEApagarRemove)
 {
     TClienteDao dao;
     dao.criar(TCliente(QStringLiteral("5"), QStringLiteral("Antigo"), QStringLiteral("PABX ZEPH"),
@@ -90,7 +109,7 @@ TEST_F(RegistroAberto, AtualizarGravaTodasAsColunasEApagarRemove)
     EXPECT_EQ(dao.lerTodos().size(), 1);
 }
 
-TEST_F(RegistroAberto, UsuariosEGruposIdaEVolta)
+TEST_P(RegistroAberto, UsuariosEGruposIdaEVolta)
 {
     TGrupoDao grupos;
     grupos.criar(TGrupo(QStringLiteral("Técnicos"), QString(100, QLatin1Char('F'))));
@@ -115,7 +134,7 @@ TEST_F(RegistroAberto, UsuariosEGruposIdaEVolta)
     }
 }
 
-TEST_F(RegistroAberto, ServicoTrocaTextoPorRegistro)
+TEST_P(RegistroAberto, ServicoTrocaTextoPorRegistro)
 {
     TClienteService servico;
     ASSERT_TRUE(servico.criar({{"NOME", "Cliente A"}, {"MODELO", "PABX ZEPH"}, {"TENTATIVAS", "5"},
@@ -134,7 +153,7 @@ TEST_F(RegistroAberto, ServicoTrocaTextoPorRegistro)
     EXPECT_TRUE(fNotificador.mensagens.isEmpty());
 }
 
-TEST_F(RegistroAberto, TextoForaDoLatin1EhRecusadoDizendoOCaractere)
+TEST_P(RegistroAberto, TextoForaDoLatin1EhRecusadoDizendoOCaractere)
 {
     const QString msg = QStringLiteral("O caractere %1 não pode ser gravado; use apenas letras acentuadas do português");
     EXPECT_FALSE(TClienteAction().criar(
@@ -154,7 +173,7 @@ TEST_F(RegistroAberto, TextoForaDoLatin1EhRecusadoDizendoOCaractere)
     EXPECT_TRUE(TUsuarioAction().lerTodos().isEmpty());
 }
 
-TEST_F(RegistroAberto, PadraoEhCriadoUmaVezSo)
+TEST_P(RegistroAberto, PadraoEhCriadoUmaVezSo)
 {
     fDao->aplicaPatch();
     fDao->garanteClientePadrao();
@@ -162,7 +181,7 @@ TEST_F(RegistroAberto, PadraoEhCriadoUmaVezSo)
     fDao->garanteClientePadrao();
     fDao.reset();
 
-    fDao = std::make_unique<TTGenericDao>(fRegistro.banco());
+    abre();
     fDao->aplicaPatch();
     fDao->garanteClientePadrao();
     const QList<TCliente> todos = TClienteDao().lerTodos();
@@ -176,7 +195,7 @@ TEST_F(RegistroAberto, PadraoEhCriadoUmaVezSo)
     EXPECT_TRUE(fDao->naoExisteModeloJaCadastrado("PABX ZEPH"));
 }
 
-TEST_F(RegistroAberto, PortaDeMaisDeCincoCaracteresEhRecusada)
+TEST_P(RegistroAberto, PortaDeMaisDeCincoCaracteresEhRecusada)
 {
     fDao->aplicaPatch();
     TCliente c(QStringLiteral("0"), QStringLiteral("123456"), QStringLiteral("5"), QStringLiteral("X"),
@@ -184,6 +203,11 @@ TEST_F(RegistroAberto, PortaDeMaisDeCincoCaracteresEhRecusada)
     EXPECT_THROW(TClienteDao().criar(c), TErroBanco);
     EXPECT_EQ(quantidadeDeClientes(), 0) << "a failed insert leaves nothing behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(, RegistroAberto, ::testing::Values(TBackend::Embutido, TBackend::Servidor),
+                         [](const auto& i) {
+                             return std::string(i.param == TBackend::Servidor ? "Servidor" : "Embutido");
+                         });
 
 // Without an open register every service operation reports its own message.
 TEST(ServicoSemBanco, CadaOperacaoMostraSuaMensagem)
@@ -337,4 +361,88 @@ TEST(AberturaDoRegistro, PastaDosDados)
             << c.exe;
 }
 
+} // namespace
+
+namespace {
+
+TEST(RegistroNoServidor, EnderecoDoAmbiente)
+{
+    const struct
+    {
+        const char* texto;
+        bool ok;
+        const char *host, *caminho;
+        int porta;
+    } casos[] = {
+        {"servidor:/dados/banco.fdb", true, "servidor", "/dados/banco.fdb", 3050},
+        {"10.0.0.5/3051:/dados/banco.fdb", true, "10.0.0.5", "/dados/banco.fdb", 3051},
+        {"srv-1/3050:C:\\dados\\banco.fdb", true, "srv-1", "C:\\dados\\banco.fdb", 3050},
+        {"/dados/banco.fdb", false, "", "", 0},
+        {"servidor/99999:/x.fdb", false, "", "", 0},
+        {"servidor:", false, "", "", 0},
+        {"serv idor:/x.fdb", false, "", "", 0},
+    };
+    for (const auto& c : casos) {
+        QString erro;
+        const auto cfg = TConfigBanco::deTexto(QString::fromUtf8(c.texto), &erro);
+        ASSERT_EQ(cfg.has_value(), c.ok) << c.texto;
+        if (!c.ok) {
+            EXPECT_FALSE(erro.isEmpty()) << c.texto;
+            continue;
+        }
+        EXPECT_TRUE(cfg->servidor);
+        EXPECT_EQ(cfg->host, c.host);
+        EXPECT_EQ(cfg->porta, c.porta);
+        EXPECT_EQ(cfg->caminho, QString::fromUtf8(c.caminho));
+    }
+}
+
+TEST(RegistroNoServidor, FalhasDizemPorqueEDoisConsolesAbremOMesmo)
+{
+    TRegistroTemporario reg; // lock folder of the embedded client side
+    TServidorFirebird& s = TServidorFirebird::instancia();
+    ASSERT_TRUE(s.ativo()) << "the tests' Firebird server did not start: " << s.erro().toStdString();
+    auto config = [&](int porta, const QString& caminho, const char* senha) {
+        TConfigBanco c = *TConfigBanco::deTexto(QStringLiteral("127.0.0.1/%1:%2").arg(porta).arg(caminho));
+        c.senha = QLatin1String(senha);
+        return c;
+    };
+    auto mensagem = [](const TConfigBanco& c) {
+        try {
+            TTGenericDao dao(c);
+        } catch (const TErroBanco& e) {
+            return e.mensagem();
+        }
+        return QString();
+    };
+    const QString banco = s.novoBanco();
+    EXPECT_TRUE(mensagem(config(s.porta(), banco, "errada")).startsWith("Usuário ou senha do servidor de banco de dados incorretos"));
+    EXPECT_FALSE(QFile::exists(banco)) << "nothing created with a wrong password";
+    QTcpServer fechada;
+    ASSERT_TRUE(fechada.listen(QHostAddress::LocalHost, 0));
+    const int semServidor = fechada.serverPort();
+    fechada.close();
+    EXPECT_TRUE(mensagem(config(semServidor, banco, TServidorFirebird::senha))
+                    .startsWith("Não foi possível conectar ao servidor de banco de dados"));
+    EXPECT_TRUE(mensagem(config(s.porta(), "/nao/existe/registro.fdb", TServidorFirebird::senha))
+                    .startsWith("Não foi possível criar o banco de dados no servidor"));
+
+    // Created with its tables on first use; a second console opens the same one.
+    TTGenericDao primeiro(config(s.porta(), banco, TServidorFirebird::senha));
+    primeiro.aplicaPatch();
+    primeiro.garanteClientePadrao();
+    TTGenericDao segundo(config(s.porta(), banco, TServidorFirebird::senha));
+    EXPECT_EQ(segundo.genericReadAll("CLIENTE").size(), 1);
+}
+
+} // namespace
+
+namespace {
+// The tests' server stops while Qt is still there.
+class ParaServidorFirebird : public ::testing::Environment
+{
+public:
+    void TearDown() override { TServidorFirebird::paraSeIniciado(); }
+};
+const auto* const kParaServidor = ::testing::AddGlobalTestEnvironment(new ParaServidorFirebird);
 } // namespace
