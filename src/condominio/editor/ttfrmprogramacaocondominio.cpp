@@ -1,5 +1,8 @@
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 
+#include "condominio/comparacao/tcamposcomparaveiscondominio.h"
+#include "condominio/editor/paginas/tpaginapermissoescondominio.h"
+#include "condominio/editor/paginas/tpaginatroncoscondominio.h"
 #include "condominio/editor/tdefinicaocondominio.h"
 #include "condominio/paginas/tdigitoscondominio.h"
 #include "condominio/tarmazembastidores.h"
@@ -12,6 +15,8 @@
 #include "ui/editor/tpaginaeditor.h"
 #include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/ttfrmresperarestaurardados.h"
+#include "ui/paginas/tcamposdigitos.h"
+#include "ui/paginas/tpaginasnumeracao.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,7 +57,37 @@ public:
     using TPaginaEditor::criaScroll;
 };
 
+// Moves a scroll box down while a notice above it is shown.
+class TAbreEspacoAviso : public QObject
+{
+public:
+    TAbreEspacoAviso(QObject* dono, QScrollArea* scroll, int altura) : QObject(dono), fScroll(scroll), fAltura(altura) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+            const int topo = TPaginaEditor::alturaCabecalho + (e->type() == QEvent::Show ? fAltura : 0);
+            fScroll->setGeometry(0, topo, TPaginaEditor::largura, TPaginaEditor::altura - topo);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QScrollArea* fScroll;
+    int fAltura;
+};
+
 int categoriaDoTexto(const QString& t) { return t.section(QLatin1Char('-'), 0, 0).toInt(); }
+
+// What a field shows for `bytes` when storing the text gives the same bytes
+// back; otherwise nothing, and the placeholder names the value.
+void mostraFiel(QLineEdit* e, const std::optional<TCampo>& campo, const QByteArray& bytes)
+{
+    const std::optional<QString> t = campo && campo->codec ? campo->codec->textoFiel(bytes) : std::nullopt;
+    e->setText(t.value_or(QString()));
+    e->setPlaceholderText(t ? QString() : TCodecCampo::desconhecido(bytes));
+}
 
 } // namespace
 
@@ -62,12 +97,6 @@ const QString TTFrmProgramacaoCondominio::msgFlexivelRepetidoBastidores =
 const QString TTFrmProgramacaoCondominio::msgFlexivelZero =
     QStringLiteral("Não é permitido programar número igual a zero!");
 const QString TTFrmProgramacaoCondominio::msgSenhaIncompleta = QStringLiteral("Senha deve ter 4 dígitos!");
-const QString TTFrmProgramacaoCondominio::msgSenhaBranco =
-    QStringLiteral("Não é possível enviar programação com senha em branco!");
-const QString TTFrmProgramacaoCondominio::msgSenhaSistemaIncompleta =
-    QStringLiteral("Senha do sistema incompleta, essa senha tem que ser de 4 dígitos!");
-const QString TTFrmProgramacaoCondominio::msgSenhaNaoConfere = QStringLiteral(
-    "Programação não pode ser enviada! A senha de sistema foi alterada e a confirmação não confere.");
 const QString TTFrmProgramacaoCondominio::msgAtendenteRepetido = QStringLiteral("Número flexível digitado já existe!");
 const QString TTFrmProgramacaoCondominio::msgCamposVermelhos =
     QStringLiteral("Campo(s) em vermelho repetido(s)! Não é permitido enviar esse(s) campo(s) repetido(s).");
@@ -98,6 +127,11 @@ TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio
 {
     gInstancia = this;
     TPortasCondominio::define(static_cast<IPortaEditorCondominio*>(this));
+    fContexto.imagem = [this] { return e2prom().getMatrizProg(); };
+    fContexto.defineImagem = [this](const QByteArray& b) { e2prom().setMatrizProq(b); };
+    fContexto.pendentes = &pendentes();
+    fContexto.campo = [this](const char* nome, int p) { return campoCondominio(nome, p, bastidor()); };
+    fContexto.posicoes = [this] { return listaRamais(); };
     criaPaginas();
     fLblBastidor = new QLabel(findChild<QWidget*>(QStringLiteral("pnlFerramentas")));
     fLblBastidor->setObjectName(QStringLiteral("lblBastidor"));
@@ -143,41 +177,28 @@ QStringList TTFrmProgramacaoCondominio::listaTroncos() const
     return armazem().retornaListaTroncosBastidor(bastidor());
 }
 
-QLineEdit* TTFrmProgramacaoCondominio::campoDigitos(QWidget* pai, const QString& nome, int digitos)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setMaxLength(digitos);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
-}
-
 void TTFrmProgramacaoCondominio::criaPaginas()
 {
     criaPaginaLogo(pgDebug);
     adicionaPagina(pgRamais, criaPaginaFlexivel());
-    adicionaPagina(pgRamais, criaPaginaSenha());
+    fPgSenhas = new TPaginaSenhas(fContexto);
+    adicionaPagina(pgRamais, fPgSenhas);
     adicionaPagina(pgRamais, criaPaginaCategoria());
     adicionaPagina(pgRamais, criaPaginaIndividual());
-    adicionaPagina(pgTroncos, criaPaginaTroncos());
-    adicionaPagina(pgSistema, criaPaginaPermissoes());
+    fPgTroncos = new TPaginaTroncosCondominio(fContexto);
+    adicionaPagina(pgTroncos, fPgTroncos);
+    fPgPermissoes = new TPaginaPermissoesCondominio(fContexto);
+    adicionaPagina(pgSistema, fPgPermissoes);
     adicionaPagina(pgSistema, criaPaginaGeral());
     adicionaPagina(pgSistema, criaPaginaInterconexao());
 }
 
 QWidget* TTFrmProgramacaoCondominio::criaPaginaFlexivel()
 {
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsFlexivel"), QStringLiteral("Configuração de numeração flexível"));
-    fLblTituloFlexivel = pg->findChild<QLabel*>();
-    pg->criaScroll(QStringLiteral("scrFlexivel"));
-    fFlex.container = pg->container();
-    fFlex.modelo = pg->criaModelo(QStringLiteral("gbFlexRamal"), 120, 46);
-    fFlex.modelo->setTitle(QStringLiteral("Ramal 000"));
-    QLineEdit* e = campoDigitos(fFlex.modelo, QStringLiteral("edtFlexRamal"), 6);
-    e->setGeometry(8, 18, 104, 22);
-    fBtnGerar = new QPushButton(QStringLiteral("Gerar numeração"), pg);
-    fBtnGerar->setObjectName(QStringLiteral("btnCONDgerarProgramacao"));
-    fBtnGerar->setGeometry(TPaginaEditor::largura - 170, 3, 150, 24);
+    auto* pg = new TPaginaFlexivel(fContexto);
+    fPgFlex = pg;
+    fLblTituloFlexivel = pg->titulo();
+    fBtnGerar = pg->gerar();
     connect(fBtnGerar, &QPushButton::clicked, this, [this] {
         if (fAcaoGerador)
             fAcaoGerador();
@@ -188,20 +209,12 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaFlexivel()
     fLblAtencao->setObjectName(QStringLiteral("lblAtencao"));
     fLblAtencao->setWordWrap(true);
     fLblAtencao->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-    fLblAtencao->setGeometry(20, 120, TPaginaEditor::largura - 40, 80);
+    // Below the caption band; while it shows, the extension fields make room for it.
+    constexpr int alturaAviso = 52;
+    fLblAtencao->setGeometry(10, TPaginaEditor::alturaCabecalho, TPaginaEditor::largura - 20, alturaAviso);
     fLblAtencao->hide();
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaSenha()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsSenha"), QStringLiteral("Configuração de senha de usuário"));
-    pg->criaScroll(QStringLiteral("scrSenha"));
-    fSenhas.container = pg->container();
-    fSenhas.modelo = pg->criaModelo(QStringLiteral("gbSenha"), 120, 46);
-    fSenhas.modelo->setTitle(QStringLiteral("Ramal 000"));
-    QLineEdit* e = campoDigitos(fSenhas.modelo, QStringLiteral("edtSenha"), 4);
-    e->setGeometry(8, 18, 104, 22);
+    if (auto* scr = pg->findChild<QScrollArea*>(QStringLiteral("scrFlexivel")))
+        fLblAtencao->installEventFilter(new TAbreEspacoAviso(fLblAtencao, scr, alturaAviso));
     return pg;
 }
 
@@ -266,56 +279,10 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaIndividual()
             [this] { cbbConfigCategoriaChange(fCbbCategoriaIndividual); });
     connect(fEdtFlexIndividual, &QLineEdit::editingFinished, this, [this] {
         fEdtFlexIndividual->setText(D::suprimeZerosEsquerda(fEdtFlexIndividual->text(), false));
-        atualizaMatRamalIndividual();
+        atualizaMatriz(pgRamais, spIndividual);
     });
-    connect(fCbbCategoriaIndividual, &QComboBox::activated, this, [this] { atualizaMatRamalIndividual(); });
-    connect(fCbbTabelaIndividual, &QComboBox::activated, this, [this] { atualizaMatRamalIndividual(); });
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaTroncos()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsConfigCategoriaTroncos"),
-                                     QStringLiteral("Configuração de categoria de troncos"));
-    pg->criaScroll(QStringLiteral("scrlbxConfigCategoriaTroncos"));
-    fTroncos.container = pg->container();
-    fTroncos.modelo = pg->criaModelo(QStringLiteral("gbTronco"), 180, 74);
-    fTroncos.modelo->setTitle(QStringLiteral("Tronco 000"));
-    auto* c = new QComboBox(fTroncos.modelo);
-    c->setObjectName(QStringLiteral("cbbConfigCategoriaTroncos"));
-    c->addItems({QStringLiteral("Normal"), QStringLiteral("Em comunicação")});
-    c->setGeometry(8, 18, 164, 22);
-    auto* chk = new QCheckBox(QStringLiteral("Habilitado"), fTroncos.modelo);
-    chk->setObjectName(QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
-    chk->setGeometry(8, 46, 84, 22);
-    auto* l = new QLabel(QStringLiteral("Linha externa:"), fTroncos.modelo);
-    l->setObjectName(QStringLiteral("lblLinhaExterna"));
-    l->setGeometry(94, 46, 56, 22);
-    auto* n = new QLabel(QStringLiteral("000"), fTroncos.modelo);
-    n->setObjectName(QStringLiteral("lblNumTronco"));
-    n->setGeometry(150, 46, 28, 22);
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaPermissoes()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsSenhaTabPermissoes"), QStringLiteral("Tabelas de permissões"));
-    auto* grp = new QGroupBox(QStringLiteral("Tabelas de permissões"), pg);
-    grp->setObjectName(QStringLiteral("grpTabelaDePermissoes"));
-    grp->setGeometry(10, 40, TPaginaEditor::largura - 20, 300);
-    for (int t = 1; t <= 5; ++t) {
-        auto* gt = new QGroupBox(QStringLiteral("Tabela %1").arg(t), grp);
-        gt->setObjectName(QStringLiteral("gbTabela%1").arg(t));
-        gt->setGeometry(10 + (t - 1) * 150, 24, 144, 264);
-        for (int e = 1; e <= 8; ++e) {
-            auto* l = new QLabel(QString::number(e), gt);
-            l->setGeometry(8, 20 + (e - 1) * 30, 16, 22);
-            QLineEdit* ed = campoDigitos(gt, QStringLiteral("edtTabelaPermissao%1_%2").arg(t).arg(e), 6);
-            ed->setGeometry(28, 20 + (e - 1) * 30, 106, 22);
-            TCloneComponente::setTag(ed, 10 * (t - 1) + (e - 1));
-            fPermissoes << ed;
-        }
-    }
+    connect(fCbbCategoriaIndividual, &QComboBox::activated, this, [this] { atualizaMatriz(pgRamais, spIndividual); });
+    connect(fCbbTabelaIndividual, &QComboBox::activated, this, [this] { atualizaMatriz(pgRamais, spIndividual); });
     return pg;
 }
 
@@ -347,19 +314,9 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaGeral()
         connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::suprimeZerosEsquerda(e->text(), false)); });
     }
 
-    auto* gbS = new QGroupBox(QStringLiteral(" Senha de sistema "), c);
-    gbS->setObjectName(QStringLiteral("gbSenhaSistema"));
-    gbS->setGeometry(390, 10, 360, 90);
-    auto* l1 = new QLabel(QStringLiteral("Senha:"), gbS);
-    l1->setGeometry(10, 24, 90, 22);
-    fEdtSenha = campoDigitos(gbS, QStringLiteral("edtSenhaRozavorovir"), 4);
-    fEdtSenha->setEchoMode(QLineEdit::Password);
-    fEdtSenha->setGeometry(110, 24, 120, 22);
-    auto* l2 = new QLabel(QStringLiteral("Confirmação:"), gbS);
-    l2->setGeometry(10, 56, 90, 22);
-    fEdtConfirmacao = campoDigitos(gbS, QStringLiteral("edtConfirmacaoSenhaRozavorovir"), 4);
-    fEdtConfirmacao->setEchoMode(QLineEdit::Password);
-    fEdtConfirmacao->setGeometry(110, 56, 120, 22);
+    const TSenhaSistema senhaSistema(c, 390, 10);
+    fEdtSenha = senhaSistema.senha();
+    fEdtConfirmacao = senhaSistema.confirmacao();
 
     auto* gbF = new QGroupBox(QStringLiteral(" Tempo de flash externo "), c);
     gbF->setObjectName(QStringLiteral("gbTempoFlash"));
@@ -417,7 +374,11 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaInterconexao()
         cb->setObjectName(QStringLiteral("cmbBoxVinculo%1RotaSaida").arg(i + 1));
         cb->setGeometry(x + 20, y, 120, 22);
         TCloneComponente::setTag(cb, i);
-        connect(cb, &QComboBox::activated, this, [this, cb] { cmbBoxVinculoRotaSaidaChange(cb); });
+        connect(cb, &QComboBox::activated, this, [this, cb] {
+            const QByteArray antes = e2prom().getMatrizProg();
+            cmbBoxVinculoRotaSaidaChange(cb);
+            registraEdicoes(antes);
+        });
         fVinculos << cb;
     }
     auto* gbP = new QGroupBox(QStringLiteral("Posição da tabela de números de rota de saída"), c);
@@ -433,7 +394,11 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaInterconexao()
         chk->setObjectName(QStringLiteral("chkPosicao%1").arg(k + 1));
         chk->setGeometry(10 + k * 90, 56, 86, 22);
         TCloneComponente::setTag(chk, k);
-        connect(chk, &QCheckBox::clicked, this, [this] { atualizaMATsistVinculoElementoRotaSaida(); });
+        connect(chk, &QCheckBox::clicked, this, [this] {
+            const QByteArray antes = e2prom().getMatrizProg();
+            atualizaMATsistVinculoElementoRotaSaida();
+            registraEdicoes(antes);
+        });
         fPosicoes << chk;
     }
     auto* nota = new QLabel(QStringLiteral("* Verifique se a versão da central suporta essa programação de "
@@ -457,39 +422,27 @@ void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& list
     TCloneComponente::setTag(t.modelo, primeiro);
     t.linhas << t.modelo;
     TCloneComponente clonador(t.modelo, t.container, lista);
-    clonador.setLigaEventos([this](QWidget* copia, QWidget* modelo) {
-        if (auto* cb = qobject_cast<QComboBox*>(copia); cb && cb->objectName().startsWith(QLatin1String("cbbConfigCategoria"))
-                                                        && !cb->objectName().startsWith(QLatin1String("cbbConfigCategoriaTroncos")))
+    clonador.setLigaEventos([this](QWidget* copia, QWidget*) {
+        if (auto* cb = qobject_cast<QComboBox*>(copia); cb && cb->objectName().startsWith(QLatin1String("cbbConfigCategoria")))
             connect(cb, &QComboBox::currentIndexChanged, this, [this, cb] { cbbConfigCategoriaChange(cb); });
-        if (auto* chk = qobject_cast<QCheckBox*>(copia))
-            connect(chk, &QCheckBox::toggled, this, [chk](bool v) {
-                if (auto* gb = TPaginaEditor::linhaDe(chk))
-                    for (QComboBox* c : gb->findChildren<QComboBox*>())
-                        c->setEnabled(v);
-            });
-        if (auto* e = qobject_cast<QLineEdit*>(copia); e && e->objectName().startsWith(QLatin1String("edtFlexRamal")))
-            connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::suprimeZerosEsquerda(e->text(), false)); });
-        Q_UNUSED(modelo);
     });
     for (QWidget* w : clonador.clone(int(lista.size()), quint8(bastidor()), porColuna))
         if (auto* gb = qobject_cast<QGroupBox*>(w)) {
             t.linhas << gb;
-            // Clones keep the template's editor; validators are not copied.
-            for (QLineEdit* e : gb->findChildren<QLineEdit*>()) {
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-                gb->show();
-            }
+            gb->show();
         }
     t.container->resize(t.container->childrenRect().size() + QSize(8, 8));
 }
 
+const QList<QGroupBox*>& TTFrmProgramacaoCondominio::linhasFlex() const { return fPgFlex->linhasClonadas().linhas; }
+
 QLineEdit* TTFrmProgramacaoCondominio::edtFlexRamal(int f) const
 {
-    return fFlex.controle<QLineEdit>(f, QStringLiteral("edtFlexRamal"));
+    return fPgFlex->controle<QLineEdit>(f, QStringLiteral("edtFlexRamal"));
 }
 QLineEdit* TTFrmProgramacaoCondominio::edtSenha(int f) const
 {
-    return fSenhas.controle<QLineEdit>(f, QStringLiteral("edtSenha"));
+    return fPgSenhas->controle<QLineEdit>(f, QStringLiteral("edtSenha"));
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoria(int f) const
 {
@@ -501,19 +454,13 @@ QComboBox* TTFrmProgramacaoCondominio::cbbTabelaDePerm(int f) const
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoriaTroncos(int f) const
 {
-    return fTroncos.controle<QComboBox>(f, QStringLiteral("cbbConfigCategoriaTroncos"));
+    return fPgTroncos->categoria(f);
 }
 QCheckBox* TTFrmProgramacaoCondominio::chkHabilitaTronco(int f) const
 {
-    return fTroncos.controle<QCheckBox>(f, QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
+    return fPgTroncos->habilitado(f);
 }
-QLineEdit* TTFrmProgramacaoCondominio::edtTabelaPermissao(int indice) const
-{
-    for (QLineEdit* e : fPermissoes)
-        if (TCloneComponente::tag(e) == indice)
-            return e;
-    return nullptr;
-}
+QLineEdit* TTFrmProgramacaoCondominio::edtTabelaPermissao(int indice) const { return fPgPermissoes->entrada(indice); }
 
 void TTFrmProgramacaoCondominio::configuraInfoHardware()
 {
@@ -531,16 +478,14 @@ void TTFrmProgramacaoCondominio::configuraInfoHardware()
         fCbbIndividual->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), D::numFisico(e))));
     if (fCbbIndividual->count())
         fCbbIndividual->setCurrentIndex(0);
-    clonaLinhas(fFlex, ramais, 0);
-    clonaLinhas(fSenhas, ramais, 0);
+    fPgFlex->clona(ramais, bastidor());
+    fPgSenhas->clona(ramais, bastidor());
     clonaLinhas(fCategorias, ramais, 0);
     for (const QString& t : troncos)
         for (QComboBox* c : fVinculos)
             c->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt())));
-    clonaLinhas(fTroncos, troncos, 0);
-    // The cloner numbers the copies' labels by their place in the list.
-    if (auto* l = fTroncos.modelo->findChild<QLabel*>(QStringLiteral("lblNumTronco")))
-        l->setText(QStringLiteral("000"));
+    fPgTroncos->clonaTroncos(troncos, bastidor());
+    fPgPermissoes->religa();
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------
@@ -558,9 +503,7 @@ void TTFrmProgramacaoCondominio::aplicaVersao(bool conectado, const QString& ver
             cpu.fVersao003 = true;
     }
     const bool v3 = cpu.fVersao003;
-    for (QGroupBox* gb : fTroncos.linhas)
-        for (QCheckBox* chk : gb->findChildren<QCheckBox*>())
-            chk->setVisible(v3);
+    fPgTroncos->setVersao3(v3);
     fGrpPanico->setVisible(v3);
 }
 
@@ -617,7 +560,7 @@ void TTFrmProgramacaoCondominio::DesabilitaHabilitaControles(bool desab, bool ca
                        TAcaoEditor::ReceberTudo, TAcaoEditor::CTI})
             habilita(a, !desab);
         fCbbIndividual->setEnabled(!desab);
-        fFlex.container->setEnabled(true);
+        fPgFlex->container()->setEnabled(true);
         if (!desab) {
             fLblTituloFlexivel->setText(QStringLiteral("Configuração de numeração flexível"));
             fLblAtencao->hide();
@@ -626,7 +569,7 @@ void TTFrmProgramacaoCondominio::DesabilitaHabilitaControles(bool desab, bool ca
         habilita(TAcaoEditor::EnviarPagina, false);
         habilita(TAcaoEditor::EnviarTudo, false);
         if (cpu.getQtdeBastidores() > 0 && con) {
-            fFlex.container->setEnabled(false);
+            fPgFlex->container()->setEnabled(false);
             fLblTituloFlexivel->setText(QString());
             fLblAtencao->show();
         }
@@ -653,6 +596,9 @@ void TTFrmProgramacaoCondominio::aoAbrirDownload()
 
 void TTFrmProgramacaoCondominio::aoFecharDownload(bool falhou, bool cancelou)
 {
+    // What was read replaces what was typed for those fields.
+    if (!falhou)
+        transferenciaConcluida(true, !cancelou);
     if (!falhou && !cancelou) {
         atualizaTodosCamposProgramacao();
         TCpuCondominio::getInstance()->concluiTransferencia(armazem());
@@ -668,6 +614,7 @@ void TTFrmProgramacaoCondominio::aoFecharDownload(bool falhou, bool cancelou)
 
 void TTFrmProgramacaoCondominio::aoFecharUpload(bool falhou, bool cancelou)
 {
+    transferenciaConcluida(false, !falhou && !cancelou);
     if (falhou)
         return;
     DesabilitaHabilitaControles(false, false);
@@ -723,8 +670,62 @@ bool TTFrmProgramacaoCondominio::versaoCompativel(bool mostrarMensagem)
     return TPortas::shell().versaoCompativel(tmCondominio, mostrarMensagem);
 }
 
+bool TTFrmProgramacaoCondominio::podeDeixarPagina(int, int, int, int)
+{
+    fViaMenu = true;
+    return true;
+}
+
+QStringList TTFrmProgramacaoCondominio::chavesDaPagina(int principal, int sub) const
+{
+    QStringList nomes;
+    if (principal == pgRamais) {
+        switch (sub) {
+        case spFlexivel: nomes = {QStringLiteral("NumFlexivel")}; break;
+        case spSenha: nomes = {QStringLiteral("NumSenha")}; break;
+        case spCategoria: nomes = {QStringLiteral("ConfigCategoria")}; break;
+        case spIndividual:
+            nomes = {QStringLiteral("NumFlexivel"), QStringLiteral("NumSenha"), QStringLiteral("ConfigCategoria")};
+            break;
+        default: break;
+        }
+    } else if (principal == pgTroncos) {
+        nomes = {QStringLiteral("ConfigCategoria"), QStringLiteral("BloqTronco")};
+    } else if (principal == pgSistema) {
+        switch (sub) {
+        case spPermissoes: nomes = {QStringLiteral("TabPermissoes")}; break;
+        case spGeral:
+            nomes = {QStringLiteral("SenhaRozavorovir"), QStringLiteral("TempFlash"), QStringLiteral("HabilitaPanico"),
+                     QStringLiteral("RamaisAtendRamalNumPortaria")};
+            break;
+        case spInterconexao:
+            nomes = {QStringLiteral("TabelaNumRotaSaida"), QStringLiteral("TabelaVinculoRotaSaida"),
+                     QStringLiteral("VinculoElementoRota")};
+            break;
+        default: break;
+        }
+    }
+    QStringList chaves;
+    for (const QString& c : const_cast<TTFrmProgramacaoCondominio*>(this)->pendentes().chaves())
+        for (const QString& n : nomes)
+            if (c.startsWith(n + QLatin1Char('[')))
+                chaves << c;
+    return chaves;
+}
+
+void TTFrmProgramacaoCondominio::registraEdicoes(const QByteArray& antes)
+{
+    const QByteArray depois = e2prom().getMatrizProg();
+    if (depois == antes)
+        return;
+    for (const TCampo& c : camposComparaveisCondominioAtual(bastidor()))
+        if (c.de(antes) != c.de(depois))
+            pendentes().edita(c, c.de(depois));
+}
+
 void TTFrmProgramacaoCondominio::aoEntrarNaPagina(int principal, int sub)
 {
+    fViaMenu = false;
     if (principal == pgSistema && sub == spGeral)
         not_primeiraVezEntraAbaSistemaGeral = true;
     if (principal == pgSistema && sub == spInterconexao && !fjaRealizouDownloadUmaVez && conectado()
@@ -789,6 +790,13 @@ bool TTFrmProgramacaoCondominio::atualizaTodosCamposProgramacao()
 
 void TTFrmProgramacaoCondominio::atualizaMatriz(int principal, int sub)
 {
+    const QByteArray antes = e2prom().getMatrizProg();
+    atualizaMatrizDaPagina(principal, sub);
+    registraEdicoes(antes);
+}
+
+void TTFrmProgramacaoCondominio::atualizaMatrizDaPagina(int principal, int sub)
+{
     fSuprimeAtualizacao = false;
     if (principal == pgRamais) {
         switch (sub) {
@@ -845,7 +853,7 @@ void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
     } else if (principal == pgSistema) {
         switch (sub) {
         case spPermissoes: atualizaCamposSistemas(); break;
-        case spGeral: atualizaCamposRamalPorteiroRamalAtend(); break;
+        case spGeral: atualizaCamposRamalPorteiroRamalAtend(fViaMenu); break;
         case spInterconexao: atualizaCamposSistemaInterconexao(false); break;
         default: break;
         }
@@ -855,6 +863,14 @@ void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
 }
 
 bool TTFrmProgramacaoCondominio::atualizaMatrizAll_sucesso(bool paraSalvaDoArquivo)
+{
+    const QByteArray antes = e2prom().getMatrizProg();
+    const bool ok = atualizaMatrizTudo(paraSalvaDoArquivo);
+    registraEdicoes(antes);
+    return ok;
+}
+
+bool TTFrmProgramacaoCondominio::atualizaMatrizTudo(bool paraSalvaDoArquivo)
 {
     atualizaMatNumFlexivel();
     atualizaMatSenha();
@@ -881,39 +897,30 @@ bool TTFrmProgramacaoCondominio::atualizaMatrizAll_sucesso(bool paraSalvaDoArqui
 
 // ---- flexible numbers ------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatNumFlexivel()
-{
-    for (QGroupBox* gb : fFlex.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
-        const int p = TCloneComponente::tag(gb);
-        const QByteArray antes = e2prom().getNumFlexivel(p);
-        const QByteArray novo = D::empacotaNumFlexivel(e->text());
-        e2prom().setNumFlexivel(p, C::mantemSeInalterado(antes, fExibido.value(e), e->text(), novo));
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaMatNumFlexivel() { fPgFlex->confirma(); }
 
 void TTFrmProgramacaoCondominio::atualizaCamposNumFlexivel()
 {
     const int b = bastidor();
     armazem().zeraListaRamaisBastidores(b);
-    for (QGroupBox* gb : fFlex.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
+    fPgFlex->atualizaCampos();
+    for (QGroupBox* gb : linhasFlex()) {
         const int p = TCloneComponente::tag(gb);
-        const QByteArray bytes = e2prom().getNumFlexivel(p);
-        QString t = D::semZerosEsquerda(D::converteByteCharParaText(bytes));
-        e->setText(t);
-        fExibido[e] = t;
-        armazem().setListaRamaisBastidores(QString::fromLatin1(bytes), QString::number(p), b);
+        armazem().setListaRamaisBastidores(QString::fromLatin1(e2prom().getNumFlexivel(p)), QString::number(p), b);
     }
 }
 
 void TTFrmProgramacaoCondominio::varreNumerosFlexiveisSetaListaRamais(int b)
 {
     armazem().zeraListaRamaisBastidores(b);
-    for (QGroupBox* gb : fFlex.linhas) {
+    for (QGroupBox* gb : linhasFlex()) {
         auto* e = gb->findChild<QLineEdit*>();
-        armazem().setListaRamaisBastidores(QString::fromLatin1(D::empacotaNumFlexivel(e->text())),
-                                           QString::number(TCloneComponente::tag(gb)), b);
+        const int p = TCloneComponente::tag(gb);
+        // A field nobody touched stands for its stored bytes (which it may not show).
+        const TLigacaoCampo* l = fPgFlex->ligacoes().ligacao(TCampo::chavePosicao("NumFlexivel", p, b));
+        const QByteArray bytes = l && !l->editado() && b == bastidor() ? e2prom().getNumFlexivel(p)
+                                                                      : D::empacotaNumFlexivel(e->text());
+        armazem().setListaRamaisBastidores(QString::fromLatin1(bytes), QString::number(p), b);
     }
 }
 
@@ -927,7 +934,7 @@ void TTFrmProgramacaoCondominio::localizaCampoCarregaValor(int numFisico, const 
 
 void TTFrmProgramacaoCondominio::zeraCamposNumeracaoFlexivel()
 {
-    for (QGroupBox* gb : fFlex.linhas)
+    for (QGroupBox* gb : linhasFlex())
         gb->findChild<QLineEdit*>()->clear();
 }
 
@@ -955,7 +962,7 @@ void TTFrmProgramacaoCondominio::mostraPaginaEBalao(int principal, int sub, QWid
 
 bool TTFrmProgramacaoCondominio::repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const
 {
-    for (QGroupBox* gb : fFlex.linhas) {
+    for (QGroupBox* gb : linhasFlex()) {
         auto* e = gb->findChild<QLineEdit*>();
         if (e != proprio && TCloneComponente::tag(gb) != fisico && !e->text().isEmpty()
             && e->text().toLongLong() == texto.toLongLong())
@@ -967,7 +974,7 @@ bool TTFrmProgramacaoCondominio::repetidoEmOutro(const QString& texto, int fisic
 bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos()
 {
     const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-    for (QGroupBox* gb : fFlex.linhas) {
+    for (QGroupBox* gb : linhasFlex()) {
         auto* e = gb->findChild<QLineEdit*>();
         if (e->text().isEmpty())
             continue;
@@ -1005,31 +1012,14 @@ bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos_daProgIndividual()
 
 // ---- passwords -----------------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatSenha()
-{
-    for (QGroupBox* gb : fSenhas.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
-        const auto bytes = C::senhaRamalParaBytes(e->text());
-        if (!bytes)
-            continue;
-        const int p = TCloneComponente::tag(gb);
-        e2prom().setNumSenha(p, C::mantemSeInalterado(e2prom().getNumSenha(p), fExibido.value(e), e->text(), *bytes));
-    }
-}
+// Texts of one to three digits are not stored; the send check names them.
+void TTFrmProgramacaoCondominio::atualizaMatSenha() { fPgSenhas->confirma(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposSenha()
-{
-    for (QGroupBox* gb : fSenhas.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
-        const QString t = C::senhaRamalParaTexto(e2prom().getNumSenha(TCloneComponente::tag(gb)));
-        e->setText(t);
-        fExibido[e] = t;
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaCamposSenha() { fPgSenhas->atualizaCampos(); }
 
 bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
 {
-    for (QGroupBox* gb : fSenhas.linhas) {
+    for (QGroupBox* gb : fPgSenhas->linhasClonadas().linhas) {
         auto* e = gb->findChild<QLineEdit*>();
         if (!e->text().isEmpty() && e->text().size() < 4) {
             mostraPaginaEBalao(pgRamais, spSenha, e, msgSenhaIncompleta, 3000);
@@ -1140,12 +1130,10 @@ void TTFrmProgramacaoCondominio::atualizaCamposRamalIndividual()
     if (p < 0)
         return;
     TCloneComponente::setTag(fEdtFlexIndividual, p);
-    const QString flex = D::semZerosEsquerda(D::converteByteCharParaText(e2prom().getNumFlexivel(p)));
-    fEdtFlexIndividual->setText(flex);
-    fExibido[fEdtFlexIndividual] = flex;
-    const QString senha = C::senhaRamalParaTexto(e2prom().getNumSenha(p));
-    fEdtSenhaIndividual->setText(senha);
-    fExibido[fEdtSenhaIndividual] = senha;
+    mostraFiel(fEdtFlexIndividual, campoCondominio("NumFlexivel", p, bastidor()), e2prom().getNumFlexivel(p));
+    fExibido[fEdtFlexIndividual] = fEdtFlexIndividual->text();
+    mostraFiel(fEdtSenhaIndividual, campoCondominio("NumSenha", p, bastidor()), e2prom().getNumSenha(p));
+    fExibido[fEdtSenhaIndividual] = fEdtSenhaIndividual->text();
     const QByteArray b = e2prom().getConfigCategoria(p);
     const quint8 byte = b.isEmpty() ? 0xFF : quint8(b.at(0));
     {
@@ -1164,6 +1152,7 @@ void TTFrmProgramacaoCondominio::atualizaMatRamalIndividual()
     if (p < 0)
         return;
     const QString flex = fEdtFlexIndividual->text();
+    const bool flexEditado = flex != fExibido.value(fEdtFlexIndividual);
     e2prom().setNumFlexivel(p, C::mantemSeInalterado(e2prom().getNumFlexivel(p), fExibido.value(fEdtFlexIndividual),
                                                      flex, D::empacotaNumFlexivel(flex)));
     if (const auto s = C::senhaRamalParaBytes(fEdtSenhaIndividual->text()))
@@ -1180,74 +1169,23 @@ void TTFrmProgramacaoCondominio::atualizaMatRamalIndividual()
     fExibido[fEdtFlexIndividual] = flex;
     fExibido[fEdtSenhaIndividual] = fEdtSenhaIndividual->text();
     fExibido[fCbbCategoriaIndividual] = fCbbCategoriaIndividual->currentText() + QLatin1Char('|') + fCbbTabelaIndividual->currentText();
-    if (QLineEdit* e = edtFlexRamal(p)) {
-        e->setText(flex);
-        fExibido[e] = flex;
-    }
+    // The page-wide field follows only what was typed here (and was stored).
+    if (TLigacaoCampo* l = fPgFlex->ligacoes().ligacao(TCampo::chavePosicao("NumFlexivel", p, bastidor()));
+        l && flexEditado)
+        l->atualizaDe(e2prom().getMatrizProg());
 }
 
 // ---- trunks ------------------------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatCategoriaTroncos()
-{
-    const bool v3 = TCpuCondominio::getInstance()->fVersao003;
-    int ordem = 0;
-    for (QGroupBox* gb : fTroncos.linhas) {
-        ++ordem;
-        const int p = TCloneComponente::tag(gb);
-        QCheckBox* chk = gb->findChild<QCheckBox*>();
-        QComboBox* cat = gb->findChild<QComboBox*>();
-        const bool habilitado = !v3 || chk->isChecked();
-        if (v3) {
-            const QString agora = chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-            e2prom().setBloqTronco(p, C::mantemSeInalterado(e2prom().getBloqTronco(p), fExibido.value(chk), agora,
-                                                            C::bloqTroncoParaBytes(ordem, chk->isChecked())));
-        }
-        // A disabled trunk keeps its stored category; the extension categories are
-        // not touched from this page.
-        if (habilitado) {
-            const QByteArray novo(1, char(cat->currentIndex() == 1 ? C::troncoEmComunicacao : C::troncoNormal));
-            e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p), fExibido.value(cat),
-                                                                 cat->currentText(), novo));
-        }
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaMatCategoriaTroncos() { fPgTroncos->confirma(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposCategoriaTroncos()
-{
-    for (QGroupBox* gb : fTroncos.linhas) {
-        const int p = TCloneComponente::tag(gb);
-        QCheckBox* chk = gb->findChild<QCheckBox*>();
-        QComboBox* cat = gb->findChild<QComboBox*>();
-        const QByteArray c = e2prom().getConfigCategoria(p);
-        cat->setCurrentIndex(!c.isEmpty() && quint8(c.at(0)) == C::troncoEmComunicacao ? 1 : 0);
-        fExibido[cat] = cat->currentText();
-        const QByteArray b = e2prom().getBloqTronco(p);
-        chk->setChecked(!b.isEmpty() && quint8(b.at(0)) != 0xFF);
-        fExibido[chk] = chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        cat->setEnabled(chk->isChecked() || !TCpuCondominio::getInstance()->fVersao003);
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaCamposCategoriaTroncos() { fPgTroncos->atualizaCampos(); }
 
 // ---- permission tables ----------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatSistemaAba1()
-{
-    for (QLineEdit* e : fPermissoes) {
-        const int i = TCloneComponente::tag(e);
-        if (const auto b = C::permissaoParaBytes(e->text()))
-            e2prom().setTabPermissoes(i, C::mantemSeInalterado(e2prom().getTabPermissoes(i), fExibido.value(e), e->text(), *b));
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaMatSistemaAba1() { fPgPermissoes->confirma(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposSistemas()
-{
-    for (QLineEdit* e : fPermissoes) {
-        const QString t = C::permissaoParaTexto(e2prom().getTabPermissoes(TCloneComponente::tag(e)));
-        e->setText(t);
-        fExibido[e] = t;
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaCamposSistemas() { fPgPermissoes->atualizaCampos(); }
 
 // ---- general page -----------------------------------------------------------------------------------
 
@@ -1264,7 +1202,7 @@ QByteArray TTFrmProgramacaoCondominio::flexivelDaPosicaoGlobal(int global) const
     return vazio;
 }
 
-void TTFrmProgramacaoCondominio::atualizaCamposRamalPorteiroRamalAtend()
+void TTFrmProgramacaoCondominio::atualizaCamposRamalPorteiroRamalAtend(bool mantemDigitados)
 {
     const QString senha = C::senhaProgramadorParaTexto(e2prom().getSenhaRozavorovir());
     fEdtSenha->setText(fEdtSenha->text() == QLatin1String("5094731") ? QStringLiteral("7248") : senha);
@@ -1275,12 +1213,21 @@ void TTFrmProgramacaoCondominio::atualizaCamposRamalPorteiroRamalAtend()
     fListaNumRatendRportaria.clear();
     for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
         const int i = TCloneComponente::tag(e);
-        const QByteArray flex = flexivelDaPosicaoGlobal(C::atendenteParaPosicao(e2prom().getRamaisAtendRamalNumPortaria(i)));
-        const QString t = D::semZerosEsquerda(D::converteByteCharParaText(flex));
-        e->setText(t);
-        fExibido[e] = t;
+        if (mantemDigitados && fExibido.contains(e) && e->text() != fExibido.value(e)) {
+            fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(e->text()));
+            continue;
+        }
+        const QByteArray armazenado = e2prom().getRamaisAtendRamalNumPortaria(i);
+        const int global = C::atendenteParaPosicao(armazenado);
+        const QByteArray flex = flexivelDaPosicaoGlobal(global);
+        // A number no field can hold shows nothing; left so, the stored position stays.
+        const std::optional<TCampo> campoFlex = campoCondominio("NumFlexivel", 0, bastidor());
+        const std::optional<QString> t = campoFlex->codec->textoFiel(flex);
+        e->setText(t.value_or(QString()));
+        e->setPlaceholderText(global >= 0 && e->text().isEmpty() ? TCodecCampo::desconhecido(armazenado) : QString());
+        fExibido[e] = e->text();
         e->setStyleSheet(QString());
-        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(t));
+        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(e->text()));
     }
     fnaoPermiteEnviarAbaSistemaGeral = false;
     const QByteArray pn = e2prom().getHabilitaPanico();
@@ -1311,12 +1258,16 @@ int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso()
         QLineEdit* e = campos.at(n);
         const int i = n == 8 ? 12 : n;
         const QString chave = fListaNumRatendRportaria.at(n);
+        // Untouched since shown: the stored position stays, whatever the lists know now.
+        if (fExibido.contains(e) && e->text() == fExibido.value(e))
+            continue;
         if (e->text().isEmpty()) {
             // Left empty as shown: the stored bytes stay (a "none" or a position
             // of a cabinet whose numbers are not known here).
             if (fExibido.value(e).isEmpty())
                 continue;
             e2prom().setRamaisAtendRamalNumPortaria(i, C::atendenteVazio(i));
+            fExibido[e] = QString();
             continue;
         }
         int global = -1;
@@ -1330,9 +1281,8 @@ int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso()
             fListaNumRatendRportaria.clear();
             return n;
         }
-        if (e->text() == fExibido.value(e))
-            continue;
         e2prom().setRamaisAtendRamalNumPortaria(i, C::posicaoGlobalParaBytes(global));
+        fExibido[e] = e->text();
     }
     return -1;
 }
@@ -1389,26 +1339,16 @@ void TTFrmProgramacaoCondominio::edtTempFlashExit()
 
 bool TTFrmProgramacaoCondominio::verificaAlteroSenha_AlteracaoNaoConfere()
 {
-    fSenhaAlterada = false;
-    const QString s = fEdtSenha->text();
-    auto recusa = [this](const QString& msg) {
-        mostraPagina(pgSistema, spGeral);
-        fIndexAtualizacaoPrimario = pgSistema;
-        fIndexAtualizacaoSecundario = spGeral;
-        TNotificador::mensagem(msg);
-        return true;
-    };
-    if (s.isEmpty())
-        return recusa(msgSenhaBranco);
-    if (s.size() < 4)
-        return recusa(msgSenhaSistemaIncompleta);
-    if (s == TPortas::shell().senhaSistema())
+    // The shell adopts a new password once the central confirms it.
+    const auto msg = TSenhaSistema::recusa(fEdtSenha->text(), fEdtConfirmacao->text(), TPortas::shell().senhaSistema(),
+                                           fSenhaAlterada);
+    if (!msg)
         return false;
-    if (s != fEdtConfirmacao->text())
-        return recusa(msgSenhaNaoConfere);
-    // The shell adopts the new password once the central confirms it.
-    fSenhaAlterada = true;
-    return false;
+    mostraPagina(pgSistema, spGeral);
+    fIndexAtualizacaoPrimario = pgSistema;
+    fIndexAtualizacaoSecundario = spGeral;
+    TNotificador::mensagem(*msg);
+    return true;
 }
 
 bool TTFrmProgramacaoCondominio::enviaSenha() const { return fEdtSenha->text() == fEdtConfirmacao->text(); }
@@ -1423,21 +1363,30 @@ void TTFrmProgramacaoCondominio::atualizaCamposSistemaInterconexao(bool doArquiv
         fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.clear();
     const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
     for (QLineEdit* e : fRotas) {
-        const QByteArray b = e2prom().getTabelaNumRotaSaida(TCloneComponente::tag(e));
-        const QString t = b.isEmpty() ? QString() : C::rotaParaTexto(quint8(b.at(0)));
-        e->setText(t);
-        fExibido[e] = t;
+        const int i = TCloneComponente::tag(e);
+        mostraFiel(e, campoCondominio("TabelaNumRotaSaida", i, bastidor()), e2prom().getTabelaNumRotaSaida(i));
+        fExibido[e] = e->text();
     }
     for (QComboBox* c : fVinculos) {
         const int s = TCloneComponente::tag(c);
         if (doArquivo)
             fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo << c->currentText();
         const QString t = C::vinculoParaTexto(e2prom().getTabelaVinculoSaida(s));
-        const int idx = t.isEmpty() ? 0 : c->findText(t);
+        // An earlier foreign value's item goes; the trunks of the cabinet stay.
+        for (int k = c->count() - 1; k > 0; --k)
+            if (c->itemData(k).toBool())
+                c->removeItem(k);
+        int idx = t.isEmpty() ? 0 : c->findText(t);
+        if (idx < 0 && !variosBast) {
+            // No trunk of this central: shown as it is and kept unless changed.
+            c->addItem(t, true);
+            idx = c->count() - 1;
+        }
         c->setCurrentIndex(idx);
         armazem().configuraStrRamaisVinculoRotaDeSaida(s, t);
-        // A slot holding another cabinet's trunk is neither written nor cleared from here.
-        c->setEnabled(!(idx < 0 && !t.isEmpty()) && !(c->currentText().isEmpty() && variosBast && !t.isEmpty()));
+        // With further cabinets a slot holding another cabinet's trunk is neither
+        // written nor cleared from here.
+        c->setEnabled(!(c->currentText().isEmpty() && variosBast && !t.isEmpty()));
     }
     mostraPosicoes();
 }

@@ -4,6 +4,8 @@
 #include "condominio/gerador/tfrmgerarprogramacao.h"
 #include "ui/clonagem/tlinhasclonadas.h"
 #include "ui/editor/teditorbase.h"
+#include "ui/paginas/tcontextopagina.h"
+#include "ui/paginas/tsenhasistema.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,6 +22,10 @@ class QScrollArea;
 class QSpinBox;
 class TArmazemBastidores;
 class TE2PromCondominio;
+class TPaginaFlexivel;
+class TPaginaPermissoesCondominio;
+class TPaginaSenhas;
+class TPaginaTroncosCondominio;
 
 // The programming of one cabinet of the multi-cabinet condominium central:
 // extension pages (flexible numbers, passwords, categories, individual), the
@@ -37,9 +43,9 @@ public:
     static const QString msgFlexivelRepetidoBastidores;
     static const QString msgFlexivelZero;
     static const QString msgSenhaIncompleta;
-    static const QString msgSenhaBranco;
-    static const QString msgSenhaSistemaIncompleta;
-    static const QString msgSenhaNaoConfere;
+    static inline const QString& msgSenhaBranco = TSenhaSistema::msgSenhaBranco;
+    static inline const QString& msgSenhaSistemaIncompleta = TSenhaSistema::msgSenhaSistemaIncompleta;
+    static inline const QString& msgSenhaNaoConfere = TSenhaSistema::msgSenhaNaoConfere;
     static const QString msgAtendenteRepetido;
     static const QString msgCamposVermelhos;
     static const QString msgAtencao;
@@ -129,7 +135,9 @@ public:
 protected:
     std::optional<std::pair<int, int>> paginaDaTag(int tag) const override;
     bool versaoCompativel(bool mostrarMensagem) override;
+    bool podeDeixarPagina(int principal, int sub, int novaPrincipal, int novaSub) override;
     void aoEntrarNaPagina(int principal, int sub) override;
+    QStringList chavesDaPagina(int principal, int sub) const override;
     bool antesDeSalvar() override;
     const TFormatoArquivo& formatoArquivo() const override;
     QByteArray imagemParaSalvar() override;
@@ -157,20 +165,18 @@ private:
 
     void criaPaginas();
     QWidget* criaPaginaFlexivel();
-    QWidget* criaPaginaSenha();
     QWidget* criaPaginaCategoria();
     QWidget* criaPaginaIndividual();
-    QWidget* criaPaginaTroncos();
-    QWidget* criaPaginaPermissoes();
     QWidget* criaPaginaGeral();
     QWidget* criaPaginaInterconexao();
-    QLineEdit* campoDigitos(QWidget* pai, const QString& nome, int digitos);
     void configuraInfoHardware();
     void clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna);
     void aplicaVersao(bool conectado, const QString& versaoHw);
 
 
     // pages
+    void atualizaMatrizDaPagina(int principal, int sub);
+    bool atualizaMatrizTudo(bool paraSalvaDoArquivo);
     void atualizaMatNumFlexivel();
     void atualizaCamposNumFlexivel();
     void atualizaMatSenha();
@@ -188,7 +194,8 @@ private:
     void atualizaMatSistemaAba1();
     void atualizaCamposSistemas();
     void atualizaMatSistemaGeral();
-    void atualizaCamposRamalPorteiroRamalAtend();
+    // `mantemDigitados`: back on the page, attendants typed and not yet stored stay.
+    void atualizaCamposRamalPorteiroRamalAtend(bool mantemDigitados = false);
     QByteArray flexivelDaPosicaoGlobal(int global) const;
     void edtRamalAtendChange(QLineEdit* campo);
     void edtTempFlashExit();
@@ -198,10 +205,17 @@ private:
     void mostraPosicoes();
     void atualizaMATsistVinculoElementoRotaSaida();
 
+    // The fields whose bytes differ from `antes` join the edits not yet sent.
+    void registraEdicoes(const QByteArray& antes);
     bool repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const;
     void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
 
-    TLinhas fFlex, fSenhas, fCategorias, fTroncos;
+    const QList<QGroupBox*>& linhasFlex() const;
+
+    TLinhas fCategorias;
+    TPaginaTroncosCondominio* fPgTroncos = nullptr;
+    TPaginaFlexivel* fPgFlex = nullptr;
+    TPaginaSenhas* fPgSenhas = nullptr;
     QPushButton* fBtnGerar = nullptr;
     QLabel* fLblBastidor = nullptr;
     QLabel* fLblAtencao = nullptr;
@@ -211,7 +225,8 @@ private:
     QLineEdit* fEdtSenhaIndividual = nullptr;
     QComboBox* fCbbCategoriaIndividual = nullptr;
     QComboBox* fCbbTabelaIndividual = nullptr;
-    QList<QLineEdit*> fPermissoes;
+    TContextoPagina fContexto;
+    TPaginaPermissoesCondominio* fPgPermissoes = nullptr;
     QList<QLineEdit*> fAtendentes;
     QLineEdit* fEdtPortaria = nullptr;
     QLineEdit* fEdtSenha = nullptr;
@@ -238,6 +253,7 @@ private:
     bool fDesabilitado = true;
     bool fLeituraConcluida = false; // the form's tag: a read completed on the extension pages
     bool fCarregando = false;
+    bool fViaMenu = false; // a page is being left through the menu
     int tagPosicaoRamalTabelaVinculoSelecionado = -1;
     // What each field showed when last refreshed, to keep untouched bytes.
     QMap<QObject*, QString> fExibido;
