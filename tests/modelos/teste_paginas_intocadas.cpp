@@ -247,6 +247,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(espera([this] { return ocioso(); }, 5000));
     }
+};
 
 TEST_P(PaginasIntocadasNaCentral, EnviarTudoDevolveOsMesmosBytes)
 {

@@ -1,6 +1,8 @@
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 
 #include "condominio/comparacao/tcamposcomparaveiscondominio.h"
+#include "condominio/editor/paginas/tpaginageralcondominio.h"
+#include "condominio/editor/paginas/tpaginainterconexaocondominio.h"
 #include "condominio/editor/paginas/tpaginapermissoescondominio.h"
 #include "condominio/editor/paginas/tpaginatroncoscondominio.h"
 #include "condominio/editor/tdefinicaocondominio.h"
@@ -97,7 +99,7 @@ const QString TTFrmProgramacaoCondominio::msgFlexivelRepetidoBastidores =
 const QString TTFrmProgramacaoCondominio::msgFlexivelZero =
     QStringLiteral("Não é permitido programar número igual a zero!");
 const QString TTFrmProgramacaoCondominio::msgSenhaIncompleta = QStringLiteral("Senha deve ter 4 dígitos!");
-const QString TTFrmProgramacaoCondominio::msgAtendenteRepetido = QStringLiteral("Número flexível digitado já existe!");
+const QString& TTFrmProgramacaoCondominio::msgAtendenteRepetido = TPaginaGeralCondominio::msgAtendenteRepetido;
 const QString TTFrmProgramacaoCondominio::msgCamposVermelhos =
     QStringLiteral("Campo(s) em vermelho repetido(s)! Não é permitido enviar esse(s) campo(s) repetido(s).");
 const QString TTFrmProgramacaoCondominio::msgAtencao = QStringLiteral(
@@ -132,6 +134,7 @@ TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio
     fContexto.pendentes = &pendentes();
     fContexto.campo = [this](const char* nome, int p) { return campoCondominio(nome, p, bastidor()); };
     fContexto.posicoes = [this] { return listaRamais(); };
+    fContexto.balao = [this](QWidget* alvo, const QString& texto, int ms) { balao(alvo, texto, ms); };
     criaPaginas();
     fLblBastidor = new QLabel(findChild<QWidget*>(QStringLiteral("pnlFerramentas")));
     fLblBastidor->setObjectName(QStringLiteral("lblBastidor"));
@@ -141,8 +144,6 @@ TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio
     f.setBold(true);
     fLblBastidor->setFont(f);
     fLblBastidor->hide();
-    for (int i = 0; i <= 8; ++i)
-        fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(i);
     TEditorBase::setDialogoAbrir([this] {
         const QString caminho = fDialogoAbrirArquivo
                                     ? fDialogoAbrirArquivo()
@@ -189,8 +190,10 @@ void TTFrmProgramacaoCondominio::criaPaginas()
     adicionaPagina(pgTroncos, fPgTroncos);
     fPgPermissoes = new TPaginaPermissoesCondominio(fContexto);
     adicionaPagina(pgSistema, fPgPermissoes);
-    adicionaPagina(pgSistema, criaPaginaGeral());
-    adicionaPagina(pgSistema, criaPaginaInterconexao());
+    fPgGeral = new TPaginaGeralCondominio(fContexto);
+    adicionaPagina(pgSistema, fPgGeral);
+    fPgInterconexao = new TPaginaInterconexaoCondominio(fContexto);
+    adicionaPagina(pgSistema, fPgInterconexao);
 }
 
 QWidget* TTFrmProgramacaoCondominio::criaPaginaFlexivel()
@@ -286,130 +289,6 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaIndividual()
     return pg;
 }
 
-QWidget* TTFrmProgramacaoCondominio::criaPaginaGeral()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsRamalPortaria_ramaisAtend"), QStringLiteral("Geral"));
-    auto* scr = pg->criaScroll(QStringLiteral("scrlBoxRamalPortariaAtend"));
-    Q_UNUSED(scr);
-    QWidget* c = pg->container();
-    auto* gbA = new QGroupBox(QStringLiteral(" Ramal atendedor "), c);
-    gbA->setObjectName(QStringLiteral("gbRamalAtendedor"));
-    gbA->setGeometry(10, 10, 360, 160);
-    for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(QString::number(i + 1), gbA);
-        l->setGeometry(10 + (i / 4) * 175, 24 + (i % 4) * 32, 16, 22);
-        QLineEdit* e = campoDigitos(gbA, QStringLiteral("edtRamalAtend%1").arg(i + 1, 2, 10, QLatin1Char('0')), 6);
-        e->setGeometry(30 + (i / 4) * 175, 24 + (i % 4) * 32, 130, 22);
-        TCloneComponente::setTag(e, i);
-        fAtendentes << e;
-    }
-    auto* gbP = new QGroupBox(QStringLiteral(" Ramal Portaria "), c);
-    gbP->setObjectName(QStringLiteral("grpRamalPortaria"));
-    gbP->setGeometry(10, 176, 360, 56);
-    fEdtPortaria = campoDigitos(gbP, QStringLiteral("edtNumPortaria"), 6);
-    fEdtPortaria->setGeometry(30, 22, 130, 22);
-    TCloneComponente::setTag(fEdtPortaria, 12);
-    for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
-        connect(e, &QLineEdit::textEdited, this, [this, e] { edtRamalAtendChange(e); });
-        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::suprimeZerosEsquerda(e->text(), false)); });
-    }
-
-    const TSenhaSistema senhaSistema(c, 390, 10);
-    fEdtSenha = senhaSistema.senha();
-    fEdtConfirmacao = senhaSistema.confirmacao();
-
-    auto* gbF = new QGroupBox(QStringLiteral(" Tempo de flash externo "), c);
-    gbF->setObjectName(QStringLiteral("gbTempoFlash"));
-    gbF->setGeometry(390, 106, 360, 56);
-    fEdtFlash = new QLineEdit(QStringLiteral("100"), gbF);
-    fEdtFlash->setObjectName(QStringLiteral("edtTempFlash"));
-    fEdtFlash->setMaxLength(4);
-    fEdtFlash->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), fEdtFlash));
-    fEdtFlash->setGeometry(10, 24, 80, 22);
-    fUd1 = new QSpinBox(gbF);
-    fUd1->setObjectName(QStringLiteral("ud1"));
-    fUd1->setRange(100, 1000);
-    fUd1->setSingleStep(100);
-    fUd1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    fUd1->setGeometry(92, 24, 18, 22);
-    fUd1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
-    auto* lms = new QLabel(QStringLiteral("milissegundos"), gbF);
-    lms->setGeometry(118, 24, 100, 22);
-    connect(fEdtFlash, &QLineEdit::editingFinished, this, &TTFrmProgramacaoCondominio::edtTempFlashExit);
-    connect(fUd1, &QSpinBox::valueChanged, this, [this](int v) {
-        fEdtFlash->setText(QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')));
-    });
-
-    fGrpPanico = new QGroupBox(QStringLiteral(" Pânico "), c);
-    fGrpPanico->setObjectName(QStringLiteral("grpBoxPanico"));
-    fGrpPanico->setGeometry(390, 168, 360, 56);
-    fChkPanico = new QCheckBox(QStringLiteral("Habilitado"), fGrpPanico);
-    fChkPanico->setObjectName(QStringLiteral("chkBoxHabilitarPanico"));
-    fChkPanico->setGeometry(10, 24, 120, 22);
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaInterconexao()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tbsInterconexao"), QStringLiteral("Configurações de interconexão"));
-    pg->criaScroll(QStringLiteral("scrBoxInterconexao"));
-    QWidget* c = pg->container();
-    auto* gbN = new QGroupBox(QStringLiteral("Tabela de números de rota de saída"), c);
-    gbN->setObjectName(QStringLiteral("gbTabelaNumRotaSaida"));
-    gbN->setGeometry(10, 8, 360, 160);
-    auto* gbV = new QGroupBox(QStringLiteral("Tabela de vínculo de rota de saída"), c);
-    gbV->setObjectName(QStringLiteral("gbTabelaVinculoRotaSaida"));
-    gbV->setGeometry(390, 8, 360, 160);
-    for (int i = 0; i < 8; ++i) {
-        const int x = 10 + (i / 4) * 175, y = 24 + (i % 4) * 32;
-        auto* l = new QLabel(QString::number(i + 1), gbN);
-        l->setGeometry(x, y, 16, 22);
-        QLineEdit* e = campoDigitos(gbN, QStringLiteral("edtRotaSaida%1").arg(i + 1), 2);
-        e->setGeometry(x + 20, y, 120, 22);
-        TCloneComponente::setTag(e, i);
-        fRotas << e;
-        auto* lv = new QLabel(QString::number(i + 1), gbV);
-        lv->setGeometry(x, y, 16, 22);
-        auto* cb = new QComboBox(gbV);
-        cb->setObjectName(QStringLiteral("cmbBoxVinculo%1RotaSaida").arg(i + 1));
-        cb->setGeometry(x + 20, y, 120, 22);
-        TCloneComponente::setTag(cb, i);
-        connect(cb, &QComboBox::activated, this, [this, cb] {
-            const QByteArray antes = e2prom().getMatrizProg();
-            cmbBoxVinculoRotaSaidaChange(cb);
-            registraEdicoes(antes);
-        });
-        fVinculos << cb;
-    }
-    auto* gbP = new QGroupBox(QStringLiteral("Posição da tabela de números de rota de saída"), c);
-    gbP->setObjectName(QStringLiteral("gbPosicaoTabelaRotaSaida"));
-    gbP->setGeometry(10, 176, 740, 90);
-    auto* lt = new QLabel(QStringLiteral("Para o tronco:"), gbP);
-    lt->setGeometry(10, 24, 100, 22);
-    fLblRamalSelecionado = new QLabel(QStringLiteral("----"), gbP);
-    fLblRamalSelecionado->setObjectName(QStringLiteral("lblRamalSelecionado"));
-    fLblRamalSelecionado->setGeometry(112, 24, 60, 22);
-    for (int k = 0; k < 8; ++k) {
-        auto* chk = new QCheckBox(QStringLiteral("Posição %1").arg(k + 1), gbP);
-        chk->setObjectName(QStringLiteral("chkPosicao%1").arg(k + 1));
-        chk->setGeometry(10 + k * 90, 56, 86, 22);
-        TCloneComponente::setTag(chk, k);
-        connect(chk, &QCheckBox::clicked, this, [this] {
-            const QByteArray antes = e2prom().getMatrizProg();
-            atualizaMATsistVinculoElementoRotaSaida();
-            registraEdicoes(antes);
-        });
-        fPosicoes << chk;
-    }
-    auto* nota = new QLabel(QStringLiteral("* Verifique se a versão da central suporta essa programação de "
-                                           "interconexão. (Necessário placa de serviço para essa configuração.)"),
-                            c);
-    nota->setObjectName(QStringLiteral("lblNotaInterconexao"));
-    nota->setWordWrap(true);
-    nota->setGeometry(10, 274, 740, 40);
-    return pg;
-}
-
 // ---- rows per position --------------------------------------------------------------------
 
 void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna)
@@ -461,18 +340,16 @@ QCheckBox* TTFrmProgramacaoCondominio::chkHabilitaTronco(int f) const
     return fPgTroncos->habilitado(f);
 }
 QLineEdit* TTFrmProgramacaoCondominio::edtTabelaPermissao(int indice) const { return fPgPermissoes->entrada(indice); }
+QStringList TTFrmProgramacaoCondominio::slotsVinculo() const { return fPgInterconexao->slotsVinculo(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtRotaSaida(int n) const { return fPgInterconexao->rota(n); }
+QComboBox* TTFrmProgramacaoCondominio::cmbBoxVinculoRotaSaida(int n) const { return fPgInterconexao->vinculo(n); }
+QCheckBox* TTFrmProgramacaoCondominio::chkPosicao(int n) const { return fPgInterconexao->posicao(n); }
+QLabel* TTFrmProgramacaoCondominio::lblRamalSelecionado() const { return fPgInterconexao->troncoSelecionado(); }
 
 void TTFrmProgramacaoCondominio::configuraInfoHardware()
 {
     const QStringList ramais = listaRamais();
     const QStringList troncos = listaTroncos();
-    for (QComboBox* c : fVinculos) {
-        c->clear();
-        c->addItem(QString());
-    }
-    fListaDePosicoesDosRamaisVinculadosRotaSaida.clear();
-    for (int i = 0; i <= 8; ++i)
-        fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(i);
     fCbbIndividual->clear();
     for (const QString& e : ramais)
         fCbbIndividual->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), D::numFisico(e))));
@@ -481,9 +358,10 @@ void TTFrmProgramacaoCondominio::configuraInfoHardware()
     fPgFlex->clona(ramais, bastidor());
     fPgSenhas->clona(ramais, bastidor());
     clonaLinhas(fCategorias, ramais, 0);
+    QStringList globais;
     for (const QString& t : troncos)
-        for (QComboBox* c : fVinculos)
-            c->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt())));
+        globais << D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt()));
+    fPgInterconexao->configura(globais);
     fPgTroncos->clonaTroncos(troncos, bastidor());
     fPgPermissoes->religa();
 }
@@ -504,7 +382,7 @@ void TTFrmProgramacaoCondominio::aplicaVersao(bool conectado, const QString& ver
     }
     const bool v3 = cpu.fVersao003;
     fPgTroncos->setVersao3(v3);
-    fGrpPanico->setVisible(v3);
+    fPgGeral->grupoPanico()->setVisible(v3);
 }
 
 void TTFrmProgramacaoCondominio::FormShow()
@@ -621,7 +499,7 @@ void TTFrmProgramacaoCondominio::aoFecharUpload(bool falhou, bool cancelou)
     if (!cancelou)
         TCpuCondominio::getInstance()->concluiTransferencia(armazem());
     if (paginaPrincipal() == pgSistema && subPagina() == spGeral)
-        fEdtConfirmacao->clear();
+        fPgGeral->confirmacao()->clear();
 }
 
 void TTFrmProgramacaoCondominio::closeEvent(QCloseEvent* e)
@@ -780,8 +658,8 @@ bool TTFrmProgramacaoCondominio::atualizaTodosCamposProgramacao()
     if (!listaTroncos().isEmpty())
         atualizaCamposCategoriaTroncos();
     atualizaCamposSistemas();
-    atualizaCamposRamalPorteiroRamalAtend();
-    atualizaCamposSistemaInterconexao(doArquivo);
+    fPgGeral->mostra(false);
+    fPgInterconexao->mostra(doArquivo);
     atualizaCamposRamalIndividual();
     return true;
 }
@@ -812,7 +690,7 @@ void TTFrmProgramacaoCondominio::atualizaMatrizDaPagina(int principal, int sub)
         switch (sub) {
         case spPermissoes: atualizaMatSistemaAba1(); break;
         case spGeral: {
-            atualizaMatSistemaGeral();
+            fPgGeral->confirma();
             const int n = atualizaMatRamalPortariaRamaisAtend_sucesso();
             if (n >= 0) {
                 if (conectado())
@@ -821,7 +699,7 @@ void TTFrmProgramacaoCondominio::atualizaMatrizDaPagina(int principal, int sub)
             }
             break;
         }
-        case spInterconexao: atualizaMATsistemaInterconexao(); break;
+        case spInterconexao: fPgInterconexao->confirma(); break;
         default: break;
         }
     }
@@ -853,8 +731,8 @@ void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
     } else if (principal == pgSistema) {
         switch (sub) {
         case spPermissoes: atualizaCamposSistemas(); break;
-        case spGeral: atualizaCamposRamalPorteiroRamalAtend(fViaMenu); break;
-        case spInterconexao: atualizaCamposSistemaInterconexao(false); break;
+        case spGeral: fPgGeral->mostra(fViaMenu); break;
+        case spInterconexao: fPgInterconexao->mostra(false); break;
         default: break;
         }
     }
@@ -878,7 +756,7 @@ bool TTFrmProgramacaoCondominio::atualizaMatrizTudo(bool paraSalvaDoArquivo)
     if (!listaTroncos().isEmpty())
         atualizaMatCategoriaTroncos();
     atualizaMatSistemaAba1();
-    atualizaMatSistemaGeral();
+    fPgGeral->confirma();
     if (paraSalvaDoArquivo)
         varreNumerosFlexiveisSetaListaRamais(bastidor());
     bool ok = true;
@@ -890,8 +768,8 @@ bool TTFrmProgramacaoCondominio::atualizaMatrizTudo(bool paraSalvaDoArquivo)
         TNotificador::mensagem(msgAtendenteNaoExiste(n));
         ok = false;
     }
-    atualizaMATsistVinculoElementoRotaSaida();
-    atualizaMATsistemaInterconexao();
+    fPgInterconexao->confirmaElementos();
+    fPgInterconexao->confirma();
     return ok;
 }
 
@@ -1038,7 +916,7 @@ bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
 
 int TTFrmProgramacaoCondominio::posicaoPortaria() const
 {
-    const QString t = fEdtPortaria->text();
+    const QString t = fPgGeral->portaria()->text();
     if (t.isEmpty())
         return -1;
     const QString chave = QString::fromLatin1(D::empacotaNumFlexivel(t));
@@ -1189,137 +1067,13 @@ void TTFrmProgramacaoCondominio::atualizaCamposSistemas() { fPgPermissoes->atual
 
 // ---- general page -----------------------------------------------------------------------------------
 
-QByteArray TTFrmProgramacaoCondominio::flexivelDaPosicaoGlobal(int global) const
-{
-    const QByteArray vazio("\xFF\xFF\xFF", 3);
-    if (global < 0)
-        return vazio;
-    const int b = global / D::posicoesPorBastidor;
-    const int f = global % D::posicoesPorBastidor;
-    for (const QString& e : armazem().retornaListaRamaisBastidor(b))
-        if (!D::parteFlexivel(e).isEmpty() && D::numFisico(e) == f)
-            return D::bytesDaEntrada(e);
-    return vazio;
-}
+int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso() { return fPgGeral->gravaAtendentes(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposRamalPorteiroRamalAtend(bool mantemDigitados)
-{
-    const QString senha = C::senhaProgramadorParaTexto(e2prom().getSenhaRozavorovir());
-    fEdtSenha->setText(fEdtSenha->text() == QLatin1String("5094731") ? QStringLiteral("7248") : senha);
-    const QByteArray fl = e2prom().getTempFlash();
-    fEdtFlash->setText(C::flashParaTexto(fl.isEmpty() ? 0xFF : quint8(fl.at(0))));
-    edtTempFlashExit();
-    fExibido[fEdtFlash] = fEdtFlash->text();
-    fListaNumRatendRportaria.clear();
-    for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
-        const int i = TCloneComponente::tag(e);
-        if (mantemDigitados && fExibido.contains(e) && e->text() != fExibido.value(e)) {
-            fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(e->text()));
-            continue;
-        }
-        const QByteArray armazenado = e2prom().getRamaisAtendRamalNumPortaria(i);
-        const int global = C::atendenteParaPosicao(armazenado);
-        const QByteArray flex = flexivelDaPosicaoGlobal(global);
-        // A number no field can hold shows nothing; left so, the stored position stays.
-        const std::optional<TCampo> campoFlex = campoCondominio("NumFlexivel", 0, bastidor());
-        const std::optional<QString> t = campoFlex->codec->textoFiel(flex);
-        e->setText(t.value_or(QString()));
-        e->setPlaceholderText(global >= 0 && e->text().isEmpty() ? TCodecCampo::desconhecido(armazenado) : QString());
-        fExibido[e] = e->text();
-        e->setStyleSheet(QString());
-        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(e->text()));
-    }
-    fnaoPermiteEnviarAbaSistemaGeral = false;
-    const QByteArray pn = e2prom().getHabilitaPanico();
-    fChkPanico->setChecked(!pn.isEmpty() && quint8(pn.at(0)) == 0x01);
-    fExibido[fChkPanico] = fChkPanico->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-void TTFrmProgramacaoCondominio::atualizaMatSistemaGeral()
-{
-    if (const auto s = C::senhaProgramadorParaBytes(fEdtSenha->text()))
-        e2prom().setSenhaRozavorovir(*s);
-    edtTempFlashExit();
-    if (const auto f = C::flashParaByte(fEdtFlash->text().toInt()))
-        e2prom().setTempFlash(C::mantemSeInalterado(e2prom().getTempFlash(), fExibido.value(fEdtFlash), fEdtFlash->text(),
-                                                    QByteArray(1, char(*f))));
-    const QString pAgora = fChkPanico->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    e2prom().setHabilitaPanico(C::mantemSeInalterado(e2prom().getHabilitaPanico(), fExibido.value(fChkPanico), pAgora,
-                                                     QByteArray(1, char(fChkPanico->isChecked() ? 0x01 : 0x00))));
-}
-
-int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso()
-{
-    const QList<QLineEdit*> campos = fAtendentes + QList<QLineEdit*>{fEdtPortaria};
-    fListaNumRatendRportaria.clear();
-    for (QLineEdit* e : campos)
-        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(e->text()));
-    for (int n = 0; n < campos.size(); ++n) {
-        QLineEdit* e = campos.at(n);
-        const int i = n == 8 ? 12 : n;
-        const QString chave = fListaNumRatendRportaria.at(n);
-        // Untouched since shown: the stored position stays, whatever the lists know now.
-        if (fExibido.contains(e) && e->text() == fExibido.value(e))
-            continue;
-        if (e->text().isEmpty()) {
-            // Left empty as shown: the stored bytes stay (a "none" or a position
-            // of a cabinet whose numbers are not known here).
-            if (fExibido.value(e).isEmpty())
-                continue;
-            e2prom().setRamaisAtendRamalNumPortaria(i, C::atendenteVazio(i));
-            fExibido[e] = QString();
-            continue;
-        }
-        int global = -1;
-        for (int b = 0; b < TArmazemBastidores::quantidade && global < 0; ++b)
-            for (const QString& entrada : armazem().retornaListaRamaisBastidor(b))
-                if (D::parteFlexivel(entrada) == chave) {
-                    global = D::posicaoGlobal(b, D::numFisico(entrada));
-                    break;
-                }
-        if (global < 0) {
-            fListaNumRatendRportaria.clear();
-            return n;
-        }
-        e2prom().setRamaisAtendRamalNumPortaria(i, C::posicaoGlobalParaBytes(global));
-        fExibido[e] = e->text();
-    }
-    return -1;
-}
-
-void TTFrmProgramacaoCondominio::edtRamalAtendChange(QLineEdit* campo)
-{
-    const QString vermelho = QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }");
-    auto temGemeo = [this](QLineEdit* e) {
-        if (e->text().isEmpty())
-            return false;
-        for (QLineEdit* o : fAtendentes)
-            if (o != e && o->text() == e->text())
-                return true;
-        return false;
-    };
-    if (fAtendentes.contains(campo) && temGemeo(campo)) {
-        balao(campo, msgAtendenteRepetido, 3000);
-        campo->setStyleSheet(vermelho);
-        fnaoPermiteEnviarAbaSistemaGeral = true;
-    } else {
-        campo->setStyleSheet(QString());
-        fnaoPermiteEnviarAbaSistemaGeral = false;
-    }
-    bool algum = false;
-    for (QLineEdit* e : fAtendentes)
-        if (!e->styleSheet().isEmpty()) {
-            if (temGemeo(e))
-                algum = true;
-            else
-                e->setStyleSheet(QString());
-        }
-    fnaoPermiteEnviarAbaSistemaGeral = algum;
-}
+bool TTFrmProgramacaoCondominio::naoPermiteEnviar() const { return fPgGeral->repetidos(); }
 
 bool TTFrmProgramacaoCondominio::naoPermiteEnviarAbaSistemaGeral()
 {
-    if (!fnaoPermiteEnviarAbaSistemaGeral)
+    if (!fPgGeral->repetidos())
         return false;
     mostraPagina(pgSistema, spGeral);
     fIndexAtualizacaoPrimario = pgSistema;
@@ -1328,20 +1082,11 @@ bool TTFrmProgramacaoCondominio::naoPermiteEnviarAbaSistemaGeral()
     return true;
 }
 
-void TTFrmProgramacaoCondominio::edtTempFlashExit()
-{
-    const QString t = fEdtFlash->text();
-    const int v = qBound(100, t.isEmpty() ? 100 : t.toInt(), 1000);
-    fEdtFlash->setText(QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')));
-    const QSignalBlocker bl(fUd1);
-    fUd1->setValue(v);
-}
-
 bool TTFrmProgramacaoCondominio::verificaAlteroSenha_AlteracaoNaoConfere()
 {
     // The shell adopts a new password once the central confirms it.
-    const auto msg = TSenhaSistema::recusa(fEdtSenha->text(), fEdtConfirmacao->text(), TPortas::shell().senhaSistema(),
-                                           fSenhaAlterada);
+    const auto msg = TSenhaSistema::recusa(fPgGeral->senha()->text(), fPgGeral->confirmacao()->text(),
+                                           TPortas::shell().senhaSistema(), fSenhaAlterada);
     if (!msg)
         return false;
     mostraPagina(pgSistema, spGeral);
@@ -1351,123 +1096,18 @@ bool TTFrmProgramacaoCondominio::verificaAlteroSenha_AlteracaoNaoConfere()
     return true;
 }
 
-bool TTFrmProgramacaoCondominio::enviaSenha() const { return fEdtSenha->text() == fEdtConfirmacao->text(); }
-
-QString TTFrmProgramacaoCondominio::senhaAlterada() const { return fSenhaAlterada ? fEdtSenha->text() : QString(); }
-
-// ---- interconnection --------------------------------------------------------------------------------
-
-void TTFrmProgramacaoCondominio::atualizaCamposSistemaInterconexao(bool doArquivo)
+bool TTFrmProgramacaoCondominio::enviaSenha() const
 {
-    if (doArquivo)
-        fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.clear();
-    const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-    for (QLineEdit* e : fRotas) {
-        const int i = TCloneComponente::tag(e);
-        mostraFiel(e, campoCondominio("TabelaNumRotaSaida", i, bastidor()), e2prom().getTabelaNumRotaSaida(i));
-        fExibido[e] = e->text();
-    }
-    for (QComboBox* c : fVinculos) {
-        const int s = TCloneComponente::tag(c);
-        if (doArquivo)
-            fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo << c->currentText();
-        const QString t = C::vinculoParaTexto(e2prom().getTabelaVinculoSaida(s));
-        // An earlier foreign value's item goes; the trunks of the cabinet stay.
-        for (int k = c->count() - 1; k > 0; --k)
-            if (c->itemData(k).toBool())
-                c->removeItem(k);
-        int idx = t.isEmpty() ? 0 : c->findText(t);
-        if (idx < 0 && !variosBast) {
-            // No trunk of this central: shown as it is and kept unless changed.
-            c->addItem(t, true);
-            idx = c->count() - 1;
-        }
-        c->setCurrentIndex(idx);
-        armazem().configuraStrRamaisVinculoRotaDeSaida(s, t);
-        // With further cabinets a slot holding another cabinet's trunk is neither
-        // written nor cleared from here.
-        c->setEnabled(!(c->currentText().isEmpty() && variosBast && !t.isEmpty()));
-    }
-    mostraPosicoes();
+    return fPgGeral->senha()->text() == fPgGeral->confirmacao()->text();
 }
 
-void TTFrmProgramacaoCondominio::cmbBoxVinculoRotaSaidaChange(QComboBox* c)
-{
-    const QString texto = c->currentText();
-    if (!texto.isEmpty())
-        for (QComboBox* o : fVinculos)
-            if (o != c && o->currentText() == texto) {
-                balao(o, QStringLiteral("Ramal selecionado já configurado!"), 5000);
-                c->setCurrentIndex(0);
-                break;
-            }
-    const int s = TCloneComponente::tag(c);
-    if (!c->currentText().isEmpty()) {
-        fLblRamalSelecionado->setText(c->currentText());
-        tagPosicaoRamalTabelaVinculoSelecionado = s;
-    } else {
-        fLblRamalSelecionado->setText(QStringLiteral("----"));
-        tagPosicaoRamalTabelaVinculoSelecionado = s;
-        e2prom().setVinculoElementoRota(s, QByteArray("\xFF\xFF", 2));
-    }
-    mostraPosicoes();
-}
+QString TTFrmProgramacaoCondominio::senhaAlterada() const { return fSenhaAlterada ? fPgGeral->senha()->text() : QString(); }
 
-void TTFrmProgramacaoCondominio::mostraPosicoes()
-{
-    const int s = tagPosicaoRamalTabelaVinculoSelecionado;
-    const bool comTronco = fLblRamalSelecionado->text() != QLatin1String("----") && s >= 0;
-    const QByteArray el = comTronco ? e2prom().getVinculoElementoRota(s) : QByteArray();
-    const quint8 mascara = el.size() >= 2 ? quint8(el.at(1)) : 0xFF;
-    for (QCheckBox* chk : fPosicoes)
-        chk->setChecked(!comTronco || (mascara >> TCloneComponente::tag(chk)) & 1);
-}
-
-void TTFrmProgramacaoCondominio::atualizaMATsistVinculoElementoRotaSaida()
-{
-    const int s = tagPosicaoRamalTabelaVinculoSelecionado;
-    if (fLblRamalSelecionado->text() == QLatin1String("----") || s < 0)
-        return;
-    quint8 mascara = 0;
-    for (QCheckBox* chk : fPosicoes)
-        if (chk->isChecked())
-            mascara |= quint8(1u << TCloneComponente::tag(chk));
-    e2prom().setVinculoElementoRota(s, C::elementoParaBytes(mascara));
-}
-
-void TTFrmProgramacaoCondominio::atualizaMATsistemaInterconexao()
-{
-    fUltimosRamaisVinculoRotaSaidaEnviados.clear();
-    for (QComboBox* c : fVinculos)
-        fUltimosRamaisVinculoRotaSaidaEnviados << c->currentText();
-    fListaDePosicoesDosRamaisVinculadosRotaSaida.clear();
-    const bool doArquivo = !fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.isEmpty();
-    for (QComboBox* c : fVinculos) {
-        const int s = TCloneComponente::tag(c);
-        const QString imagem = C::vinculoParaTexto(e2prom().getTabelaVinculoSaida(s));
-        bool transfere = !c->currentText().isEmpty();
-        if (!transfere && c->isEnabled()) {
-            const QString antes = doArquivo ? fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.value(s)
-                                            : imagem;
-            // An empty choice clears the slot only when it held a trunk.
-            transfere = doArquivo ? antes != imagem : !imagem.isEmpty();
-        }
-        if (transfere)
-            fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(s);
-    }
-    fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.clear();
-    for (QLineEdit* e : fRotas)
-        if (const auto b = C::rotaParaByte(e->text())) {
-            const int i = TCloneComponente::tag(e);
-            e2prom().setTabelaNumRotaSaida(i, C::mantemSeInalterado(e2prom().getTabelaNumRotaSaida(i), fExibido.value(e),
-                                                                     e->text(), QByteArray(1, char(*b))));
-        }
-    for (QComboBox* c : fVinculos) {
-        const int s = TCloneComponente::tag(c);
-        armazem().configuraStrRamaisVinculoRotaDeSaida(s, c->currentText());
-        if (!c->isEnabled())
-            continue;
-        e2prom().setTabelaVinculoRotaSaida(
-            s, c->currentText().isEmpty() ? QByteArray("\xFF\xFF", 2) : C::posicaoGlobalParaBytes(c->currentText().toInt()));
-    }
-}
+QLineEdit* TTFrmProgramacaoCondominio::edtRamalAtend(int n) const { return fPgGeral->atendente(n); }
+QLineEdit* TTFrmProgramacaoCondominio::edtNumPortaria() const { return fPgGeral->portaria(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtSenhaRozavorovir() const { return fPgGeral->senha(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtConfirmacaoSenhaRozavorovir() const { return fPgGeral->confirmacao(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtTempFlash() const { return fPgGeral->flash(); }
+QSpinBox* TTFrmProgramacaoCondominio::ud1() const { return fPgGeral->setasFlash(); }
+QCheckBox* TTFrmProgramacaoCondominio::chkBoxHabilitarPanico() const { return fPgGeral->panico(); }
+QGroupBox* TTFrmProgramacaoCondominio::grpBoxPanico() const { return fPgGeral->grupoPanico(); }

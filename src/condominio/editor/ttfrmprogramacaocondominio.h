@@ -23,6 +23,8 @@ class QSpinBox;
 class TArmazemBastidores;
 class TE2PromCondominio;
 class TPaginaFlexivel;
+class TPaginaGeralCondominio;
+class TPaginaInterconexaoCondominio;
 class TPaginaPermissoesCondominio;
 class TPaginaSenhas;
 class TPaginaTroncosCondominio;
@@ -46,7 +48,7 @@ public:
     static inline const QString& msgSenhaBranco = TSenhaSistema::msgSenhaBranco;
     static inline const QString& msgSenhaSistemaIncompleta = TSenhaSistema::msgSenhaSistemaIncompleta;
     static inline const QString& msgSenhaNaoConfere = TSenhaSistema::msgSenhaNaoConfere;
-    static const QString msgAtendenteRepetido;
+    static const QString& msgAtendenteRepetido;
     static const QString msgCamposVermelhos;
     static const QString msgAtencao;
     static const QString msgArquivoIncompativel;
@@ -67,7 +69,7 @@ public:
     int subPagina() const override { return TEditorBase::subPagina(); }
     int numFisicoIndividual() const override;
     bool enviaSenha() const override;
-    QStringList slotsVinculo() const override { return fListaDePosicoesDosRamaisVinculadosRotaSaida; }
+    QStringList slotsVinculo() const override;
     QString senhaAlterada() const override;
     bool atualizaMatrizAll_sucesso(bool paraSalvaDoArquivo) override;
     void atualizaMatriz(int principal, int sub) override;
@@ -101,7 +103,7 @@ public:
     void setDialogoAbrir(std::function<QString()> f) { fDialogoAbrirArquivo = std::move(f); }
     TfrmGerarProgramacao* gerador() const { return fGerador; }
     bool jaRealizouDownloadUmaVez() const { return fjaRealizouDownloadUmaVez; }
-    bool naoPermiteEnviar() const { return fnaoPermiteEnviarAbaSistemaGeral; }
+    bool naoPermiteEnviar() const;
 
     // ---- controls, for tests and the generator --------------------------------------------
     QLabel* lblBastidor() const { return fLblBastidor; }
@@ -119,18 +121,18 @@ public:
     QComboBox* cbbCategoriaRamalIndividual() const { return fCbbCategoriaIndividual; }
     QComboBox* cbbTabelaDePermIndividual() const { return fCbbTabelaIndividual; }
     QLineEdit* edtTabelaPermissao(int indice) const;
-    QLineEdit* edtRamalAtend(int n) const { return fAtendentes.value(n - 1); }
-    QLineEdit* edtNumPortaria() const { return fEdtPortaria; }
-    QLineEdit* edtSenhaRozavorovir() const { return fEdtSenha; }
-    QLineEdit* edtConfirmacaoSenhaRozavorovir() const { return fEdtConfirmacao; }
-    QLineEdit* edtTempFlash() const { return fEdtFlash; }
-    QSpinBox* ud1() const { return fUd1; }
-    QCheckBox* chkBoxHabilitarPanico() const { return fChkPanico; }
-    QGroupBox* grpBoxPanico() const { return fGrpPanico; }
-    QLineEdit* edtRotaSaida(int n) const { return fRotas.value(n - 1); }
-    QComboBox* cmbBoxVinculoRotaSaida(int n) const { return fVinculos.value(n - 1); }
-    QCheckBox* chkPosicao(int n) const { return fPosicoes.value(n - 1); }
-    QLabel* lblRamalSelecionado() const { return fLblRamalSelecionado; }
+    QLineEdit* edtRamalAtend(int n) const;
+    QLineEdit* edtNumPortaria() const;
+    QLineEdit* edtSenhaRozavorovir() const;
+    QLineEdit* edtConfirmacaoSenhaRozavorovir() const;
+    QLineEdit* edtTempFlash() const;
+    QSpinBox* ud1() const;
+    QCheckBox* chkBoxHabilitarPanico() const;
+    QGroupBox* grpBoxPanico() const;
+    QLineEdit* edtRotaSaida(int n) const;
+    QComboBox* cmbBoxVinculoRotaSaida(int n) const;
+    QCheckBox* chkPosicao(int n) const;
+    QLabel* lblRamalSelecionado() const;
 
 protected:
     std::optional<std::pair<int, int>> paginaDaTag(int tag) const override;
@@ -167,8 +169,6 @@ private:
     QWidget* criaPaginaFlexivel();
     QWidget* criaPaginaCategoria();
     QWidget* criaPaginaIndividual();
-    QWidget* criaPaginaGeral();
-    QWidget* criaPaginaInterconexao();
     void configuraInfoHardware();
     void clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna);
     void aplicaVersao(bool conectado, const QString& versaoHw);
@@ -193,17 +193,6 @@ private:
     void atualizaCamposCategoriaTroncos();
     void atualizaMatSistemaAba1();
     void atualizaCamposSistemas();
-    void atualizaMatSistemaGeral();
-    // `mantemDigitados`: back on the page, attendants typed and not yet stored stay.
-    void atualizaCamposRamalPorteiroRamalAtend(bool mantemDigitados = false);
-    QByteArray flexivelDaPosicaoGlobal(int global) const;
-    void edtRamalAtendChange(QLineEdit* campo);
-    void edtTempFlashExit();
-    void atualizaMATsistemaInterconexao();
-    void atualizaCamposSistemaInterconexao(bool atualizandoDoArquivo);
-    void cmbBoxVinculoRotaSaidaChange(QComboBox* c);
-    void mostraPosicoes();
-    void atualizaMATsistVinculoElementoRotaSaida();
 
     // The fields whose bytes differ from `antes` join the edits not yet sent.
     void registraEdicoes(const QByteArray& antes);
@@ -227,26 +216,11 @@ private:
     QComboBox* fCbbTabelaIndividual = nullptr;
     TContextoPagina fContexto;
     TPaginaPermissoesCondominio* fPgPermissoes = nullptr;
-    QList<QLineEdit*> fAtendentes;
-    QLineEdit* fEdtPortaria = nullptr;
-    QLineEdit* fEdtSenha = nullptr;
-    QLineEdit* fEdtConfirmacao = nullptr;
-    QLineEdit* fEdtFlash = nullptr;
-    QSpinBox* fUd1 = nullptr;
-    QCheckBox* fChkPanico = nullptr;
-    QGroupBox* fGrpPanico = nullptr;
-    QList<QLineEdit*> fRotas;
-    QList<QComboBox*> fVinculos;
-    QList<QCheckBox*> fPosicoes;
-    QLabel* fLblRamalSelecionado = nullptr;
+    TPaginaGeralCondominio* fPgGeral = nullptr;
+    TPaginaInterconexaoCondominio* fPgInterconexao = nullptr;
 
     QString fBastidor;
-    QStringList fListaNumRatendRportaria;
-    QStringList fListaDePosicoesDosRamaisVinculadosRotaSaida;
-    QStringList fUltimosRamaisVinculoRotaSaidaEnviados;
-    QStringList fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo;
     bool fSenhaAlterada = false;
-    bool fnaoPermiteEnviarAbaSistemaGeral = false;
     bool not_primeiraVezEntraAbaSistemaGeral = false;
     bool fjaRealizouDownloadUmaVez = false;
     bool fSuprimeAtualizacao = false;
@@ -254,7 +228,6 @@ private:
     bool fLeituraConcluida = false; // the form's tag: a read completed on the extension pages
     bool fCarregando = false;
     bool fViaMenu = false; // a page is being left through the menu
-    int tagPosicaoRamalTabelaVinculoSelecionado = -1;
     // What each field showed when last refreshed, to keep untouched bytes.
     QMap<QObject*, QString> fExibido;
     std::function<void()> fAcaoGerador;

@@ -75,8 +75,7 @@ void TPaginaTroncosCondominio::atualizaCampos()
 
 QList<TProblemaCampo> TPaginaTroncosCondominio::confirma()
 {
-    QByteArray imagem = fContexto.imagem();
-    TEdicaoImagem novas;
+    const QByteArray imagem = fContexto.imagem();
     int ordem = 0;
     for (QGroupBox* gb : linhasClonadas().linhas) {
         ++ordem;
@@ -91,15 +90,8 @@ QList<TProblemaCampo> TPaginaTroncosCondominio::confirma()
                     l->atualizaDe(imagem);
         if (chk->isChecked() == fHabilitadoMostrado.value(chk, chk->isChecked()))
             continue;
-        if (const std::optional<TCampo> campo = fContexto.campo("BloqTronco", p))
-            novas.edita(*campo, C::bloqTroncoParaBytes(ordem, chk->isChecked()));
+        gravaCampo("BloqTronco", p, C::bloqTroncoParaBytes(ordem, chk->isChecked()));
         fHabilitadoMostrado[chk] = chk->isChecked();
-    }
-    if (!novas.vazia()) {
-        novas.aplica(imagem);
-        fContexto.defineImagem(imagem);
-        if (fContexto.pendentes)
-            fContexto.pendentes->incorpora(novas);
     }
     return TPaginaPorPosicao::confirma();
 }
