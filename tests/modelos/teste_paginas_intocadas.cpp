@@ -6,6 +6,7 @@
 #include "comum/notificador_gravador.h"
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 #include "condominio/te2promcondominio.h"
+#include "condominio/tarmazembastidores.h"
 #include "condominio/tparametroscondominio.h"
 #include "condominio32/te2promcondominio32.h"
 #include "link/portas.h"
@@ -236,10 +237,15 @@ protected:
         auto* gb = ini.janela()->findChild<QGroupBox*>(b == 0 ? QStringLiteral("gbPrincipal")
                                                                : QStringLiteral("gbBastidor%1").arg(b));
         ASSERT_TRUE(gb && gb->isVisible()) << b;
+        // A cabinet not read yet is read whole; one read before is restored from its copy.
+        const bool le = TArmazemBastidores::instancia().programacaoNaoFoiBaixada(b);
         QTest::mouseClick(gb->findChild<QPushButton*>(), Qt::LeftButton);
         ASSERT_TRUE(editor());
-        ASSERT_TRUE(espera([this] { return ocioso() && !TTFrmResperaRestaurarDados::instancia(); }))
-            << notif.mensagens.join('|').toStdString();
+        auto* ed = qobject_cast<TTFrmProgramacaoCondominio*>(editor());
+        ASSERT_TRUE(ed);
+        ASSERT_TRUE(espera([&] {
+            return ocioso() && !TTFrmResperaRestaurarDados::instancia() && (!le || ed->jaRealizouDownloadUmaVez());
+        })) << notif.mensagens.join('|').toStdString();
     }
     void fechaEditor()
     {

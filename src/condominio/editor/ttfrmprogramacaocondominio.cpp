@@ -1,7 +1,9 @@
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 
 #include "condominio/comparacao/tcamposcomparaveiscondominio.h"
+#include "condominio/editor/paginas/tpaginacategoriacondominio.h"
 #include "condominio/editor/paginas/tpaginageralcondominio.h"
+#include "condominio/editor/paginas/tpaginaindividualcondominio.h"
 #include "condominio/editor/paginas/tpaginainterconexaocondominio.h"
 #include "condominio/editor/paginas/tpaginapermissoescondominio.h"
 #include "condominio/editor/paginas/tpaginatroncoscondominio.h"
@@ -42,23 +44,6 @@ namespace {
 
 TTFrmProgramacaoCondominio* gInstancia = nullptr;
 
-const QStringList categorias = {
-    QStringLiteral("0-Privilegiado"), QStringLiteral("1-Semi-Privilegiado"), QStringLiteral("2-Restrito"),
-    QStringLiteral("3-Porteiro"),     QStringLiteral("4-Hot Line"),          QStringLiteral("5-Em comunicação")};
-const QStringList categoriasPortaria = {QStringLiteral("0-Privilegiado"), QStringLiteral("1-Semi-Privilegiado"),
-                                        QStringLiteral("2-Restrito"), QStringLiteral("5-Em comunicação")};
-const QStringList tabelas = {QStringLiteral("Tabela 1"), QStringLiteral("Tabela 2"), QStringLiteral("Tabela 3"),
-                             QStringLiteral("Tabela 4"), QStringLiteral("Tabela 5")};
-
-// A page with the shared caption band and, for a page per position, its scroll box.
-class TPaginaCondominio : public TPaginaEditor
-{
-public:
-    using TPaginaEditor::TPaginaEditor;
-    using TPaginaEditor::criaModelo;
-    using TPaginaEditor::criaScroll;
-};
-
 // Moves a scroll box down while a notice above it is shown.
 class TAbreEspacoAviso : public QObject
 {
@@ -79,17 +64,6 @@ private:
     QScrollArea* fScroll;
     int fAltura;
 };
-
-int categoriaDoTexto(const QString& t) { return t.section(QLatin1Char('-'), 0, 0).toInt(); }
-
-// What a field shows for `bytes` when storing the text gives the same bytes
-// back; otherwise nothing, and the placeholder names the value.
-void mostraFiel(QLineEdit* e, const std::optional<TCampo>& campo, const QByteArray& bytes)
-{
-    const std::optional<QString> t = campo && campo->codec ? campo->codec->textoFiel(bytes) : std::nullopt;
-    e->setText(t.value_or(QString()));
-    e->setPlaceholderText(t ? QString() : TCodecCampo::desconhecido(bytes));
-}
 
 } // namespace
 
@@ -132,7 +106,11 @@ TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio
     fContexto.imagem = [this] { return e2prom().getMatrizProg(); };
     fContexto.defineImagem = [this](const QByteArray& b) { e2prom().setMatrizProq(b); };
     fContexto.pendentes = &pendentes();
-    fContexto.campo = [this](const char* nome, int p) { return campoCondominio(nome, p, bastidor()); };
+    // A position may come as its number within the central (the individual page's choice).
+    fContexto.campo = [this](const char* nome, int p) {
+        return campoCondominio(nome, p >= D::posicoesPorBastidor ? p - D::posicoesPorBastidor * bastidor() : p,
+                               bastidor());
+    };
     fContexto.posicoes = [this] { return listaRamais(); };
     fContexto.balao = [this](QWidget* alvo, const QString& texto, int ms) { balao(alvo, texto, ms); };
     criaPaginas();
@@ -184,8 +162,18 @@ void TTFrmProgramacaoCondominio::criaPaginas()
     adicionaPagina(pgRamais, criaPaginaFlexivel());
     fPgSenhas = new TPaginaSenhas(fContexto);
     adicionaPagina(pgRamais, fPgSenhas);
-    adicionaPagina(pgRamais, criaPaginaCategoria());
-    adicionaPagina(pgRamais, criaPaginaIndividual());
+    fPgCategorias = new TPaginaCategoriaCondominio(fContexto, [this] { return posicaoPortaria(); });
+    adicionaPagina(pgRamais, fPgCategorias);
+    fPgIndividual = new TPaginaIndividualCondominio(
+        fContexto, [this] { return posicaoPortaria(); },
+        [this](int global) { return global - D::posicoesPorBastidor * bastidor(); });
+    fCbbIndividual = fPgIndividual->escolha();
+    // The same position on the flexible-number page follows what was stored here.
+    connect(fPgIndividual, &TPaginaIndividualCondominio::flexivelGravado, this, [this](int p) {
+        if (TLigacaoCampo* l = fPgFlex->ligacoes().ligacao(TCampo::chavePosicao("NumFlexivel", p, bastidor())))
+            l->atualizaDe(e2prom().getMatrizProg());
+    });
+    adicionaPagina(pgRamais, fPgIndividual);
     fPgTroncos = new TPaginaTroncosCondominio(fContexto);
     adicionaPagina(pgTroncos, fPgTroncos);
     fPgPermissoes = new TPaginaPermissoesCondominio(fContexto);
@@ -221,97 +209,7 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaFlexivel()
     return pg;
 }
 
-QWidget* TTFrmProgramacaoCondominio::criaPaginaCategoria()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsConfigCategoria"), QStringLiteral("Configuração de categoria"));
-    pg->criaScroll(QStringLiteral("scrlbxConfigCategoria"));
-    fCategorias.container = pg->container();
-    fCategorias.modelo = pg->criaModelo(QStringLiteral("gbConfigCategoria"), 180, 74);
-    fCategorias.modelo->setTitle(QStringLiteral("Ramal 000"));
-    auto* c = new QComboBox(fCategorias.modelo);
-    c->setObjectName(QStringLiteral("cbbConfigCategoria"));
-    c->addItems(categorias);
-    c->setGeometry(8, 18, 164, 22);
-    auto* l = new QLabel(QStringLiteral("Permissões:"), fCategorias.modelo);
-    l->setObjectName(QStringLiteral("lblTabelaDePerm"));
-    l->setGeometry(8, 46, 70, 22);
-    auto* t = new QComboBox(fCategorias.modelo);
-    t->setObjectName(QStringLiteral("cbbTabelaDePerm"));
-    t->addItems(tabelas);
-    t->setGeometry(80, 46, 92, 22);
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaIndividual()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsIndividual"), QStringLiteral("Programação individual"));
-    auto* gb = new QGroupBox(QStringLiteral("Ramal"), pg);
-    gb->setObjectName(QStringLiteral("gbRamalIndividual"));
-    gb->setGeometry(20, 50, 360, 200);
-    auto rotulo = [gb](const QString& t, int y) {
-        auto* l = new QLabel(t, gb);
-        l->setGeometry(12, y, 150, 22);
-    };
-    rotulo(QStringLiteral("Número físico:"), 24);
-    fCbbIndividual = new QComboBox(gb);
-    fCbbIndividual->setObjectName(QStringLiteral("cbbNumFisicoRamalIndividual"));
-    fCbbIndividual->setGeometry(170, 24, 170, 22);
-    rotulo(QStringLiteral("Número flexível:"), 58);
-    fEdtFlexIndividual = campoDigitos(gb, QStringLiteral("edtFlexRamalIndividual"), 6);
-    fEdtFlexIndividual->setGeometry(170, 58, 170, 22);
-    rotulo(QStringLiteral("Senha:"), 92);
-    fEdtSenhaIndividual = campoDigitos(gb, QStringLiteral("edtNumSenhaRamalIndividual"), 4);
-    fEdtSenhaIndividual->setGeometry(170, 92, 170, 22);
-    rotulo(QStringLiteral("Categoria:"), 126);
-    fCbbCategoriaIndividual = new QComboBox(gb);
-    fCbbCategoriaIndividual->setObjectName(QStringLiteral("cbbCategoriaRamalIndividual"));
-    fCbbCategoriaIndividual->addItems(categorias);
-    fCbbCategoriaIndividual->setGeometry(170, 126, 170, 22);
-    auto* lp = new QLabel(QStringLiteral("Permissões:"), gb);
-    lp->setObjectName(QStringLiteral("lblTabelaDePermIndividual"));
-    lp->setGeometry(12, 160, 150, 22);
-    fCbbTabelaIndividual = new QComboBox(gb);
-    fCbbTabelaIndividual->setObjectName(QStringLiteral("cbbTabelaDePermIndividual"));
-    fCbbTabelaIndividual->addItems(tabelas);
-    fCbbTabelaIndividual->setGeometry(170, 160, 170, 22);
-
-    connect(fCbbIndividual, &QComboBox::activated, this, [this] {
-        atualizaCamposRamalIndividual();
-    });
-    connect(fCbbCategoriaIndividual, &QComboBox::currentIndexChanged, this,
-            [this] { cbbConfigCategoriaChange(fCbbCategoriaIndividual); });
-    connect(fEdtFlexIndividual, &QLineEdit::editingFinished, this, [this] {
-        fEdtFlexIndividual->setText(D::suprimeZerosEsquerda(fEdtFlexIndividual->text(), false));
-        atualizaMatriz(pgRamais, spIndividual);
-    });
-    connect(fCbbCategoriaIndividual, &QComboBox::activated, this, [this] { atualizaMatriz(pgRamais, spIndividual); });
-    connect(fCbbTabelaIndividual, &QComboBox::activated, this, [this] { atualizaMatriz(pgRamais, spIndividual); });
-    return pg;
-}
-
 // ---- rows per position --------------------------------------------------------------------
-
-void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna)
-{
-    if (!t.reinicia(!lista.isEmpty()))
-        return;
-    const int primeiro = D::numFisico(lista.first());
-    const QString legenda = t.modelo->title().left(t.modelo->title().size() - 3);
-    t.modelo->setTitle(legenda + D::tresDigitos(D::posicaoGlobal(bastidor(), primeiro)));
-    TCloneComponente::setTag(t.modelo, primeiro);
-    t.linhas << t.modelo;
-    TCloneComponente clonador(t.modelo, t.container, lista);
-    clonador.setLigaEventos([this](QWidget* copia, QWidget*) {
-        if (auto* cb = qobject_cast<QComboBox*>(copia); cb && cb->objectName().startsWith(QLatin1String("cbbConfigCategoria")))
-            connect(cb, &QComboBox::currentIndexChanged, this, [this, cb] { cbbConfigCategoriaChange(cb); });
-    });
-    for (QWidget* w : clonador.clone(int(lista.size()), quint8(bastidor()), porColuna))
-        if (auto* gb = qobject_cast<QGroupBox*>(w)) {
-            t.linhas << gb;
-            gb->show();
-        }
-    t.container->resize(t.container->childrenRect().size() + QSize(8, 8));
-}
 
 const QList<QGroupBox*>& TTFrmProgramacaoCondominio::linhasFlex() const { return fPgFlex->linhasClonadas().linhas; }
 
@@ -325,11 +223,11 @@ QLineEdit* TTFrmProgramacaoCondominio::edtSenha(int f) const
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoria(int f) const
 {
-    return fCategorias.controle<QComboBox>(f, QStringLiteral("cbbConfigCategoria"));
+    return fPgCategorias->categoria(f);
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbTabelaDePerm(int f) const
 {
-    return fCategorias.controle<QComboBox>(f, QStringLiteral("cbbTabelaDePerm"));
+    return fPgCategorias->tabela(f);
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoriaTroncos(int f) const
 {
@@ -350,18 +248,18 @@ void TTFrmProgramacaoCondominio::configuraInfoHardware()
 {
     const QStringList ramais = listaRamais();
     const QStringList troncos = listaTroncos();
-    fCbbIndividual->clear();
+    // The individual page offers each extension by its number within the central.
+    QStringList numeros;
     for (const QString& e : ramais)
-        fCbbIndividual->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), D::numFisico(e))));
-    if (fCbbIndividual->count())
-        fCbbIndividual->setCurrentIndex(0);
+        numeros << QString::number(D::posicaoGlobal(bastidor(), D::numFisico(e)));
+    fPgIndividual->configura(numeros);
     fPgFlex->clona(ramais, bastidor());
     fPgSenhas->clona(ramais, bastidor());
-    clonaLinhas(fCategorias, ramais, 0);
-    QStringList globais;
+    fPgCategorias->clonaRamais(ramais, bastidor());
+    QStringList vinculaveis;
     for (const QString& t : troncos)
-        globais << D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt()));
-    fPgInterconexao->configura(globais);
+        vinculaveis << D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt()));
+    fPgInterconexao->configura(vinculaveis);
     fPgTroncos->clonaTroncos(troncos, bastidor());
     fPgPermissoes->religa();
 }
@@ -654,7 +552,7 @@ bool TTFrmProgramacaoCondominio::atualizaTodosCamposProgramacao()
     fCarregando = false;
     atualizaCamposNumFlexivel();
     atualizaCamposSenha();
-    atualizaCamposCategoria();
+    fPgCategorias->atualizaCampos();
     if (!listaTroncos().isEmpty())
         atualizaCamposCategoriaTroncos();
     atualizaCamposSistemas();
@@ -680,7 +578,7 @@ void TTFrmProgramacaoCondominio::atualizaMatrizDaPagina(int principal, int sub)
         switch (sub) {
         case spFlexivel: atualizaMatNumFlexivel(); break;
         case spSenha: atualizaMatSenha(); break;
-        case spCategoria: atualizaMatCategoria(); break;
+        case spCategoria: fPgCategorias->confirma(); break;
         case spIndividual: atualizaMatRamalIndividual(); break;
         default: break;
         }
@@ -720,7 +618,7 @@ void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
             fLeituraConcluida = true;
             break;
         case spSenha: atualizaCamposSenha(); break;
-        case spCategoria: atualizaCamposCategoria(); break;
+        case spCategoria: fPgCategorias->atualizaCampos(); break;
         case spIndividual: atualizaCamposRamalIndividual(); break;
         default: break;
         }
@@ -752,7 +650,7 @@ bool TTFrmProgramacaoCondominio::atualizaMatrizTudo(bool paraSalvaDoArquivo)
 {
     atualizaMatNumFlexivel();
     atualizaMatSenha();
-    atualizaMatCategoria();
+    fPgCategorias->confirma();
     if (!listaTroncos().isEmpty())
         atualizaMatCategoriaTroncos();
     atualizaMatSistemaAba1();
@@ -871,17 +769,17 @@ bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos()
 
 bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos_daProgIndividual()
 {
-    const QString t = fEdtFlexIndividual->text();
+    const QString t = fPgIndividual->flexivel()->text();
     const int p = posicaoIndividual();
     if (t.isEmpty() || p < 0)
         return false;
     if (t.toLongLong() == 0) {
-        mostraPaginaEBalao(pgRamais, spIndividual, fEdtFlexIndividual, msgFlexivelZero, 5000);
+        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->flexivel(), msgFlexivelZero, 5000);
         return true;
     }
     if (repetidoEmOutro(t, p, nullptr)) {
         const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-        mostraPaginaEBalao(pgRamais, spIndividual, fEdtFlexIndividual,
+        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->flexivel(),
                            variosBast ? msgFlexivelRepetidoBastidores : msgFlexivelRepetido, 5000);
         return true;
     }
@@ -904,9 +802,9 @@ bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
             return true;
         }
     }
-    const int n = int(fEdtSenhaIndividual->text().size());
+    const int n = int(fPgIndividual->senha()->text().size());
     if (n >= 1 && n <= 3) {
-        mostraPaginaEBalao(pgRamais, spIndividual, fEdtSenhaIndividual, msgSenhaIncompleta, 3000);
+        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->senha(), msgSenhaIncompleta, 3000);
         return true;
     }
     return false;
@@ -926,132 +824,20 @@ int TTFrmProgramacaoCondominio::posicaoPortaria() const
     return -1;
 }
 
-void TTFrmProgramacaoCondominio::preencheCategoria(QComboBox* c, quint8 byte, bool restritoPortaria)
-{
-    const QSignalBlocker bloqueio(c);
-    c->clear();
-    const int cat = C::categoriaDoByte(byte);
-    if (restritoPortaria) {
-        c->addItems(categoriasPortaria);
-        c->setCurrentIndex(cat <= 2 ? cat : cat == 5 ? 3 : 2);
-    } else {
-        c->addItems(categorias);
-        c->setCurrentIndex(cat);
-    }
-}
-
-void TTFrmProgramacaoCondominio::cbbConfigCategoriaChange(QComboBox* c)
-{
-    const bool semi = c->currentText() == QLatin1String("1-Semi-Privilegiado");
-    QWidget* pai = c->parentWidget();
-    if (c == fCbbCategoriaIndividual) {
-        fCbbTabelaIndividual->setEnabled(semi);
-        if (auto* l = pai->findChild<QLabel*>(QStringLiteral("lblTabelaDePermIndividual")))
-            l->setEnabled(semi);
-        return;
-    }
-    for (QWidget* w : pai->findChildren<QWidget*>())
-        if (w->objectName().startsWith(QLatin1String("cbbTabelaDePerm"))
-            || w->objectName().startsWith(QLatin1String("lblTabelaDePerm")))
-            w->setEnabled(semi);
-}
-
-void TTFrmProgramacaoCondominio::atualizaMatCategoria()
-{
-    for (QGroupBox* gb : fCategorias.linhas) {
-        const int p = TCloneComponente::tag(gb);
-        QComboBox* cat = cbbConfigCategoria(p);
-        QComboBox* tab = cbbTabelaDePerm(p);
-        if (!cat || !tab || cat->currentIndex() < 0)
-            continue;
-        const QString agora = cat->currentText() + QLatin1Char('|') + tab->currentText();
-        const QByteArray novo(1, char(C::categoriaParaByte(tab->currentIndex() + 1, categoriaDoTexto(cat->currentText()))));
-        e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p), fExibido.value(cat), agora, novo));
-    }
-}
-
-void TTFrmProgramacaoCondominio::atualizaCamposCategoria()
-{
-    const int portaria = posicaoPortaria();
-    for (QGroupBox* gb : fCategorias.linhas) {
-        const int p = TCloneComponente::tag(gb);
-        QComboBox* cat = cbbConfigCategoria(p);
-        QComboBox* tab = cbbTabelaDePerm(p);
-        const QByteArray b = e2prom().getConfigCategoria(p);
-        const quint8 byte = b.isEmpty() ? 0xFF : quint8(b.at(0));
-        {
-            const QSignalBlocker bl(tab);
-            tab->setCurrentIndex(qBound(-1, C::tabelaDoByte(byte) - 1, 4));
-        }
-        preencheCategoria(cat, byte, p == portaria);
-        cbbConfigCategoriaChange(cat);
-        fExibido[cat] = cat->currentText() + QLatin1Char('|') + tab->currentText();
-    }
-}
-
 // ---- individual page --------------------------------------------------------------------------------
 
-int TTFrmProgramacaoCondominio::numFisicoIndividual() const
-{
-    return fCbbIndividual->currentIndex() < 0 ? -1 : fCbbIndividual->currentText().toInt();
-}
+int TTFrmProgramacaoCondominio::numFisicoIndividual() const { return fPgIndividual->posicao(); }
 
-int TTFrmProgramacaoCondominio::posicaoIndividual() const
-{
-    const int n = numFisicoIndividual();
-    return n < 0 ? -1 : n - D::posicoesPorBastidor * bastidor();
-}
+int TTFrmProgramacaoCondominio::posicaoIndividual() const { return fPgIndividual->posicaoLocal(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposRamalIndividual()
-{
-    const int p = posicaoIndividual();
-    if (p < 0)
-        return;
-    TCloneComponente::setTag(fEdtFlexIndividual, p);
-    mostraFiel(fEdtFlexIndividual, campoCondominio("NumFlexivel", p, bastidor()), e2prom().getNumFlexivel(p));
-    fExibido[fEdtFlexIndividual] = fEdtFlexIndividual->text();
-    mostraFiel(fEdtSenhaIndividual, campoCondominio("NumSenha", p, bastidor()), e2prom().getNumSenha(p));
-    fExibido[fEdtSenhaIndividual] = fEdtSenhaIndividual->text();
-    const QByteArray b = e2prom().getConfigCategoria(p);
-    const quint8 byte = b.isEmpty() ? 0xFF : quint8(b.at(0));
-    {
-        const QSignalBlocker bl(fCbbTabelaIndividual);
-        fCbbTabelaIndividual->setCurrentIndex(qBound(-1, C::tabelaDoByte(byte) - 1, 4));
-    }
-    preencheCategoria(fCbbCategoriaIndividual, byte, p == posicaoPortaria());
-    cbbConfigCategoriaChange(fCbbCategoriaIndividual);
-    fExibido[fCbbCategoriaIndividual] = fCbbCategoriaIndividual->currentText() + QLatin1Char('|')
-                                        + fCbbTabelaIndividual->currentText();
-}
+void TTFrmProgramacaoCondominio::atualizaCamposRamalIndividual() { fPgIndividual->atualizaCampos(); }
 
-void TTFrmProgramacaoCondominio::atualizaMatRamalIndividual()
-{
-    const int p = posicaoIndividual();
-    if (p < 0)
-        return;
-    const QString flex = fEdtFlexIndividual->text();
-    const bool flexEditado = flex != fExibido.value(fEdtFlexIndividual);
-    e2prom().setNumFlexivel(p, C::mantemSeInalterado(e2prom().getNumFlexivel(p), fExibido.value(fEdtFlexIndividual),
-                                                     flex, D::empacotaNumFlexivel(flex)));
-    if (const auto s = C::senhaRamalParaBytes(fEdtSenhaIndividual->text()))
-        e2prom().setNumSenha(p, C::mantemSeInalterado(e2prom().getNumSenha(p), fExibido.value(fEdtSenhaIndividual),
-                                                      fEdtSenhaIndividual->text(), *s));
-    if (fCbbCategoriaIndividual->currentIndex() >= 0) {
-        const QString agora = fCbbCategoriaIndividual->currentText() + QLatin1Char('|') + fCbbTabelaIndividual->currentText();
-        const QByteArray novo(1, char(C::categoriaParaByte(fCbbTabelaIndividual->currentIndex() + 1,
-                                                          categoriaDoTexto(fCbbCategoriaIndividual->currentText()))));
-        e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p),
-                                                             fExibido.value(fCbbCategoriaIndividual), agora, novo));
-    }
-    // The same position on the page-wide pages follows.
-    fExibido[fEdtFlexIndividual] = flex;
-    fExibido[fEdtSenhaIndividual] = fEdtSenhaIndividual->text();
-    fExibido[fCbbCategoriaIndividual] = fCbbCategoriaIndividual->currentText() + QLatin1Char('|') + fCbbTabelaIndividual->currentText();
-    // The page-wide field follows only what was typed here (and was stored).
-    if (TLigacaoCampo* l = fPgFlex->ligacoes().ligacao(TCampo::chavePosicao("NumFlexivel", p, bastidor()));
-        l && flexEditado)
-        l->atualizaDe(e2prom().getMatrizProg());
-}
+void TTFrmProgramacaoCondominio::atualizaMatRamalIndividual() { fPgIndividual->confirma(); }
+
+QLineEdit* TTFrmProgramacaoCondominio::edtFlexRamalIndividual() const { return fPgIndividual->flexivel(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtNumSenhaRamalIndividual() const { return fPgIndividual->senha(); }
+QComboBox* TTFrmProgramacaoCondominio::cbbCategoriaRamalIndividual() const { return fPgIndividual->categoria(); }
+QComboBox* TTFrmProgramacaoCondominio::cbbTabelaDePermIndividual() const { return fPgIndividual->tabela(); }
 
 // ---- trunks ------------------------------------------------------------------------------------------
 

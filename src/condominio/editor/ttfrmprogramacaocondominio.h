@@ -22,18 +22,20 @@ class QScrollArea;
 class QSpinBox;
 class TArmazemBastidores;
 class TE2PromCondominio;
+class TPaginaCategoriaCondominio;
 class TPaginaFlexivel;
 class TPaginaGeralCondominio;
+class TPaginaIndividualCondominio;
 class TPaginaInterconexaoCondominio;
 class TPaginaPermissoesCondominio;
 class TPaginaSenhas;
 class TPaginaTroncosCondominio;
 
-// The programming of one cabinet of the multi-cabinet condominium central:
-// extension pages (flexible numbers, passwords, categories, individual), the
-// trunk page, and the system pages (permission tables, general settings,
-// interconnection). The controls show the working image; every write-back keeps
-// the bytes of a field the user did not change.
+// The programming of one cabinet of the multi-cabinet condominium central: the
+// window, its transfers and its cabinet. The pages are classes of their own
+// (src/ui/paginas for those both condominium editors share, paginas/ here for
+// the others) that show the working image and store only what the user
+// changed, as edits not yet sent.
 class TTFrmProgramacaoCondominio : public TEditorBase,
                                    public IPortaEditorCondominio,
                                    public ICamposNumeracaoFlexivel
@@ -116,10 +118,10 @@ public:
     QComboBox* cbbConfigCategoriaTroncos(int fisico) const;
     QCheckBox* chkHabilitaTronco(int fisico) const;
     QComboBox* cbbNumFisicoRamalIndividual() const { return fCbbIndividual; }
-    QLineEdit* edtFlexRamalIndividual() const { return fEdtFlexIndividual; }
-    QLineEdit* edtNumSenhaRamalIndividual() const { return fEdtSenhaIndividual; }
-    QComboBox* cbbCategoriaRamalIndividual() const { return fCbbCategoriaIndividual; }
-    QComboBox* cbbTabelaDePermIndividual() const { return fCbbTabelaIndividual; }
+    QLineEdit* edtFlexRamalIndividual() const;
+    QLineEdit* edtNumSenhaRamalIndividual() const;
+    QComboBox* cbbCategoriaRamalIndividual() const;
+    QComboBox* cbbTabelaDePermIndividual() const;
     QLineEdit* edtTabelaPermissao(int indice) const;
     QLineEdit* edtRamalAtend(int n) const;
     QLineEdit* edtNumPortaria() const;
@@ -158,8 +160,6 @@ protected:
     void aoFecharUpload(bool falhou, bool cancelou) override;
 
 private:
-    using TLinhas = TLinhasClonadas;
-
     TE2PromCondominio& e2prom() const;
     TArmazemBastidores& armazem() const;
     QStringList listaRamais() const;
@@ -167,12 +167,8 @@ private:
 
     void criaPaginas();
     QWidget* criaPaginaFlexivel();
-    QWidget* criaPaginaCategoria();
-    QWidget* criaPaginaIndividual();
     void configuraInfoHardware();
-    void clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna);
     void aplicaVersao(bool conectado, const QString& versaoHw);
-
 
     // pages
     void atualizaMatrizDaPagina(int principal, int sub);
@@ -181,10 +177,6 @@ private:
     void atualizaCamposNumFlexivel();
     void atualizaMatSenha();
     void atualizaCamposSenha();
-    void atualizaMatCategoria();
-    void atualizaCamposCategoria();
-    void cbbConfigCategoriaChange(QComboBox* categoria);
-    void preencheCategoria(QComboBox* c, quint8 byte, bool restritoPortaria);
     int posicaoPortaria() const;
     void atualizaMatRamalIndividual();
     void atualizaCamposRamalIndividual();
@@ -201,7 +193,7 @@ private:
 
     const QList<QGroupBox*>& linhasFlex() const;
 
-    TLinhas fCategorias;
+    TPaginaCategoriaCondominio* fPgCategorias = nullptr;
     TPaginaTroncosCondominio* fPgTroncos = nullptr;
     TPaginaFlexivel* fPgFlex = nullptr;
     TPaginaSenhas* fPgSenhas = nullptr;
@@ -210,10 +202,7 @@ private:
     QLabel* fLblAtencao = nullptr;
     QLabel* fLblTituloFlexivel = nullptr;
     QComboBox* fCbbIndividual = nullptr;
-    QLineEdit* fEdtFlexIndividual = nullptr;
-    QLineEdit* fEdtSenhaIndividual = nullptr;
-    QComboBox* fCbbCategoriaIndividual = nullptr;
-    QComboBox* fCbbTabelaIndividual = nullptr;
+    TPaginaIndividualCondominio* fPgIndividual = nullptr;
     TContextoPagina fContexto;
     TPaginaPermissoesCondominio* fPgPermissoes = nullptr;
     TPaginaGeralCondominio* fPgGeral = nullptr;
@@ -228,8 +217,6 @@ private:
     bool fLeituraConcluida = false; // the form's tag: a read completed on the extension pages
     bool fCarregando = false;
     bool fViaMenu = false; // a page is being left through the menu
-    // What each field showed when last refreshed, to keep untouched bytes.
-    QMap<QObject*, QString> fExibido;
     std::function<void()> fAcaoGerador;
     std::function<QString()> fDialogoAbrirArquivo;
     QPointer<TfrmGerarProgramacao> fGerador;
