@@ -200,13 +200,7 @@ int TPaginaGeralCond32::atualizaMatRamalPortaria_sucesso()
             bytes[0] = char((p >> 8) & 0xFF);
             bytes[1] = char(p & 0xFF);
         }
-        QByteArray imagem = fContexto.imagem();
-        TEdicaoImagem novas;
-        novas.edita(*campo, bytes);
-        novas.aplica(imagem);
-        fContexto.defineImagem(imagem);
-        if (fContexto.pendentes)
-            fContexto.pendentes->incorpora(novas);
+        gravaCampo("NumPortaria", -1, bytes);
         return -1;
     }
     return 0;
