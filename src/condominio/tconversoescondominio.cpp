@@ -107,7 +107,8 @@ std::optional<quint8> flashParaByte(int ms)
 
 QString flashParaTexto(quint8 valor)
 {
-    return QString::number(valor >= 1 && valor <= 10 ? valor : 10) + QStringLiteral("00");
+    // The byte times 100 within what the field accepts: 0 reads as 100, FF as 1000.
+    return QString::number(qBound(100, int(valor) * 100, 1000));
 }
 
 int posicaoGlobal(int bastidor, int fisico) { return bastidor * TGeometriaCondominio::posicoes + fisico; }
@@ -128,7 +129,8 @@ QByteArray atendenteVazio(int indice)
 
 int atendenteParaPosicao(const QByteArray& bytes)
 {
-    if (bytes.size() < 2 || quint8(bytes.at(1)) == 0xFF)
+    // Only FF FF and 00 FF are "none": 01 FF and 02 FF are positions 511 and 767.
+    if (bytes.size() < 2 || (quint8(bytes.at(1)) == 0xFF && (quint8(bytes.at(0)) == 0xFF || bytes.at(0) == 0)))
         return -1;
     return (quint8(bytes.at(0)) << 8) | quint8(bytes.at(1));
 }

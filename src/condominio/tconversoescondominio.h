@@ -36,7 +36,7 @@ std::optional<QByteArray> permissaoParaBytes(const QString& texto);
 inline QString permissaoParaTexto(const QByteArray& bytes) { return expandeDigitos(bytes); }
 
 // Flash time in units of 100 ms; the field accepts 100..1000 ms. Shown as the
-// byte's value followed by "00"; a value outside 1..10 shows as 1000.
+// byte's value followed by "00", brought within 100..1000 (0 shows 100, FF 1000).
 std::optional<quint8> flashParaByte(int ms);
 QString flashParaTexto(quint8 valor);
 

@@ -207,6 +207,31 @@ TEST(ComparacaoCondominio, AreaDeSistemaDeUmBastidorVaiParaTodosOsBastidoresELeS
     EXPECT_EQ(emHex(d[1].itensLeitura), QStringList{"02 11 7B 01"});
 }
 
+// Trunk enable and panic are compared too, and shown as the pages show them.
+TEST(ComparacaoCondominio, HabilitacaoDeTroncoEPanicoSaoComparados)
+{
+    TE2PromCondominio central;
+    central.setMatrizProq(QByteArray(TE2PromCondominio::tamanho, char(0xFF)));
+    central.setBloqTronco(52, QByteArray::fromHex("01FF"));
+    central.setHabilitaPanico(QByteArray(1, '\x00'));
+    TE2PromCondominio arquivo;
+    arquivo.setMatrizProq(central.getMatrizProg());
+    arquivo.setBloqTronco(52, QByteArray::fromHex("FFFF"));
+    arquivo.setHabilitaPanico(QByteArray(1, '\x01'));
+    arquivo.setConfigCategoria(52, QByteArray(1, '\xF5'));
+
+    TCabineCondominio cab;
+    cab.ramais = {QStringLiteral("-0")};
+    cab.troncos = {QStringLiteral("52")};
+    QStringList linhas;
+    for (const TDiferenca& d :
+         TComparacao::compara(camposComparaveisCondominio(cab), central.getMatrizProg(), arquivo.getMatrizProg()))
+        linhas << TComparacao::linhaTexto(d);
+    EXPECT_EQ(linhas, (QStringList{"Troncos | Bastidor 0 / Tronco 52 | Categoria | Normal | Em comunicação",
+                                   "Troncos | Bastidor 0 / Tronco 52 | Habilitado | habilitado (1) | desabilitado",
+                                   "Configurações gerais | Sistema | Pânico | Desabilitado | Habilitado"}));
+}
+
 // ---- taking chosen fields from one image into another -----------------------------
 
 TEST(ComparacaoAplica, CopiaSoOsCamposEscolhidosSemCrescerAImagem)

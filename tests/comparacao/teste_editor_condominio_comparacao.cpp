@@ -140,7 +140,10 @@ TEST_F(ComparacaoCondominio, BastidorAbertoComparadoEEnviadoSoNoQueFoiEscolhido)
     ASSERT_TRUE(espera([this] { return !editor()->janelaComparacao(); }, 2000));
     EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|').toStdString();
 
+    // The unchosen number was typed and not sent: asked first, thrown away.
+    notif.escolhas = {2};
     QTest::mouseClick(janela().btnDesconectar, Qt::LeftButton);
+    EXPECT_EQ(notif.perguntas.value(0), TEditorBase::msgEdicoesPendentes);
     ASSERT_TRUE(espera([&] { return !comp().conectado(); }, 5000));
     ASSERT_TRUE(sim.parar());
     // The chosen number on cabinet 1 only; the unchosen one as the central had it.

@@ -267,6 +267,11 @@ TEST(ConversoesCondominio, ValoresTrabalhados)
     EXPECT_EQ(C::atendenteVazio(12), hex("00 00"));
     EXPECT_EQ(C::atendenteVazio(1), hex("FF FF"));
     EXPECT_EQ(C::atendenteParaPosicao(hex("00 FF")), -1);
+    EXPECT_EQ(C::atendenteParaPosicao(hex("FF FF")), -1);
+    EXPECT_EQ(C::atendenteParaPosicao(hex("01 FF")), 511); // cabinet 2, position 159
+    EXPECT_EQ(C::atendenteParaPosicao(hex("02 FF")), 767);
+    EXPECT_EQ(C::flashParaTexto(0), "100");
+    EXPECT_EQ(C::flashParaTexto(5), "500");
     EXPECT_EQ(C::bloqTroncoParaBytes(3, true), hex("03 FF"));
     EXPECT_EQ(C::rotaParaByte(""), 0xFF);
 }

@@ -72,12 +72,12 @@ protected:
     }
     static TArmazemBastidores& armazem() { return TArmazemBastidores::instancia(); }
 
-    TTFrmProgramacaoCondominio* abreConectado(int bastidor = 0)
+    TTFrmProgramacaoCondominio* abreConectado(int bastidor = 0, bool outrosBastidores = true)
     {
         shell.fConectado = true;
         TCpuCondominio& c = *TCpuCondominio::getInstance();
-        c.fStrBastidores = "0011";
-        for (int b : {0, 1, 2}) {
+        c.fStrBastidores = outrosBastidores ? "0011" : "0000";
+        for (int b : outrosBastidores ? QList<int>{0, 1, 2} : QList<int>{0}) {
             armazem().setVersao(b, "132003");
             const int ramais = b == 2 ? 16 : 32;
             for (int p = 0; p < ramais; ++p)
@@ -139,6 +139,123 @@ TEST_F(EditorCondominio, ForaDeLinhaMostraOMaximoComRecursosDaVersao3)
     EXPECT_TRUE(editor->lblBastidor()->isHidden());
     EXPECT_EQ(editor->cbbNumFisicoRamalIndividual()->count(), 144);
     EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarTudo)->isEnabled());
+
+    // The trunk rows show the whole caption beside the number.
+    auto* rotulo = editor->findChild<QLabel*>("lblLinhaExterna");
+    auto* numero = editor->findChild<QLabel*>("lblNumTronco");
+    ASSERT_TRUE(rotulo && numero);
+    EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance("Linha externa:"));
+    EXPECT_GE(numero->x(), rotulo->geometry().right());
+    EXPECT_GE(numero->width(), numero->fontMetrics().horizontalAdvance("000"));
+
+    // "Sair" closes the window.
+    auto* sair = editor->findChild<QToolButton*>("btnSair");
+    ASSERT_TRUE(sair);
+    EXPECT_EQ(sair->text(), "Sair");
+    QTest::mouseClick(sair, Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+}
+
+// Values no field can show (nibbles A-F, route numbers of 100 and more, zero
+// flash, attendants at positions whose second byte is FF, a link slot holding
+// no trunk of a central without further cabinets) are shown as unknown or as
+// they are, and showing and leaving every page writes nothing.
+TEST_F(EditorCondominio, ValoresQueNenhumCampoMostraNaoSaoReescritos)
+{
+    abreConectado(0, false);
+    img().setNumFlexivel(3, bytes({0xAB, 0xCD, 0xEF}));
+    img().setNumSenha(4, bytes({0xAB, 0xCD}));
+    img().setNumSenha(5, bytes({0x12, 0x3F}));
+    img().setTabPermissoes(2, bytes({0xAB, 0xCD, 0xEF}));
+    img().setTabelaNumRotaSaida(0, bytes({200}));
+    img().setTabelaNumRotaSaida(1, bytes({100}));
+    img().setTabelaNumRotaSaida(2, bytes({99}));
+    img().setTempFlash(bytes({0}));
+    img().setRamaisAtendRamalNumPortaria(1, bytes({0x01, 0xFF})); // 511: cabinet 2, position 159
+    img().setRamaisAtendRamalNumPortaria(2, bytes({0x02, 0xFF})); // 767: cabinet 4, position 63
+    img().setRamaisAtendRamalNumPortaria(3, bytes({0x00, 0xFF})); // none
+    img().setTabelaVinculoRotaSaida(0, bytes({0x00, 0xC8}));      // 200: no trunk of this central
+    armazem().setListaRamaisBastidores(QString::fromLatin1(TDigitosCondominio::empacotaNumFlexivel("659")), "159", 2);
+    const QByteArray antes = img().getMatrizProg();
+    editor->atualizaTodosCamposProgramacao();
+
+    const struct
+    {
+        QLineEdit* campo;
+        const char* texto;
+        const char* marcador;
+    } mostrados[] = {
+        {editor->edtFlexRamal(3), "", "desconhecido (AB CD EF)"},
+        {editor->edtSenha(4), "", "desconhecido (AB CD)"},
+        {editor->edtSenha(5), "", "desconhecido (12 3F)"},
+        {editor->edtTabelaPermissao(2), "", "desconhecido (AB CD EF)"},
+        {editor->edtRotaSaida(1), "", "desconhecido (C8)"},
+        {editor->edtRotaSaida(2), "", "desconhecido (64)"},
+        {editor->edtRotaSaida(3), "99", ""},
+        {editor->edtTempFlash(), "0100", ""},
+        {editor->edtRamalAtend(2), "659", ""},
+        {editor->edtRamalAtend(3), "", "desconhecido (02 FF)"},
+        {editor->edtRamalAtend(4), "", ""},
+    };
+    for (const auto& m : mostrados) {
+        EXPECT_EQ(m.campo->text(), m.texto) << m.campo->objectName().toStdString();
+        EXPECT_EQ(m.campo->placeholderText(), m.marcador) << m.campo->objectName().toStdString();
+    }
+    EXPECT_EQ(editor->cmbBoxVinculoRotaSaida(1)->currentText(), "200");
+    EXPECT_TRUE(editor->cmbBoxVinculoRotaSaida(1)->isEnabled());
+
+    // Every page shown and left, then everything written back as for a send.
+    for (int tag : {0, 1, 2, 3, tagTronco, 5, 4, 6, 5, 0})
+        menu(tag);
+    EXPECT_TRUE(editor->atualizaMatrizAll_sucesso(false));
+    const QByteArray depois = img().getMatrizProg();
+    for (int i = 0; i < antes.size(); ++i)
+        ASSERT_EQ(quint8(depois[i]), quint8(antes[i])) << "endereço " << i;
+    EXPECT_TRUE(editor->pendentes().vazia()) << editor->pendentes().chaves().join(' ').toStdString();
+    EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join('|').toStdString();
+
+    // A value typed over an unknown one is stored, and joins the edits not yet sent.
+    menu(6);
+    digita(editor->edtRotaSaida(1), "12");
+    menu(0);
+    EXPECT_EQ(img().getTabelaNumRotaSaida(0), bytes({12}));
+    EXPECT_EQ(editor->pendentes().chaves(), QStringList{"TabelaNumRotaSaida[b0:0]"});
+}
+
+// Back on "Geral", an attendant typed that no cabinet has stays as typed.
+TEST_F(EditorCondominio, VoltarAGeralMantemAtendenteDigitado)
+{
+    abreConectado();
+    menu(5);
+    digita(editor->edtRamalAtend(2), "999");
+    digita(editor->edtRamalAtend(4), "503");
+    menu(4);
+    ASSERT_EQ(notificador.mensagens.size(), 1);
+    EXPECT_EQ(notificador.mensagens[0], TTFrmProgramacaoCondominio::msgAtendenteNaoExiste(1));
+    menu(5);
+    EXPECT_EQ(editor->edtRamalAtend(2)->text(), "999");
+    EXPECT_EQ(editor->edtRamalAtend(4)->text(), "503");
+    // Corrected, it is stored; what the central reads back shows again.
+    digita(editor->edtRamalAtend(2), "110");
+    menu(4);
+    EXPECT_EQ(img().getRamaisAtendRamalNumPortaria(1), bytes({0x00, 10}));
+    EXPECT_EQ(img().getRamaisAtendRamalNumPortaria(3), bytes({0x01, 0x63})); // 2 x 176 + 3
+    menu(5);
+    EXPECT_EQ(editor->edtRamalAtend(2)->text(), "110");
+    EXPECT_EQ(editor->edtRamalAtend(4)->text(), "503");
+}
+
+// Closing with a value typed and not sent asks first; "Cancelar" keeps the window.
+TEST_F(EditorCondominio, FecharComEdicaoNaoEnviadaPergunta)
+{
+    editor = new TTFrmProgramacaoCondominio(nullptr, &relogio);
+    editor->show();
+    digita(editor->edtFlexRamal(7), "4321");
+    editor->close();
+    ASSERT_EQ(notificador.perguntas.size(), 1);
+    EXPECT_EQ(notificador.perguntas[0], TEditorBase::msgEdicoesPendentes);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->pendentes().chaves(), QStringList{"NumFlexivel[b0:7]"});
 }
 
 TEST_F(EditorCondominio, NumeroFlexivelVoltaAImagemSemMexerNoIntocado)
@@ -382,6 +499,11 @@ TEST_F(EditorCondominio, EnvioEsperaOsNumerosDeTodosOsBastidores)
     EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarTudo)->isEnabled());
     EXPECT_FALSE(editor->botao(TAcaoEditor::EnviarPagina)->isEnabled());
     EXPECT_FALSE(editor->lblAtencao()->isHidden());
+    // The notice sits above the extension fields, not over them.
+    auto* scr = editor->findChild<QWidget*>("scrFlexivel");
+    ASSERT_TRUE(scr);
+    EXPECT_FALSE(editor->lblAtencao()->geometry().intersects(scr->geometry()));
+    EXPECT_GE(scr->geometry().top(), editor->lblAtencao()->geometry().bottom());
 }
 
 TEST_F(EditorCondominio, BotaoGerarAbreUmGeradorSoSemBloquear)

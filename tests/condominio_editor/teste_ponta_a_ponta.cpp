@@ -219,8 +219,11 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     QList<QByteArray> itens;
     img().getFormatedAddrAll(itens, ramais, troncos, editor()->slotsVinculo(), 0, "0011", false, true, true);
 
-    // Disconnecting removes the cabinet buttons and what was kept per cabinet.
+    // Disconnecting removes the cabinet buttons and what was kept per cabinet. The
+    // numbers the generator filled were not sent: asked first, thrown away.
+    notif.escolhas = {2};
     QTest::mouseClick(janela().btnDesconectar, Qt::LeftButton);
+    EXPECT_EQ(notif.perguntas.value(0), TEditorBase::msgEdicoesPendentes);
     ASSERT_TRUE(espera([&] { return !comp().conectado(); }, 5000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(janela().findChild<QGroupBox*>(QStringLiteral("gbBastidor1")));

@@ -4,6 +4,10 @@
 // and left untouched, and "Enviar Tudo" must give the central back exactly the
 // bytes it held.
 #include "comum/notificador_gravador.h"
+#include "condominio/editor/ttfrmprogramacaocondominio.h"
+#include "condominio/te2promcondominio.h"
+#include "condominio/tarmazembastidores.h"
+#include "condominio/tparametroscondominio.h"
 #include "condominio32/te2promcondominio32.h"
 #include "link/portas.h"
 #include "link/trelogio.h"
@@ -19,10 +23,12 @@
 #include "tsimuladorprocesso.h"
 #include "ui/editor/teditorbase.h"
 #include "ui/janelas/tjanelasprogresso.h"
+#include "ui/janelas/ttfrmresperarestaurardados.h"
 #include "ui/modelos/tjanelasmodelo.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QFile>
 #include <QRandomGenerator>
@@ -31,6 +37,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <ranges>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,18 +83,70 @@ QByteArray estranhaCondominio32(bool lite)
     return e.getMatrizProg();
 }
 
+// Cabinets of the condominium central under test: 0 and 2.
+constexpr int bastidoresCondominio[] = {0, 2};
+
+// One cabinet of a condominium memory of random bytes that "Enviar Tudo" still
+// accepts: flexible numbers distinct across the cabinets and not zero but in
+// forms no field shows (an F or A-F nibble in front) or of full width,
+// extension passwords of odd nibbles, permission entries with A-F nibbles,
+// route numbers of 100 and more, attendants at positions 511 and 767. The
+// settings of the whole central are the same in every cabinet (a write from
+// any cabinet reaches them all).
+QByteArray estranhaCondominio(int bastidor)
+{
+    QRandomGenerator rng(48);
+    QByteArray sistema(TE2PromCondominio::tamanho, Qt::Uninitialized);
+    for (auto& c : sistema)
+        c = char(rng.bounded(256));
+    QRandomGenerator rngBastidor(480 + bastidor);
+    QByteArray b(TE2PromCondominio::tamanho, Qt::Uninitialized);
+    for (auto& c : b)
+        c = char(rngBastidor.bounded(256));
+    for (const TParametroCondominio& p : parametrosCondominio) {
+        if (p.escopo != TEscopoCondominio::Sistema)
+            continue;
+        const TDescricaoRegistro& r = registrosCondominio[std::size_t(p.registro)];
+        for (int i = 0; i < r.quantidade; ++i) {
+            const int a = enderecoCondominio(p.id, i);
+            b.replace(a, p.largura, sistema.mid(a, p.largura));
+        }
+    }
+    TE2PromCondominio e;
+    e.setMatrizProq(b);
+    e.setIDproduto("TRVN");
+    e.setVersaoBaseDados(QStringLiteral("3"));
+    e.setSenhaRozavorovir(hex("07 02 04 08"));
+    const quint8 frentes[] = {0xFF, 0xAB, 0x99, 0xE1};
+    const char* senhas[] = {"FF FF", "AB CD", "12 34", "12 3F"};
+    for (int p = 0; p < TGeometriaCondominio::posicoes; ++p) {
+        const char flex[] = {char(frentes[p % 4]), char(bcd(bastidor * 2 + p / 100)), char(bcd(p % 100))};
+        e.setNumFlexivel(p, QByteArray(flex, 3));
+        e.setNumSenha(p, hex(senhas[p % 4]));
+    }
+    e.setTabPermissoes(3, hex("AB CD EF"));
+    e.setTabelaNumRotaSaida(0, hex("C8"));
+    e.setTabelaNumRotaSaida(1, hex("64"));
+    e.setRamaisAtendRamalNumPortaria(1, hex("01 FF"));
+    e.setRamaisAtendRamalNumPortaria(2, hex("02 FF"));
+    return e.getMatrizProg();
+}
+
 struct TModeloTeste
 {
     const char* nome;     // test name
     TModelo modelo;
     const char* cliente;  // the client's model
     const char* simulador;
-    QByteArray (*imagem)();
+    QByteArray (*imagem)(int bastidor);
+    QList<int> bastidores = {0};
 };
 
 const TModeloTeste modelos[] = {
-    {"MX100", tmCondominio32, "TRIVANO 32 (MX-100)", "cond32", [] { return estranhaCondominio32(false); }},
-    {"MX200", tmCondominio32Lite, "TRIVANO 32 (MX-200)", "cond32lite", [] { return estranhaCondominio32(true); }},
+    {"MX100", tmCondominio32, "TRIVANO 32 (MX-100)", "cond32", [](int) { return estranhaCondominio32(false); }},
+    {"MX200", tmCondominio32Lite, "TRIVANO 32 (MX-200)", "cond32lite", [](int) { return estranhaCondominio32(true); }},
+    {"TRIVANO48", tmCondominio, "TRIVANO 48/64/144", "condominio", estranhaCondominio,
+     QList<int>(std::begin(bastidoresCondominio), std::end(bastidoresCondominio))},
 };
 
 class PaginasIntocadasNaCentral : public ::testing::TestWithParam<TModeloTeste>
@@ -95,11 +154,21 @@ class PaginasIntocadasNaCentral : public ::testing::TestWithParam<TModeloTeste>
 protected:
     void SetUp() override
     {
-        imagem = GetParam().imagem();
-        ASSERT_TRUE(grava(dir.filePath("central.bin"), imagem));
-        ASSERT_TRUE(sim.iniciar({"--modelo", GetParam().simulador, "--imagem", dir.filePath("central.bin"), "--dump",
-                                 dir.filePath("dump.bin")}))
-            << sim.erros().toStdString();
+        QStringList args = {"--modelo", GetParam().simulador};
+        int mascara = 0;
+        for (int b : GetParam().bastidores) {
+            imagens[b] = GetParam().imagem(b);
+            const QString f = dir.filePath(QStringLiteral("central%1.bin").arg(b));
+            ASSERT_TRUE(grava(f, imagens[b]));
+            args << "--imagem" << QStringLiteral("%1=%2").arg(b).arg(f);
+            if (b > 0)
+                mascara |= 1 << (b - 1);
+        }
+        if (mascara)
+            args << "--bastidores" << QString::number(mascara);
+        imagem = imagens.value(0);
+        args << "--dump" << dir.filePath(GetParam().modelo == tmCondominio ? "dump" : "dump.bin");
+        ASSERT_TRUE(sim.iniciar(args)) << sim.erros().toStdString();
         ini.setRelogio(&relogio);
         ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|').toStdString();
         TClienteDao().criar(TCliente("0", "", "5", QStringLiteral("Central"), GetParam().cliente, "", "7248"));
@@ -113,6 +182,7 @@ protected:
     }
 
     TConexaoJanelas& comp() { return static_cast<TConexaoJanelas&>(*ini.compNoView()); }
+    void todosOsBastidores();
     TEditorBase* editor()
     {
         IJanelasModelo* j = TRegistroJanelasModelo::porModelo(GetParam().modelo);
@@ -139,6 +209,50 @@ protected:
     TRelogioVirtual relogio;
     TInicializacao ini{&notif};
     QByteArray imagem;
+    QMap<int, QByteArray> imagens;
+
+    // Every page the menus reach, each refreshed when shown and committed when left;
+    // an individual page goes through every position it offers.
+    void percorrePaginas()
+    {
+        const TDefinicaoEditor& def = editor()->definicaoEditor();
+        for (const TMenuEditor& m : def.menus)
+            for (const TItemMenuEditor& i : m.itens) {
+                if (i.tag < 0 || i.tag == def.tagSalvar || i.tag == def.tagAbrir || i.tag == tagCompararComCentral)
+                    continue;
+                if (!editor()->acaoMenu(i.tag)->isEnabled())
+                    continue;
+                editor()->acaoMenu(i.tag)->trigger();
+                // A page may read itself from the central when first shown.
+                ASSERT_TRUE(espera([this] { return ocioso(); }));
+                if (auto* escolha = editor()->findChild<QComboBox*>(QStringLiteral("cbbNumFisicoRamalIndividual"));
+                    escolha && escolha->isVisible())
+                    for (int k = 0; k < escolha->count(); ++k)
+                        escolha->setCurrentIndex(k);
+            }
+    }
+    // The condominium: the cabinet's "Programação" button on the cabinet page.
+    void abreBastidor(int b)
+    {
+        auto* gb = ini.janela()->findChild<QGroupBox*>(b == 0 ? QStringLiteral("gbPrincipal")
+                                                               : QStringLiteral("gbBastidor%1").arg(b));
+        ASSERT_TRUE(gb && gb->isVisible()) << b;
+        // A cabinet not read yet is read whole; one read before is restored from its copy.
+        const bool le = TArmazemBastidores::instancia().programacaoNaoFoiBaixada(b);
+        QTest::mouseClick(gb->findChild<QPushButton*>(), Qt::LeftButton);
+        ASSERT_TRUE(editor());
+        auto* ed = qobject_cast<TTFrmProgramacaoCondominio*>(editor());
+        ASSERT_TRUE(ed);
+        ASSERT_TRUE(espera([&] {
+            return ocioso() && !TTFrmResperaRestaurarDados::instancia() && (!le || ed->jaRealizouDownloadUmaVez());
+        })) << notif.mensagens.join('|').toStdString();
+    }
+    void fechaEditor()
+    {
+        editor()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(espera([this] { return ocioso(); }, 5000));
+    }
 };
 
 TEST_P(PaginasIntocadasNaCentral, EnviarTudoDevolveOsMesmosBytes)
@@ -148,22 +262,14 @@ TEST_P(PaginasIntocadasNaCentral, EnviarTudoDevolveOsMesmosBytes)
     ASSERT_TRUE(dlg);
     dlg->cbPortas->setEditText(sim.pty());
     QTest::mouseClick(dlg->btnConectar, Qt::LeftButton);
+    if (GetParam().modelo == tmCondominio) {
+        ASSERT_NO_FATAL_FAILURE(todosOsBastidores());
+        return;
+    }
     ASSERT_TRUE(espera([this] { return editor() && ocioso() && editor()->botao(TAcaoEditor::EnviarTudo)->isEnabled(); }))
         << notif.mensagens.join('|').toStdString();
 
-    // Every page the menus reach, each refreshed when shown and committed when left;
-    // an individual page goes through every position it offers.
-    const TDefinicaoEditor& def = editor()->definicaoEditor();
-    for (const TMenuEditor& m : def.menus)
-        for (const TItemMenuEditor& i : m.itens) {
-            if (i.tag < 0 || i.tag == def.tagSalvar || i.tag == def.tagAbrir || i.tag == tagCompararComCentral)
-                continue;
-            editor()->acaoMenu(i.tag)->trigger();
-            if (auto* escolha = editor()->findChild<QComboBox*>(QStringLiteral("cbbNumFisicoRamalIndividual"));
-                escolha && escolha->isVisible())
-                for (int k = 0; k < escolha->count(); ++k)
-                    escolha->setCurrentIndex(k);
-        }
+    percorrePaginas();
     ASSERT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|').toStdString();
 
     QSignalSpy concluidas(comp().comunicacao(), &TTComunicacao::listaConcluida);
@@ -180,6 +286,41 @@ TEST_P(PaginasIntocadasNaCentral, EnviarTudoDevolveOsMesmosBytes)
     ASSERT_EQ(dump.size(), imagem.size());
     for (int i = 0; i < dump.size(); ++i)
         ASSERT_EQ(quint8(dump[i]), quint8(imagem[i])) << "endereço " << i;
+}
+
+// Every cabinet is read once (a cabinet's numbers must be known before any is
+// sent), then each is opened, every page shown and left untouched, and sent whole.
+void PaginasIntocadasNaCentral::todosOsBastidores()
+{
+    ASSERT_TRUE(espera([this] { return ini.janela()->paginaAtual() == TTFrmPrincipal::tbsBastidores; }))
+        << notif.mensagens.join('|').toStdString();
+    const QList<int> bastidores = GetParam().bastidores;
+    for (int b : bastidores | std::views::reverse) {
+        ASSERT_NO_FATAL_FAILURE(abreBastidor(b));
+        ASSERT_NO_FATAL_FAILURE(fechaEditor());
+    }
+    notif.mensagens.clear();
+    for (int b : bastidores) {
+        ASSERT_NO_FATAL_FAILURE(abreBastidor(b));
+        ASSERT_TRUE(editor()->botao(TAcaoEditor::EnviarTudo)->isEnabled()) << b << notif.mensagens.join('|').toStdString();
+        percorrePaginas();
+        ASSERT_TRUE(notif.mensagens.isEmpty()) << b << notif.mensagens.join('|').toStdString();
+        QSignalSpy concluidas(comp().comunicacao(), &TTComunicacao::listaConcluida);
+        QTest::mouseClick(editor()->botao(TAcaoEditor::EnviarTudo), Qt::LeftButton);
+        ASSERT_TRUE(espera([&] { return !concluidas.isEmpty() && ocioso(); })) << notif.mensagens.join('|').toStdString();
+        EXPECT_TRUE(notif.mensagens.isEmpty()) << b << notif.mensagens.join('|').toStdString();
+        EXPECT_TRUE(editor()->pendentes().vazia()) << b;
+        ASSERT_NO_FATAL_FAILURE(fechaEditor());
+        EXPECT_TRUE(notif.perguntas.isEmpty()) << notif.perguntas.join('|').toStdString();
+    }
+    ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();
+    for (int b : bastidores) {
+        const QByteArray dump = le(dir.filePath(QStringLiteral("dump/bastidor%1.bin").arg(b)));
+        const QByteArray& antes = imagens[b];
+        ASSERT_EQ(dump.size(), antes.size()) << b;
+        for (int i = 0; i < dump.size(); ++i)
+            ASSERT_EQ(quint8(dump[i]), quint8(antes[i])) << "bastidor " << b << " endereço " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelos, PaginasIntocadasNaCentral, ::testing::ValuesIn(modelos),

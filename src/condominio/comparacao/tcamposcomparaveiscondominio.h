@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the condominium editor's pages edit in one cabinet's image.
 struct TCabineCondominio
@@ -18,3 +19,10 @@ struct TCabineCondominio
 QList<TCampoComparavel> camposComparaveisCondominio(const TCabineCondominio& cabine);
 // The same for a cabinet of the identified central.
 QList<TCampoComparavel> camposComparaveisCondominioAtual(int bastidor);
+
+// The field of parameter `nome` ("NumFlexivel", "TabPermissoes"...; "CategoriaTronco"
+// for the category byte of a trunk, shown with the trunk captions) of entry
+// `indice` (a position, a table entry, a slot; 0 for single settings) in
+// cabinet `bastidor`, with the codec its page uses; none for unknown names or
+// entries.
+std::optional<TCampo> campoCondominio(const char* nome, int indice, int bastidor);

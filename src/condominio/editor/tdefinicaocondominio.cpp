@@ -42,6 +42,7 @@ const TDefinicaoEditor def{
     tagAbrir,
     "mnuTronco",
     false,
+    true,
 };
 
 } // namespace

@@ -1,5 +1,12 @@
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 
+#include "condominio/comparacao/tcamposcomparaveiscondominio.h"
+#include "condominio/editor/paginas/tpaginacategoriacondominio.h"
+#include "condominio/editor/paginas/tpaginageralcondominio.h"
+#include "condominio/editor/paginas/tpaginaindividualcondominio.h"
+#include "condominio/editor/paginas/tpaginainterconexaocondominio.h"
+#include "condominio/editor/paginas/tpaginapermissoescondominio.h"
+#include "condominio/editor/paginas/tpaginatroncoscondominio.h"
 #include "condominio/editor/tdefinicaocondominio.h"
 #include "condominio/paginas/tdigitoscondominio.h"
 #include "condominio/tarmazembastidores.h"
@@ -12,6 +19,8 @@
 #include "ui/editor/tpaginaeditor.h"
 #include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/ttfrmresperarestaurardados.h"
+#include "ui/paginas/tcamposdigitos.h"
+#include "ui/paginas/tpaginasnumeracao.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,24 +44,26 @@ namespace {
 
 TTFrmProgramacaoCondominio* gInstancia = nullptr;
 
-const QStringList categorias = {
-    QStringLiteral("0-Privilegiado"), QStringLiteral("1-Semi-Privilegiado"), QStringLiteral("2-Restrito"),
-    QStringLiteral("3-Porteiro"),     QStringLiteral("4-Hot Line"),          QStringLiteral("5-Em comunicação")};
-const QStringList categoriasPortaria = {QStringLiteral("0-Privilegiado"), QStringLiteral("1-Semi-Privilegiado"),
-                                        QStringLiteral("2-Restrito"), QStringLiteral("5-Em comunicação")};
-const QStringList tabelas = {QStringLiteral("Tabela 1"), QStringLiteral("Tabela 2"), QStringLiteral("Tabela 3"),
-                             QStringLiteral("Tabela 4"), QStringLiteral("Tabela 5")};
-
-// A page with the shared caption band and, for a page per position, its scroll box.
-class TPaginaCondominio : public TPaginaEditor
+// Moves a scroll box down while a notice above it is shown.
+class TAbreEspacoAviso : public QObject
 {
 public:
-    using TPaginaEditor::TPaginaEditor;
-    using TPaginaEditor::criaModelo;
-    using TPaginaEditor::criaScroll;
-};
+    TAbreEspacoAviso(QObject* dono, QScrollArea* scroll, int altura) : QObject(dono), fScroll(scroll), fAltura(altura) {}
 
-int categoriaDoTexto(const QString& t) { return t.section(QLatin1Char('-'), 0, 0).toInt(); }
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+            const int topo = TPaginaEditor::alturaCabecalho + (e->type() == QEvent::Show ? fAltura : 0);
+            fScroll->setGeometry(0, topo, TPaginaEditor::largura, TPaginaEditor::altura - topo);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QScrollArea* fScroll;
+    int fAltura;
+};
 
 } // namespace
 
@@ -62,13 +73,7 @@ const QString TTFrmProgramacaoCondominio::msgFlexivelRepetidoBastidores =
 const QString TTFrmProgramacaoCondominio::msgFlexivelZero =
     QStringLiteral("Não é permitido programar número igual a zero!");
 const QString TTFrmProgramacaoCondominio::msgSenhaIncompleta = QStringLiteral("Senha deve ter 4 dígitos!");
-const QString TTFrmProgramacaoCondominio::msgSenhaBranco =
-    QStringLiteral("Não é possível enviar programação com senha em branco!");
-const QString TTFrmProgramacaoCondominio::msgSenhaSistemaIncompleta =
-    QStringLiteral("Senha do sistema incompleta, essa senha tem que ser de 4 dígitos!");
-const QString TTFrmProgramacaoCondominio::msgSenhaNaoConfere = QStringLiteral(
-    "Programação não pode ser enviada! A senha de sistema foi alterada e a confirmação não confere.");
-const QString TTFrmProgramacaoCondominio::msgAtendenteRepetido = QStringLiteral("Número flexível digitado já existe!");
+const QString& TTFrmProgramacaoCondominio::msgAtendenteRepetido = TPaginaGeralCondominio::msgAtendenteRepetido;
 const QString TTFrmProgramacaoCondominio::msgCamposVermelhos =
     QStringLiteral("Campo(s) em vermelho repetido(s)! Não é permitido enviar esse(s) campo(s) repetido(s).");
 const QString TTFrmProgramacaoCondominio::msgAtencao = QStringLiteral(
@@ -98,6 +103,16 @@ TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio
 {
     gInstancia = this;
     TPortasCondominio::define(static_cast<IPortaEditorCondominio*>(this));
+    fContexto.imagem = [this] { return e2prom().getMatrizProg(); };
+    fContexto.defineImagem = [this](const QByteArray& b) { e2prom().setMatrizProq(b); };
+    fContexto.pendentes = &pendentes();
+    // A position may come as its number within the central (the individual page's choice).
+    fContexto.campo = [this](const char* nome, int p) {
+        return campoCondominio(nome, p >= D::posicoesPorBastidor ? p - D::posicoesPorBastidor * bastidor() : p,
+                               bastidor());
+    };
+    fContexto.posicoes = [this] { return listaRamais(); };
+    fContexto.balao = [this](QWidget* alvo, const QString& texto, int ms) { balao(alvo, texto, ms); };
     criaPaginas();
     fLblBastidor = new QLabel(findChild<QWidget*>(QStringLiteral("pnlFerramentas")));
     fLblBastidor->setObjectName(QStringLiteral("lblBastidor"));
@@ -107,8 +122,6 @@ TTFrmProgramacaoCondominio::TTFrmProgramacaoCondominio(QWidget* parent, IRelogio
     f.setBold(true);
     fLblBastidor->setFont(f);
     fLblBastidor->hide();
-    for (int i = 0; i <= 8; ++i)
-        fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(i);
     TEditorBase::setDialogoAbrir([this] {
         const QString caminho = fDialogoAbrirArquivo
                                     ? fDialogoAbrirArquivo()
@@ -143,41 +156,40 @@ QStringList TTFrmProgramacaoCondominio::listaTroncos() const
     return armazem().retornaListaTroncosBastidor(bastidor());
 }
 
-QLineEdit* TTFrmProgramacaoCondominio::campoDigitos(QWidget* pai, const QString& nome, int digitos)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setMaxLength(digitos);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
-}
-
 void TTFrmProgramacaoCondominio::criaPaginas()
 {
     criaPaginaLogo(pgDebug);
     adicionaPagina(pgRamais, criaPaginaFlexivel());
-    adicionaPagina(pgRamais, criaPaginaSenha());
-    adicionaPagina(pgRamais, criaPaginaCategoria());
-    adicionaPagina(pgRamais, criaPaginaIndividual());
-    adicionaPagina(pgTroncos, criaPaginaTroncos());
-    adicionaPagina(pgSistema, criaPaginaPermissoes());
-    adicionaPagina(pgSistema, criaPaginaGeral());
-    adicionaPagina(pgSistema, criaPaginaInterconexao());
+    fPgSenhas = new TPaginaSenhas(fContexto);
+    adicionaPagina(pgRamais, fPgSenhas);
+    fPgCategorias = new TPaginaCategoriaCondominio(fContexto, [this] { return posicaoPortaria(); });
+    adicionaPagina(pgRamais, fPgCategorias);
+    fPgIndividual = new TPaginaIndividualCondominio(
+        fContexto, [this] { return posicaoPortaria(); },
+        [this](int global) { return global - D::posicoesPorBastidor * bastidor(); });
+    fCbbIndividual = fPgIndividual->escolha();
+    // The same position on the flexible-number page follows what was stored here.
+    connect(fPgIndividual, &TPaginaIndividualCondominio::flexivelGravado, this, [this](int p) {
+        if (TLigacaoCampo* l = fPgFlex->ligacoes().ligacao(TCampo::chavePosicao("NumFlexivel", p, bastidor())))
+            l->atualizaDe(e2prom().getMatrizProg());
+    });
+    adicionaPagina(pgRamais, fPgIndividual);
+    fPgTroncos = new TPaginaTroncosCondominio(fContexto);
+    adicionaPagina(pgTroncos, fPgTroncos);
+    fPgPermissoes = new TPaginaPermissoesCondominio(fContexto);
+    adicionaPagina(pgSistema, fPgPermissoes);
+    fPgGeral = new TPaginaGeralCondominio(fContexto);
+    adicionaPagina(pgSistema, fPgGeral);
+    fPgInterconexao = new TPaginaInterconexaoCondominio(fContexto);
+    adicionaPagina(pgSistema, fPgInterconexao);
 }
 
 QWidget* TTFrmProgramacaoCondominio::criaPaginaFlexivel()
 {
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsFlexivel"), QStringLiteral("Configuração de numeração flexível"));
-    fLblTituloFlexivel = pg->findChild<QLabel*>();
-    pg->criaScroll(QStringLiteral("scrFlexivel"));
-    fFlex.container = pg->container();
-    fFlex.modelo = pg->criaModelo(QStringLiteral("gbFlexRamal"), 120, 46);
-    fFlex.modelo->setTitle(QStringLiteral("Ramal 000"));
-    QLineEdit* e = campoDigitos(fFlex.modelo, QStringLiteral("edtFlexRamal"), 6);
-    e->setGeometry(8, 18, 104, 22);
-    fBtnGerar = new QPushButton(QStringLiteral("Gerar numeração"), pg);
-    fBtnGerar->setObjectName(QStringLiteral("btnCONDgerarProgramacao"));
-    fBtnGerar->setGeometry(TPaginaEditor::largura - 170, 3, 150, 24);
+    auto* pg = new TPaginaFlexivel(fContexto);
+    fPgFlex = pg;
+    fLblTituloFlexivel = pg->titulo();
+    fBtnGerar = pg->gerar();
     connect(fBtnGerar, &QPushButton::clicked, this, [this] {
         if (fAcaoGerador)
             fAcaoGerador();
@@ -188,359 +200,68 @@ QWidget* TTFrmProgramacaoCondominio::criaPaginaFlexivel()
     fLblAtencao->setObjectName(QStringLiteral("lblAtencao"));
     fLblAtencao->setWordWrap(true);
     fLblAtencao->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-    fLblAtencao->setGeometry(20, 120, TPaginaEditor::largura - 40, 80);
+    // Below the caption band; while it shows, the extension fields make room for it.
+    constexpr int alturaAviso = 52;
+    fLblAtencao->setGeometry(10, TPaginaEditor::alturaCabecalho, TPaginaEditor::largura - 20, alturaAviso);
     fLblAtencao->hide();
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaSenha()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsSenha"), QStringLiteral("Configuração de senha de usuário"));
-    pg->criaScroll(QStringLiteral("scrSenha"));
-    fSenhas.container = pg->container();
-    fSenhas.modelo = pg->criaModelo(QStringLiteral("gbSenha"), 120, 46);
-    fSenhas.modelo->setTitle(QStringLiteral("Ramal 000"));
-    QLineEdit* e = campoDigitos(fSenhas.modelo, QStringLiteral("edtSenha"), 4);
-    e->setGeometry(8, 18, 104, 22);
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaCategoria()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsConfigCategoria"), QStringLiteral("Configuração de categoria"));
-    pg->criaScroll(QStringLiteral("scrlbxConfigCategoria"));
-    fCategorias.container = pg->container();
-    fCategorias.modelo = pg->criaModelo(QStringLiteral("gbConfigCategoria"), 180, 74);
-    fCategorias.modelo->setTitle(QStringLiteral("Ramal 000"));
-    auto* c = new QComboBox(fCategorias.modelo);
-    c->setObjectName(QStringLiteral("cbbConfigCategoria"));
-    c->addItems(categorias);
-    c->setGeometry(8, 18, 164, 22);
-    auto* l = new QLabel(QStringLiteral("Permissões:"), fCategorias.modelo);
-    l->setObjectName(QStringLiteral("lblTabelaDePerm"));
-    l->setGeometry(8, 46, 70, 22);
-    auto* t = new QComboBox(fCategorias.modelo);
-    t->setObjectName(QStringLiteral("cbbTabelaDePerm"));
-    t->addItems(tabelas);
-    t->setGeometry(80, 46, 92, 22);
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaIndividual()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsIndividual"), QStringLiteral("Programação individual"));
-    auto* gb = new QGroupBox(QStringLiteral("Ramal"), pg);
-    gb->setObjectName(QStringLiteral("gbRamalIndividual"));
-    gb->setGeometry(20, 50, 360, 200);
-    auto rotulo = [gb](const QString& t, int y) {
-        auto* l = new QLabel(t, gb);
-        l->setGeometry(12, y, 150, 22);
-    };
-    rotulo(QStringLiteral("Número físico:"), 24);
-    fCbbIndividual = new QComboBox(gb);
-    fCbbIndividual->setObjectName(QStringLiteral("cbbNumFisicoRamalIndividual"));
-    fCbbIndividual->setGeometry(170, 24, 170, 22);
-    rotulo(QStringLiteral("Número flexível:"), 58);
-    fEdtFlexIndividual = campoDigitos(gb, QStringLiteral("edtFlexRamalIndividual"), 6);
-    fEdtFlexIndividual->setGeometry(170, 58, 170, 22);
-    rotulo(QStringLiteral("Senha:"), 92);
-    fEdtSenhaIndividual = campoDigitos(gb, QStringLiteral("edtNumSenhaRamalIndividual"), 4);
-    fEdtSenhaIndividual->setGeometry(170, 92, 170, 22);
-    rotulo(QStringLiteral("Categoria:"), 126);
-    fCbbCategoriaIndividual = new QComboBox(gb);
-    fCbbCategoriaIndividual->setObjectName(QStringLiteral("cbbCategoriaRamalIndividual"));
-    fCbbCategoriaIndividual->addItems(categorias);
-    fCbbCategoriaIndividual->setGeometry(170, 126, 170, 22);
-    auto* lp = new QLabel(QStringLiteral("Permissões:"), gb);
-    lp->setObjectName(QStringLiteral("lblTabelaDePermIndividual"));
-    lp->setGeometry(12, 160, 150, 22);
-    fCbbTabelaIndividual = new QComboBox(gb);
-    fCbbTabelaIndividual->setObjectName(QStringLiteral("cbbTabelaDePermIndividual"));
-    fCbbTabelaIndividual->addItems(tabelas);
-    fCbbTabelaIndividual->setGeometry(170, 160, 170, 22);
-
-    connect(fCbbIndividual, &QComboBox::activated, this, [this] {
-        atualizaCamposRamalIndividual();
-    });
-    connect(fCbbCategoriaIndividual, &QComboBox::currentIndexChanged, this,
-            [this] { cbbConfigCategoriaChange(fCbbCategoriaIndividual); });
-    connect(fEdtFlexIndividual, &QLineEdit::editingFinished, this, [this] {
-        fEdtFlexIndividual->setText(D::suprimeZerosEsquerda(fEdtFlexIndividual->text(), false));
-        atualizaMatRamalIndividual();
-    });
-    connect(fCbbCategoriaIndividual, &QComboBox::activated, this, [this] { atualizaMatRamalIndividual(); });
-    connect(fCbbTabelaIndividual, &QComboBox::activated, this, [this] { atualizaMatRamalIndividual(); });
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaTroncos()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsConfigCategoriaTroncos"),
-                                     QStringLiteral("Configuração de categoria de troncos"));
-    pg->criaScroll(QStringLiteral("scrlbxConfigCategoriaTroncos"));
-    fTroncos.container = pg->container();
-    fTroncos.modelo = pg->criaModelo(QStringLiteral("gbTronco"), 180, 74);
-    fTroncos.modelo->setTitle(QStringLiteral("Tronco 000"));
-    auto* c = new QComboBox(fTroncos.modelo);
-    c->setObjectName(QStringLiteral("cbbConfigCategoriaTroncos"));
-    c->addItems({QStringLiteral("Normal"), QStringLiteral("Em comunicação")});
-    c->setGeometry(8, 18, 164, 22);
-    auto* chk = new QCheckBox(QStringLiteral("Habilitado"), fTroncos.modelo);
-    chk->setObjectName(QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
-    chk->setGeometry(8, 46, 84, 22);
-    auto* l = new QLabel(QStringLiteral("Linha externa:"), fTroncos.modelo);
-    l->setObjectName(QStringLiteral("lblLinhaExterna"));
-    l->setGeometry(94, 46, 56, 22);
-    auto* n = new QLabel(QStringLiteral("000"), fTroncos.modelo);
-    n->setObjectName(QStringLiteral("lblNumTronco"));
-    n->setGeometry(150, 46, 28, 22);
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaPermissoes()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsSenhaTabPermissoes"), QStringLiteral("Tabelas de permissões"));
-    auto* grp = new QGroupBox(QStringLiteral("Tabelas de permissões"), pg);
-    grp->setObjectName(QStringLiteral("grpTabelaDePermissoes"));
-    grp->setGeometry(10, 40, TPaginaEditor::largura - 20, 300);
-    for (int t = 1; t <= 5; ++t) {
-        auto* gt = new QGroupBox(QStringLiteral("Tabela %1").arg(t), grp);
-        gt->setObjectName(QStringLiteral("gbTabela%1").arg(t));
-        gt->setGeometry(10 + (t - 1) * 150, 24, 144, 264);
-        for (int e = 1; e <= 8; ++e) {
-            auto* l = new QLabel(QString::number(e), gt);
-            l->setGeometry(8, 20 + (e - 1) * 30, 16, 22);
-            QLineEdit* ed = campoDigitos(gt, QStringLiteral("edtTabelaPermissao%1_%2").arg(t).arg(e), 6);
-            ed->setGeometry(28, 20 + (e - 1) * 30, 106, 22);
-            TCloneComponente::setTag(ed, 10 * (t - 1) + (e - 1));
-            fPermissoes << ed;
-        }
-    }
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaGeral()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tsRamalPortaria_ramaisAtend"), QStringLiteral("Geral"));
-    auto* scr = pg->criaScroll(QStringLiteral("scrlBoxRamalPortariaAtend"));
-    Q_UNUSED(scr);
-    QWidget* c = pg->container();
-    auto* gbA = new QGroupBox(QStringLiteral(" Ramal atendedor "), c);
-    gbA->setObjectName(QStringLiteral("gbRamalAtendedor"));
-    gbA->setGeometry(10, 10, 360, 160);
-    for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(QString::number(i + 1), gbA);
-        l->setGeometry(10 + (i / 4) * 175, 24 + (i % 4) * 32, 16, 22);
-        QLineEdit* e = campoDigitos(gbA, QStringLiteral("edtRamalAtend%1").arg(i + 1, 2, 10, QLatin1Char('0')), 6);
-        e->setGeometry(30 + (i / 4) * 175, 24 + (i % 4) * 32, 130, 22);
-        TCloneComponente::setTag(e, i);
-        fAtendentes << e;
-    }
-    auto* gbP = new QGroupBox(QStringLiteral(" Ramal Portaria "), c);
-    gbP->setObjectName(QStringLiteral("grpRamalPortaria"));
-    gbP->setGeometry(10, 176, 360, 56);
-    fEdtPortaria = campoDigitos(gbP, QStringLiteral("edtNumPortaria"), 6);
-    fEdtPortaria->setGeometry(30, 22, 130, 22);
-    TCloneComponente::setTag(fEdtPortaria, 12);
-    for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
-        connect(e, &QLineEdit::textEdited, this, [this, e] { edtRamalAtendChange(e); });
-        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::suprimeZerosEsquerda(e->text(), false)); });
-    }
-
-    auto* gbS = new QGroupBox(QStringLiteral(" Senha de sistema "), c);
-    gbS->setObjectName(QStringLiteral("gbSenhaSistema"));
-    gbS->setGeometry(390, 10, 360, 90);
-    auto* l1 = new QLabel(QStringLiteral("Senha:"), gbS);
-    l1->setGeometry(10, 24, 90, 22);
-    fEdtSenha = campoDigitos(gbS, QStringLiteral("edtSenhaRozavorovir"), 4);
-    fEdtSenha->setEchoMode(QLineEdit::Password);
-    fEdtSenha->setGeometry(110, 24, 120, 22);
-    auto* l2 = new QLabel(QStringLiteral("Confirmação:"), gbS);
-    l2->setGeometry(10, 56, 90, 22);
-    fEdtConfirmacao = campoDigitos(gbS, QStringLiteral("edtConfirmacaoSenhaRozavorovir"), 4);
-    fEdtConfirmacao->setEchoMode(QLineEdit::Password);
-    fEdtConfirmacao->setGeometry(110, 56, 120, 22);
-
-    auto* gbF = new QGroupBox(QStringLiteral(" Tempo de flash externo "), c);
-    gbF->setObjectName(QStringLiteral("gbTempoFlash"));
-    gbF->setGeometry(390, 106, 360, 56);
-    fEdtFlash = new QLineEdit(QStringLiteral("100"), gbF);
-    fEdtFlash->setObjectName(QStringLiteral("edtTempFlash"));
-    fEdtFlash->setMaxLength(4);
-    fEdtFlash->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), fEdtFlash));
-    fEdtFlash->setGeometry(10, 24, 80, 22);
-    fUd1 = new QSpinBox(gbF);
-    fUd1->setObjectName(QStringLiteral("ud1"));
-    fUd1->setRange(100, 1000);
-    fUd1->setSingleStep(100);
-    fUd1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    fUd1->setGeometry(92, 24, 18, 22);
-    fUd1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
-    auto* lms = new QLabel(QStringLiteral("milissegundos"), gbF);
-    lms->setGeometry(118, 24, 100, 22);
-    connect(fEdtFlash, &QLineEdit::editingFinished, this, &TTFrmProgramacaoCondominio::edtTempFlashExit);
-    connect(fUd1, &QSpinBox::valueChanged, this, [this](int v) {
-        fEdtFlash->setText(QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')));
-    });
-
-    fGrpPanico = new QGroupBox(QStringLiteral(" Pânico "), c);
-    fGrpPanico->setObjectName(QStringLiteral("grpBoxPanico"));
-    fGrpPanico->setGeometry(390, 168, 360, 56);
-    fChkPanico = new QCheckBox(QStringLiteral("Habilitado"), fGrpPanico);
-    fChkPanico->setObjectName(QStringLiteral("chkBoxHabilitarPanico"));
-    fChkPanico->setGeometry(10, 24, 120, 22);
-    return pg;
-}
-
-QWidget* TTFrmProgramacaoCondominio::criaPaginaInterconexao()
-{
-    auto* pg = new TPaginaCondominio(QStringLiteral("tbsInterconexao"), QStringLiteral("Configurações de interconexão"));
-    pg->criaScroll(QStringLiteral("scrBoxInterconexao"));
-    QWidget* c = pg->container();
-    auto* gbN = new QGroupBox(QStringLiteral("Tabela de números de rota de saída"), c);
-    gbN->setObjectName(QStringLiteral("gbTabelaNumRotaSaida"));
-    gbN->setGeometry(10, 8, 360, 160);
-    auto* gbV = new QGroupBox(QStringLiteral("Tabela de vínculo de rota de saída"), c);
-    gbV->setObjectName(QStringLiteral("gbTabelaVinculoRotaSaida"));
-    gbV->setGeometry(390, 8, 360, 160);
-    for (int i = 0; i < 8; ++i) {
-        const int x = 10 + (i / 4) * 175, y = 24 + (i % 4) * 32;
-        auto* l = new QLabel(QString::number(i + 1), gbN);
-        l->setGeometry(x, y, 16, 22);
-        QLineEdit* e = campoDigitos(gbN, QStringLiteral("edtRotaSaida%1").arg(i + 1), 2);
-        e->setGeometry(x + 20, y, 120, 22);
-        TCloneComponente::setTag(e, i);
-        fRotas << e;
-        auto* lv = new QLabel(QString::number(i + 1), gbV);
-        lv->setGeometry(x, y, 16, 22);
-        auto* cb = new QComboBox(gbV);
-        cb->setObjectName(QStringLiteral("cmbBoxVinculo%1RotaSaida").arg(i + 1));
-        cb->setGeometry(x + 20, y, 120, 22);
-        TCloneComponente::setTag(cb, i);
-        connect(cb, &QComboBox::activated, this, [this, cb] { cmbBoxVinculoRotaSaidaChange(cb); });
-        fVinculos << cb;
-    }
-    auto* gbP = new QGroupBox(QStringLiteral("Posição da tabela de números de rota de saída"), c);
-    gbP->setObjectName(QStringLiteral("gbPosicaoTabelaRotaSaida"));
-    gbP->setGeometry(10, 176, 740, 90);
-    auto* lt = new QLabel(QStringLiteral("Para o tronco:"), gbP);
-    lt->setGeometry(10, 24, 100, 22);
-    fLblRamalSelecionado = new QLabel(QStringLiteral("----"), gbP);
-    fLblRamalSelecionado->setObjectName(QStringLiteral("lblRamalSelecionado"));
-    fLblRamalSelecionado->setGeometry(112, 24, 60, 22);
-    for (int k = 0; k < 8; ++k) {
-        auto* chk = new QCheckBox(QStringLiteral("Posição %1").arg(k + 1), gbP);
-        chk->setObjectName(QStringLiteral("chkPosicao%1").arg(k + 1));
-        chk->setGeometry(10 + k * 90, 56, 86, 22);
-        TCloneComponente::setTag(chk, k);
-        connect(chk, &QCheckBox::clicked, this, [this] { atualizaMATsistVinculoElementoRotaSaida(); });
-        fPosicoes << chk;
-    }
-    auto* nota = new QLabel(QStringLiteral("* Verifique se a versão da central suporta essa programação de "
-                                           "interconexão. (Necessário placa de serviço para essa configuração.)"),
-                            c);
-    nota->setObjectName(QStringLiteral("lblNotaInterconexao"));
-    nota->setWordWrap(true);
-    nota->setGeometry(10, 274, 740, 40);
+    if (auto* scr = pg->findChild<QScrollArea*>(QStringLiteral("scrFlexivel")))
+        fLblAtencao->installEventFilter(new TAbreEspacoAviso(fLblAtencao, scr, alturaAviso));
     return pg;
 }
 
 // ---- rows per position --------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna)
-{
-    if (!t.reinicia(!lista.isEmpty()))
-        return;
-    const int primeiro = D::numFisico(lista.first());
-    const QString legenda = t.modelo->title().left(t.modelo->title().size() - 3);
-    t.modelo->setTitle(legenda + D::tresDigitos(D::posicaoGlobal(bastidor(), primeiro)));
-    TCloneComponente::setTag(t.modelo, primeiro);
-    t.linhas << t.modelo;
-    TCloneComponente clonador(t.modelo, t.container, lista);
-    clonador.setLigaEventos([this](QWidget* copia, QWidget* modelo) {
-        if (auto* cb = qobject_cast<QComboBox*>(copia); cb && cb->objectName().startsWith(QLatin1String("cbbConfigCategoria"))
-                                                        && !cb->objectName().startsWith(QLatin1String("cbbConfigCategoriaTroncos")))
-            connect(cb, &QComboBox::currentIndexChanged, this, [this, cb] { cbbConfigCategoriaChange(cb); });
-        if (auto* chk = qobject_cast<QCheckBox*>(copia))
-            connect(chk, &QCheckBox::toggled, this, [chk](bool v) {
-                if (auto* gb = TPaginaEditor::linhaDe(chk))
-                    for (QComboBox* c : gb->findChildren<QComboBox*>())
-                        c->setEnabled(v);
-            });
-        if (auto* e = qobject_cast<QLineEdit*>(copia); e && e->objectName().startsWith(QLatin1String("edtFlexRamal")))
-            connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(D::suprimeZerosEsquerda(e->text(), false)); });
-        Q_UNUSED(modelo);
-    });
-    for (QWidget* w : clonador.clone(int(lista.size()), quint8(bastidor()), porColuna))
-        if (auto* gb = qobject_cast<QGroupBox*>(w)) {
-            t.linhas << gb;
-            // Clones keep the template's editor; validators are not copied.
-            for (QLineEdit* e : gb->findChildren<QLineEdit*>()) {
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-                gb->show();
-            }
-        }
-    t.container->resize(t.container->childrenRect().size() + QSize(8, 8));
-}
+const QList<QGroupBox*>& TTFrmProgramacaoCondominio::linhasFlex() const { return fPgFlex->linhasClonadas().linhas; }
 
 QLineEdit* TTFrmProgramacaoCondominio::edtFlexRamal(int f) const
 {
-    return fFlex.controle<QLineEdit>(f, QStringLiteral("edtFlexRamal"));
+    return fPgFlex->controle<QLineEdit>(f, QStringLiteral("edtFlexRamal"));
 }
 QLineEdit* TTFrmProgramacaoCondominio::edtSenha(int f) const
 {
-    return fSenhas.controle<QLineEdit>(f, QStringLiteral("edtSenha"));
+    return fPgSenhas->controle<QLineEdit>(f, QStringLiteral("edtSenha"));
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoria(int f) const
 {
-    return fCategorias.controle<QComboBox>(f, QStringLiteral("cbbConfigCategoria"));
+    return fPgCategorias->categoria(f);
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbTabelaDePerm(int f) const
 {
-    return fCategorias.controle<QComboBox>(f, QStringLiteral("cbbTabelaDePerm"));
+    return fPgCategorias->tabela(f);
 }
 QComboBox* TTFrmProgramacaoCondominio::cbbConfigCategoriaTroncos(int f) const
 {
-    return fTroncos.controle<QComboBox>(f, QStringLiteral("cbbConfigCategoriaTroncos"));
+    return fPgTroncos->categoria(f);
 }
 QCheckBox* TTFrmProgramacaoCondominio::chkHabilitaTronco(int f) const
 {
-    return fTroncos.controle<QCheckBox>(f, QStringLiteral("chkBoxHabilitaDesabilitaTronco"));
+    return fPgTroncos->habilitado(f);
 }
-QLineEdit* TTFrmProgramacaoCondominio::edtTabelaPermissao(int indice) const
-{
-    for (QLineEdit* e : fPermissoes)
-        if (TCloneComponente::tag(e) == indice)
-            return e;
-    return nullptr;
-}
+QLineEdit* TTFrmProgramacaoCondominio::edtTabelaPermissao(int indice) const { return fPgPermissoes->entrada(indice); }
+QStringList TTFrmProgramacaoCondominio::slotsVinculo() const { return fPgInterconexao->slotsVinculo(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtRotaSaida(int n) const { return fPgInterconexao->rota(n); }
+QComboBox* TTFrmProgramacaoCondominio::cmbBoxVinculoRotaSaida(int n) const { return fPgInterconexao->vinculo(n); }
+QCheckBox* TTFrmProgramacaoCondominio::chkPosicao(int n) const { return fPgInterconexao->posicao(n); }
+QLabel* TTFrmProgramacaoCondominio::lblRamalSelecionado() const { return fPgInterconexao->troncoSelecionado(); }
 
 void TTFrmProgramacaoCondominio::configuraInfoHardware()
 {
     const QStringList ramais = listaRamais();
     const QStringList troncos = listaTroncos();
-    for (QComboBox* c : fVinculos) {
-        c->clear();
-        c->addItem(QString());
-    }
-    fListaDePosicoesDosRamaisVinculadosRotaSaida.clear();
-    for (int i = 0; i <= 8; ++i)
-        fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(i);
-    fCbbIndividual->clear();
+    // The individual page offers each extension by its number within the central.
+    QStringList numeros;
     for (const QString& e : ramais)
-        fCbbIndividual->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), D::numFisico(e))));
-    if (fCbbIndividual->count())
-        fCbbIndividual->setCurrentIndex(0);
-    clonaLinhas(fFlex, ramais, 0);
-    clonaLinhas(fSenhas, ramais, 0);
-    clonaLinhas(fCategorias, ramais, 0);
+        numeros << QString::number(D::posicaoGlobal(bastidor(), D::numFisico(e)));
+    fPgIndividual->configura(numeros);
+    fPgFlex->clona(ramais, bastidor());
+    fPgSenhas->clona(ramais, bastidor());
+    fPgCategorias->clonaRamais(ramais, bastidor());
+    QStringList vinculaveis;
     for (const QString& t : troncos)
-        for (QComboBox* c : fVinculos)
-            c->addItem(D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt())));
-    clonaLinhas(fTroncos, troncos, 0);
-    // The cloner numbers the copies' labels by their place in the list.
-    if (auto* l = fTroncos.modelo->findChild<QLabel*>(QStringLiteral("lblNumTronco")))
-        l->setText(QStringLiteral("000"));
+        vinculaveis << D::tresDigitos(D::posicaoGlobal(bastidor(), t.toInt()));
+    fPgInterconexao->configura(vinculaveis);
+    fPgTroncos->clonaTroncos(troncos, bastidor());
+    fPgPermissoes->religa();
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------
@@ -558,10 +279,8 @@ void TTFrmProgramacaoCondominio::aplicaVersao(bool conectado, const QString& ver
             cpu.fVersao003 = true;
     }
     const bool v3 = cpu.fVersao003;
-    for (QGroupBox* gb : fTroncos.linhas)
-        for (QCheckBox* chk : gb->findChildren<QCheckBox*>())
-            chk->setVisible(v3);
-    fGrpPanico->setVisible(v3);
+    fPgTroncos->setVersao3(v3);
+    fPgGeral->grupoPanico()->setVisible(v3);
 }
 
 void TTFrmProgramacaoCondominio::FormShow()
@@ -617,7 +336,7 @@ void TTFrmProgramacaoCondominio::DesabilitaHabilitaControles(bool desab, bool ca
                        TAcaoEditor::ReceberTudo, TAcaoEditor::CTI})
             habilita(a, !desab);
         fCbbIndividual->setEnabled(!desab);
-        fFlex.container->setEnabled(true);
+        fPgFlex->container()->setEnabled(true);
         if (!desab) {
             fLblTituloFlexivel->setText(QStringLiteral("Configuração de numeração flexível"));
             fLblAtencao->hide();
@@ -626,7 +345,7 @@ void TTFrmProgramacaoCondominio::DesabilitaHabilitaControles(bool desab, bool ca
         habilita(TAcaoEditor::EnviarPagina, false);
         habilita(TAcaoEditor::EnviarTudo, false);
         if (cpu.getQtdeBastidores() > 0 && con) {
-            fFlex.container->setEnabled(false);
+            fPgFlex->container()->setEnabled(false);
             fLblTituloFlexivel->setText(QString());
             fLblAtencao->show();
         }
@@ -653,6 +372,9 @@ void TTFrmProgramacaoCondominio::aoAbrirDownload()
 
 void TTFrmProgramacaoCondominio::aoFecharDownload(bool falhou, bool cancelou)
 {
+    // What was read replaces what was typed for those fields.
+    if (!falhou)
+        transferenciaConcluida(true, !cancelou);
     if (!falhou && !cancelou) {
         atualizaTodosCamposProgramacao();
         TCpuCondominio::getInstance()->concluiTransferencia(armazem());
@@ -668,13 +390,14 @@ void TTFrmProgramacaoCondominio::aoFecharDownload(bool falhou, bool cancelou)
 
 void TTFrmProgramacaoCondominio::aoFecharUpload(bool falhou, bool cancelou)
 {
+    transferenciaConcluida(false, !falhou && !cancelou);
     if (falhou)
         return;
     DesabilitaHabilitaControles(false, false);
     if (!cancelou)
         TCpuCondominio::getInstance()->concluiTransferencia(armazem());
     if (paginaPrincipal() == pgSistema && subPagina() == spGeral)
-        fEdtConfirmacao->clear();
+        fPgGeral->confirmacao()->clear();
 }
 
 void TTFrmProgramacaoCondominio::closeEvent(QCloseEvent* e)
@@ -723,8 +446,62 @@ bool TTFrmProgramacaoCondominio::versaoCompativel(bool mostrarMensagem)
     return TPortas::shell().versaoCompativel(tmCondominio, mostrarMensagem);
 }
 
+bool TTFrmProgramacaoCondominio::podeDeixarPagina(int, int, int, int)
+{
+    fViaMenu = true;
+    return true;
+}
+
+QStringList TTFrmProgramacaoCondominio::chavesDaPagina(int principal, int sub) const
+{
+    QStringList nomes;
+    if (principal == pgRamais) {
+        switch (sub) {
+        case spFlexivel: nomes = {QStringLiteral("NumFlexivel")}; break;
+        case spSenha: nomes = {QStringLiteral("NumSenha")}; break;
+        case spCategoria: nomes = {QStringLiteral("ConfigCategoria")}; break;
+        case spIndividual:
+            nomes = {QStringLiteral("NumFlexivel"), QStringLiteral("NumSenha"), QStringLiteral("ConfigCategoria")};
+            break;
+        default: break;
+        }
+    } else if (principal == pgTroncos) {
+        nomes = {QStringLiteral("ConfigCategoria"), QStringLiteral("BloqTronco")};
+    } else if (principal == pgSistema) {
+        switch (sub) {
+        case spPermissoes: nomes = {QStringLiteral("TabPermissoes")}; break;
+        case spGeral:
+            nomes = {QStringLiteral("SenhaRozavorovir"), QStringLiteral("TempFlash"), QStringLiteral("HabilitaPanico"),
+                     QStringLiteral("RamaisAtendRamalNumPortaria")};
+            break;
+        case spInterconexao:
+            nomes = {QStringLiteral("TabelaNumRotaSaida"), QStringLiteral("TabelaVinculoRotaSaida"),
+                     QStringLiteral("VinculoElementoRota")};
+            break;
+        default: break;
+        }
+    }
+    QStringList chaves;
+    for (const QString& c : const_cast<TTFrmProgramacaoCondominio*>(this)->pendentes().chaves())
+        for (const QString& n : nomes)
+            if (c.startsWith(n + QLatin1Char('[')))
+                chaves << c;
+    return chaves;
+}
+
+void TTFrmProgramacaoCondominio::registraEdicoes(const QByteArray& antes)
+{
+    const QByteArray depois = e2prom().getMatrizProg();
+    if (depois == antes)
+        return;
+    for (const TCampo& c : camposComparaveisCondominioAtual(bastidor()))
+        if (c.de(antes) != c.de(depois))
+            pendentes().edita(c, c.de(depois));
+}
+
 void TTFrmProgramacaoCondominio::aoEntrarNaPagina(int principal, int sub)
 {
+    fViaMenu = false;
     if (principal == pgSistema && sub == spGeral)
         not_primeiraVezEntraAbaSistemaGeral = true;
     if (principal == pgSistema && sub == spInterconexao && !fjaRealizouDownloadUmaVez && conectado()
@@ -775,12 +552,12 @@ bool TTFrmProgramacaoCondominio::atualizaTodosCamposProgramacao()
     fCarregando = false;
     atualizaCamposNumFlexivel();
     atualizaCamposSenha();
-    atualizaCamposCategoria();
+    fPgCategorias->atualizaCampos();
     if (!listaTroncos().isEmpty())
         atualizaCamposCategoriaTroncos();
     atualizaCamposSistemas();
-    atualizaCamposRamalPorteiroRamalAtend();
-    atualizaCamposSistemaInterconexao(doArquivo);
+    fPgGeral->mostra(false);
+    fPgInterconexao->mostra(doArquivo);
     atualizaCamposRamalIndividual();
     return true;
 }
@@ -789,12 +566,19 @@ bool TTFrmProgramacaoCondominio::atualizaTodosCamposProgramacao()
 
 void TTFrmProgramacaoCondominio::atualizaMatriz(int principal, int sub)
 {
+    const QByteArray antes = e2prom().getMatrizProg();
+    atualizaMatrizDaPagina(principal, sub);
+    registraEdicoes(antes);
+}
+
+void TTFrmProgramacaoCondominio::atualizaMatrizDaPagina(int principal, int sub)
+{
     fSuprimeAtualizacao = false;
     if (principal == pgRamais) {
         switch (sub) {
         case spFlexivel: atualizaMatNumFlexivel(); break;
         case spSenha: atualizaMatSenha(); break;
-        case spCategoria: atualizaMatCategoria(); break;
+        case spCategoria: fPgCategorias->confirma(); break;
         case spIndividual: atualizaMatRamalIndividual(); break;
         default: break;
         }
@@ -804,7 +588,7 @@ void TTFrmProgramacaoCondominio::atualizaMatriz(int principal, int sub)
         switch (sub) {
         case spPermissoes: atualizaMatSistemaAba1(); break;
         case spGeral: {
-            atualizaMatSistemaGeral();
+            fPgGeral->confirma();
             const int n = atualizaMatRamalPortariaRamaisAtend_sucesso();
             if (n >= 0) {
                 if (conectado())
@@ -813,7 +597,7 @@ void TTFrmProgramacaoCondominio::atualizaMatriz(int principal, int sub)
             }
             break;
         }
-        case spInterconexao: atualizaMATsistemaInterconexao(); break;
+        case spInterconexao: fPgInterconexao->confirma(); break;
         default: break;
         }
     }
@@ -834,7 +618,7 @@ void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
             fLeituraConcluida = true;
             break;
         case spSenha: atualizaCamposSenha(); break;
-        case spCategoria: atualizaCamposCategoria(); break;
+        case spCategoria: fPgCategorias->atualizaCampos(); break;
         case spIndividual: atualizaCamposRamalIndividual(); break;
         default: break;
         }
@@ -845,8 +629,8 @@ void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
     } else if (principal == pgSistema) {
         switch (sub) {
         case spPermissoes: atualizaCamposSistemas(); break;
-        case spGeral: atualizaCamposRamalPorteiroRamalAtend(); break;
-        case spInterconexao: atualizaCamposSistemaInterconexao(false); break;
+        case spGeral: fPgGeral->mostra(fViaMenu); break;
+        case spInterconexao: fPgInterconexao->mostra(false); break;
         default: break;
         }
     }
@@ -856,13 +640,21 @@ void TTFrmProgramacaoCondominio::atualizaCampos(int principal, int sub)
 
 bool TTFrmProgramacaoCondominio::atualizaMatrizAll_sucesso(bool paraSalvaDoArquivo)
 {
+    const QByteArray antes = e2prom().getMatrizProg();
+    const bool ok = atualizaMatrizTudo(paraSalvaDoArquivo);
+    registraEdicoes(antes);
+    return ok;
+}
+
+bool TTFrmProgramacaoCondominio::atualizaMatrizTudo(bool paraSalvaDoArquivo)
+{
     atualizaMatNumFlexivel();
     atualizaMatSenha();
-    atualizaMatCategoria();
+    fPgCategorias->confirma();
     if (!listaTroncos().isEmpty())
         atualizaMatCategoriaTroncos();
     atualizaMatSistemaAba1();
-    atualizaMatSistemaGeral();
+    fPgGeral->confirma();
     if (paraSalvaDoArquivo)
         varreNumerosFlexiveisSetaListaRamais(bastidor());
     bool ok = true;
@@ -874,46 +666,37 @@ bool TTFrmProgramacaoCondominio::atualizaMatrizAll_sucesso(bool paraSalvaDoArqui
         TNotificador::mensagem(msgAtendenteNaoExiste(n));
         ok = false;
     }
-    atualizaMATsistVinculoElementoRotaSaida();
-    atualizaMATsistemaInterconexao();
+    fPgInterconexao->confirmaElementos();
+    fPgInterconexao->confirma();
     return ok;
 }
 
 // ---- flexible numbers ------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatNumFlexivel()
-{
-    for (QGroupBox* gb : fFlex.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
-        const int p = TCloneComponente::tag(gb);
-        const QByteArray antes = e2prom().getNumFlexivel(p);
-        const QByteArray novo = D::empacotaNumFlexivel(e->text());
-        e2prom().setNumFlexivel(p, C::mantemSeInalterado(antes, fExibido.value(e), e->text(), novo));
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaMatNumFlexivel() { fPgFlex->confirma(); }
 
 void TTFrmProgramacaoCondominio::atualizaCamposNumFlexivel()
 {
     const int b = bastidor();
     armazem().zeraListaRamaisBastidores(b);
-    for (QGroupBox* gb : fFlex.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
+    fPgFlex->atualizaCampos();
+    for (QGroupBox* gb : linhasFlex()) {
         const int p = TCloneComponente::tag(gb);
-        const QByteArray bytes = e2prom().getNumFlexivel(p);
-        QString t = D::semZerosEsquerda(D::converteByteCharParaText(bytes));
-        e->setText(t);
-        fExibido[e] = t;
-        armazem().setListaRamaisBastidores(QString::fromLatin1(bytes), QString::number(p), b);
+        armazem().setListaRamaisBastidores(QString::fromLatin1(e2prom().getNumFlexivel(p)), QString::number(p), b);
     }
 }
 
 void TTFrmProgramacaoCondominio::varreNumerosFlexiveisSetaListaRamais(int b)
 {
     armazem().zeraListaRamaisBastidores(b);
-    for (QGroupBox* gb : fFlex.linhas) {
+    for (QGroupBox* gb : linhasFlex()) {
         auto* e = gb->findChild<QLineEdit*>();
-        armazem().setListaRamaisBastidores(QString::fromLatin1(D::empacotaNumFlexivel(e->text())),
-                                           QString::number(TCloneComponente::tag(gb)), b);
+        const int p = TCloneComponente::tag(gb);
+        // A field nobody touched stands for its stored bytes (which it may not show).
+        const TLigacaoCampo* l = fPgFlex->ligacoes().ligacao(TCampo::chavePosicao("NumFlexivel", p, b));
+        const QByteArray bytes = l && !l->editado() && b == bastidor() ? e2prom().getNumFlexivel(p)
+                                                                      : D::empacotaNumFlexivel(e->text());
+        armazem().setListaRamaisBastidores(QString::fromLatin1(bytes), QString::number(p), b);
     }
 }
 
@@ -927,7 +710,7 @@ void TTFrmProgramacaoCondominio::localizaCampoCarregaValor(int numFisico, const 
 
 void TTFrmProgramacaoCondominio::zeraCamposNumeracaoFlexivel()
 {
-    for (QGroupBox* gb : fFlex.linhas)
+    for (QGroupBox* gb : linhasFlex())
         gb->findChild<QLineEdit*>()->clear();
 }
 
@@ -955,7 +738,7 @@ void TTFrmProgramacaoCondominio::mostraPaginaEBalao(int principal, int sub, QWid
 
 bool TTFrmProgramacaoCondominio::repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const
 {
-    for (QGroupBox* gb : fFlex.linhas) {
+    for (QGroupBox* gb : linhasFlex()) {
         auto* e = gb->findChild<QLineEdit*>();
         if (e != proprio && TCloneComponente::tag(gb) != fisico && !e->text().isEmpty()
             && e->text().toLongLong() == texto.toLongLong())
@@ -967,7 +750,7 @@ bool TTFrmProgramacaoCondominio::repetidoEmOutro(const QString& texto, int fisic
 bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos()
 {
     const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-    for (QGroupBox* gb : fFlex.linhas) {
+    for (QGroupBox* gb : linhasFlex()) {
         auto* e = gb->findChild<QLineEdit*>();
         if (e->text().isEmpty())
             continue;
@@ -986,17 +769,17 @@ bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos()
 
 bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos_daProgIndividual()
 {
-    const QString t = fEdtFlexIndividual->text();
+    const QString t = fPgIndividual->flexivel()->text();
     const int p = posicaoIndividual();
     if (t.isEmpty() || p < 0)
         return false;
     if (t.toLongLong() == 0) {
-        mostraPaginaEBalao(pgRamais, spIndividual, fEdtFlexIndividual, msgFlexivelZero, 5000);
+        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->flexivel(), msgFlexivelZero, 5000);
         return true;
     }
     if (repetidoEmOutro(t, p, nullptr)) {
         const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-        mostraPaginaEBalao(pgRamais, spIndividual, fEdtFlexIndividual,
+        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->flexivel(),
                            variosBast ? msgFlexivelRepetidoBastidores : msgFlexivelRepetido, 5000);
         return true;
     }
@@ -1005,40 +788,23 @@ bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos_daProgIndividual()
 
 // ---- passwords -----------------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatSenha()
-{
-    for (QGroupBox* gb : fSenhas.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
-        const auto bytes = C::senhaRamalParaBytes(e->text());
-        if (!bytes)
-            continue;
-        const int p = TCloneComponente::tag(gb);
-        e2prom().setNumSenha(p, C::mantemSeInalterado(e2prom().getNumSenha(p), fExibido.value(e), e->text(), *bytes));
-    }
-}
+// Texts of one to three digits are not stored; the send check names them.
+void TTFrmProgramacaoCondominio::atualizaMatSenha() { fPgSenhas->confirma(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposSenha()
-{
-    for (QGroupBox* gb : fSenhas.linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
-        const QString t = C::senhaRamalParaTexto(e2prom().getNumSenha(TCloneComponente::tag(gb)));
-        e->setText(t);
-        fExibido[e] = t;
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaCamposSenha() { fPgSenhas->atualizaCampos(); }
 
 bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
 {
-    for (QGroupBox* gb : fSenhas.linhas) {
+    for (QGroupBox* gb : fPgSenhas->linhasClonadas().linhas) {
         auto* e = gb->findChild<QLineEdit*>();
         if (!e->text().isEmpty() && e->text().size() < 4) {
             mostraPaginaEBalao(pgRamais, spSenha, e, msgSenhaIncompleta, 3000);
             return true;
         }
     }
-    const int n = int(fEdtSenhaIndividual->text().size());
+    const int n = int(fPgIndividual->senha()->text().size());
     if (n >= 1 && n <= 3) {
-        mostraPaginaEBalao(pgRamais, spIndividual, fEdtSenhaIndividual, msgSenhaIncompleta, 3000);
+        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->senha(), msgSenhaIncompleta, 3000);
         return true;
     }
     return false;
@@ -1048,7 +814,7 @@ bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
 
 int TTFrmProgramacaoCondominio::posicaoPortaria() const
 {
-    const QString t = fEdtPortaria->text();
+    const QString t = fPgGeral->portaria()->text();
     if (t.isEmpty())
         return -1;
     const QString chave = QString::fromLatin1(D::empacotaNumFlexivel(t));
@@ -1058,318 +824,42 @@ int TTFrmProgramacaoCondominio::posicaoPortaria() const
     return -1;
 }
 
-void TTFrmProgramacaoCondominio::preencheCategoria(QComboBox* c, quint8 byte, bool restritoPortaria)
-{
-    const QSignalBlocker bloqueio(c);
-    c->clear();
-    const int cat = C::categoriaDoByte(byte);
-    if (restritoPortaria) {
-        c->addItems(categoriasPortaria);
-        c->setCurrentIndex(cat <= 2 ? cat : cat == 5 ? 3 : 2);
-    } else {
-        c->addItems(categorias);
-        c->setCurrentIndex(cat);
-    }
-}
-
-void TTFrmProgramacaoCondominio::cbbConfigCategoriaChange(QComboBox* c)
-{
-    const bool semi = c->currentText() == QLatin1String("1-Semi-Privilegiado");
-    QWidget* pai = c->parentWidget();
-    if (c == fCbbCategoriaIndividual) {
-        fCbbTabelaIndividual->setEnabled(semi);
-        if (auto* l = pai->findChild<QLabel*>(QStringLiteral("lblTabelaDePermIndividual")))
-            l->setEnabled(semi);
-        return;
-    }
-    for (QWidget* w : pai->findChildren<QWidget*>())
-        if (w->objectName().startsWith(QLatin1String("cbbTabelaDePerm"))
-            || w->objectName().startsWith(QLatin1String("lblTabelaDePerm")))
-            w->setEnabled(semi);
-}
-
-void TTFrmProgramacaoCondominio::atualizaMatCategoria()
-{
-    for (QGroupBox* gb : fCategorias.linhas) {
-        const int p = TCloneComponente::tag(gb);
-        QComboBox* cat = cbbConfigCategoria(p);
-        QComboBox* tab = cbbTabelaDePerm(p);
-        if (!cat || !tab || cat->currentIndex() < 0)
-            continue;
-        const QString agora = cat->currentText() + QLatin1Char('|') + tab->currentText();
-        const QByteArray novo(1, char(C::categoriaParaByte(tab->currentIndex() + 1, categoriaDoTexto(cat->currentText()))));
-        e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p), fExibido.value(cat), agora, novo));
-    }
-}
-
-void TTFrmProgramacaoCondominio::atualizaCamposCategoria()
-{
-    const int portaria = posicaoPortaria();
-    for (QGroupBox* gb : fCategorias.linhas) {
-        const int p = TCloneComponente::tag(gb);
-        QComboBox* cat = cbbConfigCategoria(p);
-        QComboBox* tab = cbbTabelaDePerm(p);
-        const QByteArray b = e2prom().getConfigCategoria(p);
-        const quint8 byte = b.isEmpty() ? 0xFF : quint8(b.at(0));
-        {
-            const QSignalBlocker bl(tab);
-            tab->setCurrentIndex(qBound(-1, C::tabelaDoByte(byte) - 1, 4));
-        }
-        preencheCategoria(cat, byte, p == portaria);
-        cbbConfigCategoriaChange(cat);
-        fExibido[cat] = cat->currentText() + QLatin1Char('|') + tab->currentText();
-    }
-}
-
 // ---- individual page --------------------------------------------------------------------------------
 
-int TTFrmProgramacaoCondominio::numFisicoIndividual() const
-{
-    return fCbbIndividual->currentIndex() < 0 ? -1 : fCbbIndividual->currentText().toInt();
-}
+int TTFrmProgramacaoCondominio::numFisicoIndividual() const { return fPgIndividual->posicao(); }
 
-int TTFrmProgramacaoCondominio::posicaoIndividual() const
-{
-    const int n = numFisicoIndividual();
-    return n < 0 ? -1 : n - D::posicoesPorBastidor * bastidor();
-}
+int TTFrmProgramacaoCondominio::posicaoIndividual() const { return fPgIndividual->posicaoLocal(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposRamalIndividual()
-{
-    const int p = posicaoIndividual();
-    if (p < 0)
-        return;
-    TCloneComponente::setTag(fEdtFlexIndividual, p);
-    const QString flex = D::semZerosEsquerda(D::converteByteCharParaText(e2prom().getNumFlexivel(p)));
-    fEdtFlexIndividual->setText(flex);
-    fExibido[fEdtFlexIndividual] = flex;
-    const QString senha = C::senhaRamalParaTexto(e2prom().getNumSenha(p));
-    fEdtSenhaIndividual->setText(senha);
-    fExibido[fEdtSenhaIndividual] = senha;
-    const QByteArray b = e2prom().getConfigCategoria(p);
-    const quint8 byte = b.isEmpty() ? 0xFF : quint8(b.at(0));
-    {
-        const QSignalBlocker bl(fCbbTabelaIndividual);
-        fCbbTabelaIndividual->setCurrentIndex(qBound(-1, C::tabelaDoByte(byte) - 1, 4));
-    }
-    preencheCategoria(fCbbCategoriaIndividual, byte, p == posicaoPortaria());
-    cbbConfigCategoriaChange(fCbbCategoriaIndividual);
-    fExibido[fCbbCategoriaIndividual] = fCbbCategoriaIndividual->currentText() + QLatin1Char('|')
-                                        + fCbbTabelaIndividual->currentText();
-}
+void TTFrmProgramacaoCondominio::atualizaCamposRamalIndividual() { fPgIndividual->atualizaCampos(); }
 
-void TTFrmProgramacaoCondominio::atualizaMatRamalIndividual()
-{
-    const int p = posicaoIndividual();
-    if (p < 0)
-        return;
-    const QString flex = fEdtFlexIndividual->text();
-    e2prom().setNumFlexivel(p, C::mantemSeInalterado(e2prom().getNumFlexivel(p), fExibido.value(fEdtFlexIndividual),
-                                                     flex, D::empacotaNumFlexivel(flex)));
-    if (const auto s = C::senhaRamalParaBytes(fEdtSenhaIndividual->text()))
-        e2prom().setNumSenha(p, C::mantemSeInalterado(e2prom().getNumSenha(p), fExibido.value(fEdtSenhaIndividual),
-                                                      fEdtSenhaIndividual->text(), *s));
-    if (fCbbCategoriaIndividual->currentIndex() >= 0) {
-        const QString agora = fCbbCategoriaIndividual->currentText() + QLatin1Char('|') + fCbbTabelaIndividual->currentText();
-        const QByteArray novo(1, char(C::categoriaParaByte(fCbbTabelaIndividual->currentIndex() + 1,
-                                                          categoriaDoTexto(fCbbCategoriaIndividual->currentText()))));
-        e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p),
-                                                             fExibido.value(fCbbCategoriaIndividual), agora, novo));
-    }
-    // The same position on the page-wide pages follows.
-    fExibido[fEdtFlexIndividual] = flex;
-    fExibido[fEdtSenhaIndividual] = fEdtSenhaIndividual->text();
-    fExibido[fCbbCategoriaIndividual] = fCbbCategoriaIndividual->currentText() + QLatin1Char('|') + fCbbTabelaIndividual->currentText();
-    if (QLineEdit* e = edtFlexRamal(p)) {
-        e->setText(flex);
-        fExibido[e] = flex;
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaMatRamalIndividual() { fPgIndividual->confirma(); }
+
+QLineEdit* TTFrmProgramacaoCondominio::edtFlexRamalIndividual() const { return fPgIndividual->flexivel(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtNumSenhaRamalIndividual() const { return fPgIndividual->senha(); }
+QComboBox* TTFrmProgramacaoCondominio::cbbCategoriaRamalIndividual() const { return fPgIndividual->categoria(); }
+QComboBox* TTFrmProgramacaoCondominio::cbbTabelaDePermIndividual() const { return fPgIndividual->tabela(); }
 
 // ---- trunks ------------------------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatCategoriaTroncos()
-{
-    const bool v3 = TCpuCondominio::getInstance()->fVersao003;
-    int ordem = 0;
-    for (QGroupBox* gb : fTroncos.linhas) {
-        ++ordem;
-        const int p = TCloneComponente::tag(gb);
-        QCheckBox* chk = gb->findChild<QCheckBox*>();
-        QComboBox* cat = gb->findChild<QComboBox*>();
-        const bool habilitado = !v3 || chk->isChecked();
-        if (v3) {
-            const QString agora = chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-            e2prom().setBloqTronco(p, C::mantemSeInalterado(e2prom().getBloqTronco(p), fExibido.value(chk), agora,
-                                                            C::bloqTroncoParaBytes(ordem, chk->isChecked())));
-        }
-        // A disabled trunk keeps its stored category; the extension categories are
-        // not touched from this page.
-        if (habilitado) {
-            const QByteArray novo(1, char(cat->currentIndex() == 1 ? C::troncoEmComunicacao : C::troncoNormal));
-            e2prom().setConfigCategoria(p, C::mantemSeInalterado(e2prom().getConfigCategoria(p), fExibido.value(cat),
-                                                                 cat->currentText(), novo));
-        }
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaMatCategoriaTroncos() { fPgTroncos->confirma(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposCategoriaTroncos()
-{
-    for (QGroupBox* gb : fTroncos.linhas) {
-        const int p = TCloneComponente::tag(gb);
-        QCheckBox* chk = gb->findChild<QCheckBox*>();
-        QComboBox* cat = gb->findChild<QComboBox*>();
-        const QByteArray c = e2prom().getConfigCategoria(p);
-        cat->setCurrentIndex(!c.isEmpty() && quint8(c.at(0)) == C::troncoEmComunicacao ? 1 : 0);
-        fExibido[cat] = cat->currentText();
-        const QByteArray b = e2prom().getBloqTronco(p);
-        chk->setChecked(!b.isEmpty() && quint8(b.at(0)) != 0xFF);
-        fExibido[chk] = chk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        cat->setEnabled(chk->isChecked() || !TCpuCondominio::getInstance()->fVersao003);
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaCamposCategoriaTroncos() { fPgTroncos->atualizaCampos(); }
 
 // ---- permission tables ----------------------------------------------------------------------------
 
-void TTFrmProgramacaoCondominio::atualizaMatSistemaAba1()
-{
-    for (QLineEdit* e : fPermissoes) {
-        const int i = TCloneComponente::tag(e);
-        if (const auto b = C::permissaoParaBytes(e->text()))
-            e2prom().setTabPermissoes(i, C::mantemSeInalterado(e2prom().getTabPermissoes(i), fExibido.value(e), e->text(), *b));
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaMatSistemaAba1() { fPgPermissoes->confirma(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposSistemas()
-{
-    for (QLineEdit* e : fPermissoes) {
-        const QString t = C::permissaoParaTexto(e2prom().getTabPermissoes(TCloneComponente::tag(e)));
-        e->setText(t);
-        fExibido[e] = t;
-    }
-}
+void TTFrmProgramacaoCondominio::atualizaCamposSistemas() { fPgPermissoes->atualizaCampos(); }
 
 // ---- general page -----------------------------------------------------------------------------------
 
-QByteArray TTFrmProgramacaoCondominio::flexivelDaPosicaoGlobal(int global) const
-{
-    const QByteArray vazio("\xFF\xFF\xFF", 3);
-    if (global < 0)
-        return vazio;
-    const int b = global / D::posicoesPorBastidor;
-    const int f = global % D::posicoesPorBastidor;
-    for (const QString& e : armazem().retornaListaRamaisBastidor(b))
-        if (!D::parteFlexivel(e).isEmpty() && D::numFisico(e) == f)
-            return D::bytesDaEntrada(e);
-    return vazio;
-}
+int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso() { return fPgGeral->gravaAtendentes(); }
 
-void TTFrmProgramacaoCondominio::atualizaCamposRamalPorteiroRamalAtend()
-{
-    const QString senha = C::senhaProgramadorParaTexto(e2prom().getSenhaRozavorovir());
-    fEdtSenha->setText(fEdtSenha->text() == QLatin1String("5094731") ? QStringLiteral("7248") : senha);
-    const QByteArray fl = e2prom().getTempFlash();
-    fEdtFlash->setText(C::flashParaTexto(fl.isEmpty() ? 0xFF : quint8(fl.at(0))));
-    edtTempFlashExit();
-    fExibido[fEdtFlash] = fEdtFlash->text();
-    fListaNumRatendRportaria.clear();
-    for (QLineEdit* e : fAtendentes + QList<QLineEdit*>{fEdtPortaria}) {
-        const int i = TCloneComponente::tag(e);
-        const QByteArray flex = flexivelDaPosicaoGlobal(C::atendenteParaPosicao(e2prom().getRamaisAtendRamalNumPortaria(i)));
-        const QString t = D::semZerosEsquerda(D::converteByteCharParaText(flex));
-        e->setText(t);
-        fExibido[e] = t;
-        e->setStyleSheet(QString());
-        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(t));
-    }
-    fnaoPermiteEnviarAbaSistemaGeral = false;
-    const QByteArray pn = e2prom().getHabilitaPanico();
-    fChkPanico->setChecked(!pn.isEmpty() && quint8(pn.at(0)) == 0x01);
-    fExibido[fChkPanico] = fChkPanico->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-void TTFrmProgramacaoCondominio::atualizaMatSistemaGeral()
-{
-    if (const auto s = C::senhaProgramadorParaBytes(fEdtSenha->text()))
-        e2prom().setSenhaRozavorovir(*s);
-    edtTempFlashExit();
-    if (const auto f = C::flashParaByte(fEdtFlash->text().toInt()))
-        e2prom().setTempFlash(C::mantemSeInalterado(e2prom().getTempFlash(), fExibido.value(fEdtFlash), fEdtFlash->text(),
-                                                    QByteArray(1, char(*f))));
-    const QString pAgora = fChkPanico->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    e2prom().setHabilitaPanico(C::mantemSeInalterado(e2prom().getHabilitaPanico(), fExibido.value(fChkPanico), pAgora,
-                                                     QByteArray(1, char(fChkPanico->isChecked() ? 0x01 : 0x00))));
-}
-
-int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso()
-{
-    const QList<QLineEdit*> campos = fAtendentes + QList<QLineEdit*>{fEdtPortaria};
-    fListaNumRatendRportaria.clear();
-    for (QLineEdit* e : campos)
-        fListaNumRatendRportaria << QString::fromLatin1(D::empacotaNumFlexivel(e->text()));
-    for (int n = 0; n < campos.size(); ++n) {
-        QLineEdit* e = campos.at(n);
-        const int i = n == 8 ? 12 : n;
-        const QString chave = fListaNumRatendRportaria.at(n);
-        if (e->text().isEmpty()) {
-            // Left empty as shown: the stored bytes stay (a "none" or a position
-            // of a cabinet whose numbers are not known here).
-            if (fExibido.value(e).isEmpty())
-                continue;
-            e2prom().setRamaisAtendRamalNumPortaria(i, C::atendenteVazio(i));
-            continue;
-        }
-        int global = -1;
-        for (int b = 0; b < TArmazemBastidores::quantidade && global < 0; ++b)
-            for (const QString& entrada : armazem().retornaListaRamaisBastidor(b))
-                if (D::parteFlexivel(entrada) == chave) {
-                    global = D::posicaoGlobal(b, D::numFisico(entrada));
-                    break;
-                }
-        if (global < 0) {
-            fListaNumRatendRportaria.clear();
-            return n;
-        }
-        if (e->text() == fExibido.value(e))
-            continue;
-        e2prom().setRamaisAtendRamalNumPortaria(i, C::posicaoGlobalParaBytes(global));
-    }
-    return -1;
-}
-
-void TTFrmProgramacaoCondominio::edtRamalAtendChange(QLineEdit* campo)
-{
-    const QString vermelho = QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }");
-    auto temGemeo = [this](QLineEdit* e) {
-        if (e->text().isEmpty())
-            return false;
-        for (QLineEdit* o : fAtendentes)
-            if (o != e && o->text() == e->text())
-                return true;
-        return false;
-    };
-    if (fAtendentes.contains(campo) && temGemeo(campo)) {
-        balao(campo, msgAtendenteRepetido, 3000);
-        campo->setStyleSheet(vermelho);
-        fnaoPermiteEnviarAbaSistemaGeral = true;
-    } else {
-        campo->setStyleSheet(QString());
-        fnaoPermiteEnviarAbaSistemaGeral = false;
-    }
-    bool algum = false;
-    for (QLineEdit* e : fAtendentes)
-        if (!e->styleSheet().isEmpty()) {
-            if (temGemeo(e))
-                algum = true;
-            else
-                e->setStyleSheet(QString());
-        }
-    fnaoPermiteEnviarAbaSistemaGeral = algum;
-}
+bool TTFrmProgramacaoCondominio::naoPermiteEnviar() const { return fPgGeral->repetidos(); }
 
 bool TTFrmProgramacaoCondominio::naoPermiteEnviarAbaSistemaGeral()
 {
-    if (!fnaoPermiteEnviarAbaSistemaGeral)
+    if (!fPgGeral->repetidos())
         return false;
     mostraPagina(pgSistema, spGeral);
     fIndexAtualizacaoPrimario = pgSistema;
@@ -1378,147 +868,32 @@ bool TTFrmProgramacaoCondominio::naoPermiteEnviarAbaSistemaGeral()
     return true;
 }
 
-void TTFrmProgramacaoCondominio::edtTempFlashExit()
-{
-    const QString t = fEdtFlash->text();
-    const int v = qBound(100, t.isEmpty() ? 100 : t.toInt(), 1000);
-    fEdtFlash->setText(QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0')));
-    const QSignalBlocker bl(fUd1);
-    fUd1->setValue(v);
-}
-
 bool TTFrmProgramacaoCondominio::verificaAlteroSenha_AlteracaoNaoConfere()
 {
-    fSenhaAlterada = false;
-    const QString s = fEdtSenha->text();
-    auto recusa = [this](const QString& msg) {
-        mostraPagina(pgSistema, spGeral);
-        fIndexAtualizacaoPrimario = pgSistema;
-        fIndexAtualizacaoSecundario = spGeral;
-        TNotificador::mensagem(msg);
-        return true;
-    };
-    if (s.isEmpty())
-        return recusa(msgSenhaBranco);
-    if (s.size() < 4)
-        return recusa(msgSenhaSistemaIncompleta);
-    if (s == TPortas::shell().senhaSistema())
+    // The shell adopts a new password once the central confirms it.
+    const auto msg = TSenhaSistema::recusa(fPgGeral->senha()->text(), fPgGeral->confirmacao()->text(),
+                                           TPortas::shell().senhaSistema(), fSenhaAlterada);
+    if (!msg)
         return false;
-    if (s != fEdtConfirmacao->text())
-        return recusa(msgSenhaNaoConfere);
-    // The shell adopts the new password once the central confirms it.
-    fSenhaAlterada = true;
-    return false;
+    mostraPagina(pgSistema, spGeral);
+    fIndexAtualizacaoPrimario = pgSistema;
+    fIndexAtualizacaoSecundario = spGeral;
+    TNotificador::mensagem(*msg);
+    return true;
 }
 
-bool TTFrmProgramacaoCondominio::enviaSenha() const { return fEdtSenha->text() == fEdtConfirmacao->text(); }
-
-QString TTFrmProgramacaoCondominio::senhaAlterada() const { return fSenhaAlterada ? fEdtSenha->text() : QString(); }
-
-// ---- interconnection --------------------------------------------------------------------------------
-
-void TTFrmProgramacaoCondominio::atualizaCamposSistemaInterconexao(bool doArquivo)
+bool TTFrmProgramacaoCondominio::enviaSenha() const
 {
-    if (doArquivo)
-        fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.clear();
-    const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-    for (QLineEdit* e : fRotas) {
-        const QByteArray b = e2prom().getTabelaNumRotaSaida(TCloneComponente::tag(e));
-        const QString t = b.isEmpty() ? QString() : C::rotaParaTexto(quint8(b.at(0)));
-        e->setText(t);
-        fExibido[e] = t;
-    }
-    for (QComboBox* c : fVinculos) {
-        const int s = TCloneComponente::tag(c);
-        if (doArquivo)
-            fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo << c->currentText();
-        const QString t = C::vinculoParaTexto(e2prom().getTabelaVinculoSaida(s));
-        const int idx = t.isEmpty() ? 0 : c->findText(t);
-        c->setCurrentIndex(idx);
-        armazem().configuraStrRamaisVinculoRotaDeSaida(s, t);
-        // A slot holding another cabinet's trunk is neither written nor cleared from here.
-        c->setEnabled(!(idx < 0 && !t.isEmpty()) && !(c->currentText().isEmpty() && variosBast && !t.isEmpty()));
-    }
-    mostraPosicoes();
+    return fPgGeral->senha()->text() == fPgGeral->confirmacao()->text();
 }
 
-void TTFrmProgramacaoCondominio::cmbBoxVinculoRotaSaidaChange(QComboBox* c)
-{
-    const QString texto = c->currentText();
-    if (!texto.isEmpty())
-        for (QComboBox* o : fVinculos)
-            if (o != c && o->currentText() == texto) {
-                balao(o, QStringLiteral("Ramal selecionado já configurado!"), 5000);
-                c->setCurrentIndex(0);
-                break;
-            }
-    const int s = TCloneComponente::tag(c);
-    if (!c->currentText().isEmpty()) {
-        fLblRamalSelecionado->setText(c->currentText());
-        tagPosicaoRamalTabelaVinculoSelecionado = s;
-    } else {
-        fLblRamalSelecionado->setText(QStringLiteral("----"));
-        tagPosicaoRamalTabelaVinculoSelecionado = s;
-        e2prom().setVinculoElementoRota(s, QByteArray("\xFF\xFF", 2));
-    }
-    mostraPosicoes();
-}
+QString TTFrmProgramacaoCondominio::senhaAlterada() const { return fSenhaAlterada ? fPgGeral->senha()->text() : QString(); }
 
-void TTFrmProgramacaoCondominio::mostraPosicoes()
-{
-    const int s = tagPosicaoRamalTabelaVinculoSelecionado;
-    const bool comTronco = fLblRamalSelecionado->text() != QLatin1String("----") && s >= 0;
-    const QByteArray el = comTronco ? e2prom().getVinculoElementoRota(s) : QByteArray();
-    const quint8 mascara = el.size() >= 2 ? quint8(el.at(1)) : 0xFF;
-    for (QCheckBox* chk : fPosicoes)
-        chk->setChecked(!comTronco || (mascara >> TCloneComponente::tag(chk)) & 1);
-}
-
-void TTFrmProgramacaoCondominio::atualizaMATsistVinculoElementoRotaSaida()
-{
-    const int s = tagPosicaoRamalTabelaVinculoSelecionado;
-    if (fLblRamalSelecionado->text() == QLatin1String("----") || s < 0)
-        return;
-    quint8 mascara = 0;
-    for (QCheckBox* chk : fPosicoes)
-        if (chk->isChecked())
-            mascara |= quint8(1u << TCloneComponente::tag(chk));
-    e2prom().setVinculoElementoRota(s, C::elementoParaBytes(mascara));
-}
-
-void TTFrmProgramacaoCondominio::atualizaMATsistemaInterconexao()
-{
-    fUltimosRamaisVinculoRotaSaidaEnviados.clear();
-    for (QComboBox* c : fVinculos)
-        fUltimosRamaisVinculoRotaSaidaEnviados << c->currentText();
-    fListaDePosicoesDosRamaisVinculadosRotaSaida.clear();
-    const bool doArquivo = !fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.isEmpty();
-    for (QComboBox* c : fVinculos) {
-        const int s = TCloneComponente::tag(c);
-        const QString imagem = C::vinculoParaTexto(e2prom().getTabelaVinculoSaida(s));
-        bool transfere = !c->currentText().isEmpty();
-        if (!transfere && c->isEnabled()) {
-            const QString antes = doArquivo ? fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.value(s)
-                                            : imagem;
-            // An empty choice clears the slot only when it held a trunk.
-            transfere = doArquivo ? antes != imagem : !imagem.isEmpty();
-        }
-        if (transfere)
-            fListaDePosicoesDosRamaisVinculadosRotaSaida << QString::number(s);
-    }
-    fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo.clear();
-    for (QLineEdit* e : fRotas)
-        if (const auto b = C::rotaParaByte(e->text())) {
-            const int i = TCloneComponente::tag(e);
-            e2prom().setTabelaNumRotaSaida(i, C::mantemSeInalterado(e2prom().getTabelaNumRotaSaida(i), fExibido.value(e),
-                                                                     e->text(), QByteArray(1, char(*b))));
-        }
-    for (QComboBox* c : fVinculos) {
-        const int s = TCloneComponente::tag(c);
-        armazem().configuraStrRamaisVinculoRotaDeSaida(s, c->currentText());
-        if (!c->isEnabled())
-            continue;
-        e2prom().setTabelaVinculoRotaSaida(
-            s, c->currentText().isEmpty() ? QByteArray("\xFF\xFF", 2) : C::posicaoGlobalParaBytes(c->currentText().toInt()));
-    }
-}
+QLineEdit* TTFrmProgramacaoCondominio::edtRamalAtend(int n) const { return fPgGeral->atendente(n); }
+QLineEdit* TTFrmProgramacaoCondominio::edtNumPortaria() const { return fPgGeral->portaria(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtSenhaRozavorovir() const { return fPgGeral->senha(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtConfirmacaoSenhaRozavorovir() const { return fPgGeral->confirmacao(); }
+QLineEdit* TTFrmProgramacaoCondominio::edtTempFlash() const { return fPgGeral->flash(); }
+QSpinBox* TTFrmProgramacaoCondominio::ud1() const { return fPgGeral->setasFlash(); }
+QCheckBox* TTFrmProgramacaoCondominio::chkBoxHabilitarPanico() const { return fPgGeral->panico(); }
+QGroupBox* TTFrmProgramacaoCondominio::grpBoxPanico() const { return fPgGeral->grupoPanico(); }

@@ -4,6 +4,8 @@
 #include "condominio/gerador/tfrmgerarprogramacao.h"
 #include "ui/clonagem/tlinhasclonadas.h"
 #include "ui/editor/teditorbase.h"
+#include "ui/paginas/tcontextopagina.h"
+#include "ui/paginas/tsenhasistema.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,12 +22,20 @@ class QScrollArea;
 class QSpinBox;
 class TArmazemBastidores;
 class TE2PromCondominio;
+class TPaginaCategoriaCondominio;
+class TPaginaFlexivel;
+class TPaginaGeralCondominio;
+class TPaginaIndividualCondominio;
+class TPaginaInterconexaoCondominio;
+class TPaginaPermissoesCondominio;
+class TPaginaSenhas;
+class TPaginaTroncosCondominio;
 
-// The programming of one cabinet of the multi-cabinet condominium central:
-// extension pages (flexible numbers, passwords, categories, individual), the
-// trunk page, and the system pages (permission tables, general settings,
-// interconnection). The controls show the working image; every write-back keeps
-// the bytes of a field the user did not change.
+// The programming of one cabinet of the multi-cabinet condominium central: the
+// window, its transfers and its cabinet. The pages are classes of their own
+// (src/ui/paginas for those both condominium editors share, paginas/ here for
+// the others) that show the working image and store only what the user
+// changed, as edits not yet sent.
 class TTFrmProgramacaoCondominio : public TEditorBase,
                                    public IPortaEditorCondominio,
                                    public ICamposNumeracaoFlexivel
@@ -37,10 +47,10 @@ public:
     static const QString msgFlexivelRepetidoBastidores;
     static const QString msgFlexivelZero;
     static const QString msgSenhaIncompleta;
-    static const QString msgSenhaBranco;
-    static const QString msgSenhaSistemaIncompleta;
-    static const QString msgSenhaNaoConfere;
-    static const QString msgAtendenteRepetido;
+    static inline const QString& msgSenhaBranco = TSenhaSistema::msgSenhaBranco;
+    static inline const QString& msgSenhaSistemaIncompleta = TSenhaSistema::msgSenhaSistemaIncompleta;
+    static inline const QString& msgSenhaNaoConfere = TSenhaSistema::msgSenhaNaoConfere;
+    static const QString& msgAtendenteRepetido;
     static const QString msgCamposVermelhos;
     static const QString msgAtencao;
     static const QString msgArquivoIncompativel;
@@ -61,7 +71,7 @@ public:
     int subPagina() const override { return TEditorBase::subPagina(); }
     int numFisicoIndividual() const override;
     bool enviaSenha() const override;
-    QStringList slotsVinculo() const override { return fListaDePosicoesDosRamaisVinculadosRotaSaida; }
+    QStringList slotsVinculo() const override;
     QString senhaAlterada() const override;
     bool atualizaMatrizAll_sucesso(bool paraSalvaDoArquivo) override;
     void atualizaMatriz(int principal, int sub) override;
@@ -95,7 +105,7 @@ public:
     void setDialogoAbrir(std::function<QString()> f) { fDialogoAbrirArquivo = std::move(f); }
     TfrmGerarProgramacao* gerador() const { return fGerador; }
     bool jaRealizouDownloadUmaVez() const { return fjaRealizouDownloadUmaVez; }
-    bool naoPermiteEnviar() const { return fnaoPermiteEnviarAbaSistemaGeral; }
+    bool naoPermiteEnviar() const;
 
     // ---- controls, for tests and the generator --------------------------------------------
     QLabel* lblBastidor() const { return fLblBastidor; }
@@ -108,28 +118,30 @@ public:
     QComboBox* cbbConfigCategoriaTroncos(int fisico) const;
     QCheckBox* chkHabilitaTronco(int fisico) const;
     QComboBox* cbbNumFisicoRamalIndividual() const { return fCbbIndividual; }
-    QLineEdit* edtFlexRamalIndividual() const { return fEdtFlexIndividual; }
-    QLineEdit* edtNumSenhaRamalIndividual() const { return fEdtSenhaIndividual; }
-    QComboBox* cbbCategoriaRamalIndividual() const { return fCbbCategoriaIndividual; }
-    QComboBox* cbbTabelaDePermIndividual() const { return fCbbTabelaIndividual; }
+    QLineEdit* edtFlexRamalIndividual() const;
+    QLineEdit* edtNumSenhaRamalIndividual() const;
+    QComboBox* cbbCategoriaRamalIndividual() const;
+    QComboBox* cbbTabelaDePermIndividual() const;
     QLineEdit* edtTabelaPermissao(int indice) const;
-    QLineEdit* edtRamalAtend(int n) const { return fAtendentes.value(n - 1); }
-    QLineEdit* edtNumPortaria() const { return fEdtPortaria; }
-    QLineEdit* edtSenhaRozavorovir() const { return fEdtSenha; }
-    QLineEdit* edtConfirmacaoSenhaRozavorovir() const { return fEdtConfirmacao; }
-    QLineEdit* edtTempFlash() const { return fEdtFlash; }
-    QSpinBox* ud1() const { return fUd1; }
-    QCheckBox* chkBoxHabilitarPanico() const { return fChkPanico; }
-    QGroupBox* grpBoxPanico() const { return fGrpPanico; }
-    QLineEdit* edtRotaSaida(int n) const { return fRotas.value(n - 1); }
-    QComboBox* cmbBoxVinculoRotaSaida(int n) const { return fVinculos.value(n - 1); }
-    QCheckBox* chkPosicao(int n) const { return fPosicoes.value(n - 1); }
-    QLabel* lblRamalSelecionado() const { return fLblRamalSelecionado; }
+    QLineEdit* edtRamalAtend(int n) const;
+    QLineEdit* edtNumPortaria() const;
+    QLineEdit* edtSenhaRozavorovir() const;
+    QLineEdit* edtConfirmacaoSenhaRozavorovir() const;
+    QLineEdit* edtTempFlash() const;
+    QSpinBox* ud1() const;
+    QCheckBox* chkBoxHabilitarPanico() const;
+    QGroupBox* grpBoxPanico() const;
+    QLineEdit* edtRotaSaida(int n) const;
+    QComboBox* cmbBoxVinculoRotaSaida(int n) const;
+    QCheckBox* chkPosicao(int n) const;
+    QLabel* lblRamalSelecionado() const;
 
 protected:
     std::optional<std::pair<int, int>> paginaDaTag(int tag) const override;
     bool versaoCompativel(bool mostrarMensagem) override;
+    bool podeDeixarPagina(int principal, int sub, int novaPrincipal, int novaSub) override;
     void aoEntrarNaPagina(int principal, int sub) override;
+    QStringList chavesDaPagina(int principal, int sub) const override;
     bool antesDeSalvar() override;
     const TFormatoArquivo& formatoArquivo() const override;
     QByteArray imagemParaSalvar() override;
@@ -148,8 +160,6 @@ protected:
     void aoFecharUpload(bool falhou, bool cancelou) override;
 
 private:
-    using TLinhas = TLinhasClonadas;
-
     TE2PromCondominio& e2prom() const;
     TArmazemBastidores& armazem() const;
     QStringList listaRamais() const;
@@ -157,28 +167,16 @@ private:
 
     void criaPaginas();
     QWidget* criaPaginaFlexivel();
-    QWidget* criaPaginaSenha();
-    QWidget* criaPaginaCategoria();
-    QWidget* criaPaginaIndividual();
-    QWidget* criaPaginaTroncos();
-    QWidget* criaPaginaPermissoes();
-    QWidget* criaPaginaGeral();
-    QWidget* criaPaginaInterconexao();
-    QLineEdit* campoDigitos(QWidget* pai, const QString& nome, int digitos);
     void configuraInfoHardware();
-    void clonaLinhas(TLinhas& t, const QStringList& lista, int porColuna);
     void aplicaVersao(bool conectado, const QString& versaoHw);
 
-
     // pages
+    void atualizaMatrizDaPagina(int principal, int sub);
+    bool atualizaMatrizTudo(bool paraSalvaDoArquivo);
     void atualizaMatNumFlexivel();
     void atualizaCamposNumFlexivel();
     void atualizaMatSenha();
     void atualizaCamposSenha();
-    void atualizaMatCategoria();
-    void atualizaCamposCategoria();
-    void cbbConfigCategoriaChange(QComboBox* categoria);
-    void preencheCategoria(QComboBox* c, quint8 byte, bool restritoPortaria);
     int posicaoPortaria() const;
     void atualizaMatRamalIndividual();
     void atualizaCamposRamalIndividual();
@@ -187,60 +185,38 @@ private:
     void atualizaCamposCategoriaTroncos();
     void atualizaMatSistemaAba1();
     void atualizaCamposSistemas();
-    void atualizaMatSistemaGeral();
-    void atualizaCamposRamalPorteiroRamalAtend();
-    QByteArray flexivelDaPosicaoGlobal(int global) const;
-    void edtRamalAtendChange(QLineEdit* campo);
-    void edtTempFlashExit();
-    void atualizaMATsistemaInterconexao();
-    void atualizaCamposSistemaInterconexao(bool atualizandoDoArquivo);
-    void cmbBoxVinculoRotaSaidaChange(QComboBox* c);
-    void mostraPosicoes();
-    void atualizaMATsistVinculoElementoRotaSaida();
 
+    // The fields whose bytes differ from `antes` join the edits not yet sent.
+    void registraEdicoes(const QByteArray& antes);
     bool repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const;
     void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
 
-    TLinhas fFlex, fSenhas, fCategorias, fTroncos;
+    const QList<QGroupBox*>& linhasFlex() const;
+
+    TPaginaCategoriaCondominio* fPgCategorias = nullptr;
+    TPaginaTroncosCondominio* fPgTroncos = nullptr;
+    TPaginaFlexivel* fPgFlex = nullptr;
+    TPaginaSenhas* fPgSenhas = nullptr;
     QPushButton* fBtnGerar = nullptr;
     QLabel* fLblBastidor = nullptr;
     QLabel* fLblAtencao = nullptr;
     QLabel* fLblTituloFlexivel = nullptr;
     QComboBox* fCbbIndividual = nullptr;
-    QLineEdit* fEdtFlexIndividual = nullptr;
-    QLineEdit* fEdtSenhaIndividual = nullptr;
-    QComboBox* fCbbCategoriaIndividual = nullptr;
-    QComboBox* fCbbTabelaIndividual = nullptr;
-    QList<QLineEdit*> fPermissoes;
-    QList<QLineEdit*> fAtendentes;
-    QLineEdit* fEdtPortaria = nullptr;
-    QLineEdit* fEdtSenha = nullptr;
-    QLineEdit* fEdtConfirmacao = nullptr;
-    QLineEdit* fEdtFlash = nullptr;
-    QSpinBox* fUd1 = nullptr;
-    QCheckBox* fChkPanico = nullptr;
-    QGroupBox* fGrpPanico = nullptr;
-    QList<QLineEdit*> fRotas;
-    QList<QComboBox*> fVinculos;
-    QList<QCheckBox*> fPosicoes;
-    QLabel* fLblRamalSelecionado = nullptr;
+    TPaginaIndividualCondominio* fPgIndividual = nullptr;
+    TContextoPagina fContexto;
+    TPaginaPermissoesCondominio* fPgPermissoes = nullptr;
+    TPaginaGeralCondominio* fPgGeral = nullptr;
+    TPaginaInterconexaoCondominio* fPgInterconexao = nullptr;
 
     QString fBastidor;
-    QStringList fListaNumRatendRportaria;
-    QStringList fListaDePosicoesDosRamaisVinculadosRotaSaida;
-    QStringList fUltimosRamaisVinculoRotaSaidaEnviados;
-    QStringList fUltimosRamaisVinculoRotaSaidaEnviadosCarregadoDoArquivo;
     bool fSenhaAlterada = false;
-    bool fnaoPermiteEnviarAbaSistemaGeral = false;
     bool not_primeiraVezEntraAbaSistemaGeral = false;
     bool fjaRealizouDownloadUmaVez = false;
     bool fSuprimeAtualizacao = false;
     bool fDesabilitado = true;
     bool fLeituraConcluida = false; // the form's tag: a read completed on the extension pages
     bool fCarregando = false;
-    int tagPosicaoRamalTabelaVinculoSelecionado = -1;
-    // What each field showed when last refreshed, to keep untouched bytes.
-    QMap<QObject*, QString> fExibido;
+    bool fViaMenu = false; // a page is being left through the menu
     std::function<void()> fAcaoGerador;
     std::function<QString()> fDialogoAbrirArquivo;
     QPointer<TfrmGerarProgramacao> fGerador;

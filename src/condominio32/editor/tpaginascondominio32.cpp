@@ -2,6 +2,7 @@
 
 #include "condominio32/tconversoescondominio32.h"
 #include "condominio32/tcpucondominio32.h"
+#include "ui/paginas/tcamposdigitos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,25 +30,6 @@ void restringeCategoriaPortaria(TLigacaoCampo* ligacao)
     if (atual != normal)
         c->addItem(atual);
     c->setCurrentIndex(c->count() - 1);
-}
-
-QLineEdit* campoDigitosCond32(QWidget* pai, const QString& nome, int n)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setMaxLength(n);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
-}
-
-QSpinBox* setasFlashCond32(QWidget* pai, const QString& nome)
-{
-    auto* ud = new QSpinBox(pai);
-    ud->setObjectName(nome);
-    ud->setRange(100, 1000);
-    ud->setSingleStep(100);
-    ud->setValue(100);
-    return ud;
 }
 
 // ---- category ------------------------------------------------------------------------
@@ -87,13 +69,13 @@ TPaginaIndividualCond32::TPaginaIndividualCond32(TContextoPagina& contexto, TPos
     escolha()->setGeometry(170, 24, 170, 22);
     auto* l2 = new QLabel(QStringLiteral("Número flexível:"), id);
     l2->setGeometry(12, 58, 150, 22);
-    fFlexivel = campoDigitosCond32(id, QStringLiteral("edtFlexRamalIndividual"), 6);
+    fFlexivel = campoDigitos(id, QStringLiteral("edtFlexRamalIndividual"), 6);
     fFlexivel->setGeometry(170, 58, 170, 22);
 
     auto* gs = new QGroupBox(QStringLiteral(" Senha "), this);
     gs->setObjectName(QStringLiteral("gbSenhaIndividual"));
     gs->setGeometry(400, 50, 180, 56);
-    fSenha = campoDigitosCond32(gs, QStringLiteral("edtNumSenhaRamalIndividual"), 4);
+    fSenha = campoDigitos(gs, QStringLiteral("edtNumSenhaRamalIndividual"), 4);
     fSenha->setGeometry(12, 24, 150, 22);
     gs->hide();
 
@@ -108,9 +90,9 @@ TPaginaIndividualCond32::TPaginaIndividualCond32(TContextoPagina& contexto, TPos
     auto* fl = new QGroupBox(QStringLiteral(" Tempo de flash "), this);
     fl->setObjectName(QStringLiteral("gbTempoFlashIndividual"));
     fl->setGeometry(20, 218, 360, 56);
-    fFlash = campoDigitosCond32(fl, QStringLiteral("edtTempoFlashIndividual"), C::maxDigitosFlash);
+    fFlash = campoDigitos(fl, QStringLiteral("edtTempoFlashIndividual"), C::maxDigitosFlash);
     fFlash->setGeometry(12, 24, 60, 22);
-    fSetas = setasFlashCond32(fl, QStringLiteral("udTempoFlashIndividual"));
+    fSetas = ::setasFlash(fl, QStringLiteral("udTempoFlashIndividual"));
     fSetas->setGeometry(74, 24, 18, 22);
     auto* ms = new QLabel(QStringLiteral("milissegundos"), fl);
     ms->setGeometry(98, 24, 100, 22);
@@ -141,23 +123,13 @@ void TPaginaIndividualCond32::atualizaCampos()
 TPaginaGeralCond32::TPaginaGeralCond32(TContextoPagina& contexto, std::function<bool()> conectado)
     : TPaginaCampos(contexto, QStringLiteral("tsSistemaConfigGerais"), QStringLiteral("Configurações gerais"))
     , fConectado(std::move(conectado))
+    , fSenhaSistema(this, 20, 50)
 {
-    auto* gs = new QGroupBox(QStringLiteral(" Senha de sistema "), this);
-    gs->setObjectName(QStringLiteral("gbSenhaSistema"));
-    gs->setGeometry(20, 50, 300, 92);
-    fSenha = campoDigitosCond32(gs, QStringLiteral("edtSenhaRozavorovir"), 4);
-    fSenha->setEchoMode(QLineEdit::Password);
-    fSenha->setGeometry(120, 24, 160, 22);
-    auto* lc = new QLabel(QStringLiteral("Confirmação:"), gs);
-    lc->setGeometry(12, 58, 100, 22);
-    fConfirmacao = campoDigitosCond32(gs, QStringLiteral("edtConfirmacaoSenhaRozavorovir"), 4);
-    fConfirmacao->setEchoMode(QLineEdit::Password);
-    fConfirmacao->setGeometry(120, 58, 160, 22);
 
     auto* gp = new QGroupBox(QStringLiteral(" Ramal portaria "), this);
     gp->setObjectName(QStringLiteral("grpRamalPortaria"));
     gp->setGeometry(20, 152, 300, 56);
-    fPortaria = campoDigitosCond32(gp, QStringLiteral("edtNumPortaria"), 6);
+    fPortaria = campoDigitos(gp, QStringLiteral("edtNumPortaria"), 6);
     fPortaria->setGeometry(12, 24, 160, 22);
     connect(fPortaria, &QLineEdit::editingFinished, this,
             [this] { fPortaria->setText(C::suprimeZerosEsquerda(fPortaria->text(), false)); });
@@ -169,7 +141,7 @@ TPaginaGeralCond32::TPaginaGeralCond32(TContextoPagina& contexto, std::function<
     fNoturno->setObjectName(QStringLiteral("chkNoturnoPortaria"));
     fNoturno->setGeometry(12, 24, 160, 22);
 
-    fLigacaoSenha = liga("SenhaRozavorovir", -1, fSenha);
+    fLigacaoSenha = liga("SenhaRozavorovir", -1, fSenhaSistema.senha());
     liga("NoturnoPortaria", -1, fNoturno);
 }
 
@@ -200,7 +172,7 @@ QString TPaginaGeralCond32::senhaDigitada() const
 {
     if (fLigacaoSenha && fLigacaoSenha->desconhecido() && !fLigacaoSenha->editado())
         return C::textoSenhaSistema(fLigacaoSenha->campo().de(fContexto.imagem()));
-    return fSenha->text();
+    return fSenhaSistema.senha()->text();
 }
 
 int TPaginaGeralCond32::atualizaMatRamalPortaria_sucesso()
@@ -228,13 +200,7 @@ int TPaginaGeralCond32::atualizaMatRamalPortaria_sucesso()
             bytes[0] = char((p >> 8) & 0xFF);
             bytes[1] = char(p & 0xFF);
         }
-        QByteArray imagem = fContexto.imagem();
-        TEdicaoImagem novas;
-        novas.edita(*campo, bytes);
-        novas.aplica(imagem);
-        fContexto.defineImagem(imagem);
-        if (fContexto.pendentes)
-            fContexto.pendentes->incorpora(novas);
+        gravaCampo("NumPortaria", -1, bytes);
         return -1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "ui/paginas/tpaginaporposicao.h"
 #include "ui/paginas/tpaginaindividualporposicao.h"
+#include "ui/paginas/tsenhasistema.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,11 +21,6 @@ using TPosicaoPortaria = std::function<int()>;
 // The doorman's list offers only "2-Normal" (beside the stored value when it
 // is another, which stays until the user chooses Normal).
 void restringeCategoriaPortaria(TLigacaoCampo* ligacao);
-
-// Digits only, at most `n`.
-QLineEdit* campoDigitosCond32(QWidget* pai, const QString& nome, int n);
-// The up-down beside a flash field: 100 to 1000 in steps of 100.
-QSpinBox* setasFlashCond32(QWidget* pai, const QString& nome);
 
 // "Configuração de categoria": one list per extension.
 class TPaginaCategoriaCond32 : public TPaginaPorPosicao
@@ -73,8 +69,8 @@ public:
     void atualizaCampos() override;
     QStringList chavesEnviadas() const;
 
-    QLineEdit* senha() const { return fSenha; }
-    QLineEdit* confirmacao() const { return fConfirmacao; }
+    QLineEdit* senha() const { return fSenhaSistema.senha(); }
+    QLineEdit* confirmacao() const { return fSenhaSistema.confirmacao(); }
     QLineEdit* portaria() const { return fPortaria; }
     QCheckBox* noturno() const { return fNoturno; }
 
@@ -91,8 +87,7 @@ public:
 
 private:
     std::function<bool()> fConectado;
-    QLineEdit* fSenha = nullptr;
-    QLineEdit* fConfirmacao = nullptr;
+    TSenhaSistema fSenhaSistema;
     QLineEdit* fPortaria = nullptr;
     QCheckBox* fNoturno = nullptr;
     TLigacaoCampo* fLigacaoSenha = nullptr;

@@ -10,6 +10,8 @@
 #include "link/portas.h"
 #include "link/tnotificador.h"
 #include "ui/clonagem/tclonecomponente.h"
+#include "ui/paginas/tcamposdigitos.h"
+#include "ui/paginas/tpaginasnumeracao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,12 +35,6 @@ TTFrmProgramacaoCondominio32* gInstancia = nullptr;
 const QString TTFrmProgramacaoCondominio32::msgFlexivelRepetido = K::msgFlexivelRepetido;
 const QString TTFrmProgramacaoCondominio32::msgFlexivelZero = K::msgFlexivelZero;
 const QString TTFrmProgramacaoCondominio32::msgSenhaIncompleta = K::msgSenhaIncompleta;
-const QString TTFrmProgramacaoCondominio32::msgSenhaBranco =
-    QStringLiteral("Não é possível enviar programação com senha em branco!");
-const QString TTFrmProgramacaoCondominio32::msgSenhaSistemaIncompleta =
-    QStringLiteral("Senha do sistema incompleta, essa senha tem que ser de 4 dígitos!");
-const QString TTFrmProgramacaoCondominio32::msgSenhaNaoConfere = QStringLiteral(
-    "Programação não pode ser enviada! A senha de sistema foi alterada e a confirmação não confere.");
 const QString TTFrmProgramacaoCondominio32::msgPortariaNaoExiste = QStringLiteral(
     "O número do ramal digitado para o RAMAL PORTARIA.\rconfigurado em SISTEMA >> GERAL não existe ou a programação "
     "da numeração flexível não foi enviada.\rConfigure esse número na programação de numeração flexível e envie a "
@@ -87,29 +83,19 @@ void TTFrmProgramacaoCondominio32::criaPaginas()
     criaPaginaLogo(pgDebug);
     auto portaria = [this] { return posicaoPortaria(); };
 
-    fFlex = new TPaginaPorPosicao(fContexto, QStringLiteral("tsFlexivel"),
-                                  QStringLiteral("Configuração de numeração flexível"), QStringLiteral("scrFlexivel"),
-                                  QStringLiteral("gbFlexRamal"), 120, 46);
-    campoDigitosCond32(fFlex->modelo(), QStringLiteral("edtFlexRamal"), 6)->setGeometry(8, 18, 104, 22);
-    fFlex->defineCampo(QStringLiteral("edtFlexRamal"), "NumFlexivel");
-    fBtnGerar = new QPushButton(QStringLiteral("Gerar numeração"), fFlex);
-    fBtnGerar->setObjectName(QStringLiteral("btnCONDgerarProgramacao"));
-    fBtnGerar->setGeometry(TPaginaEditor::largura - 170, 3, 150, 24);
+    auto* flex = new TPaginaFlexivel(fContexto);
+    fFlex = flex;
+    fBtnGerar = flex->gerar();
     connect(fBtnGerar, &QPushButton::clicked, this, &TTFrmProgramacaoCondominio32::chamaGerador);
-
-    fSenhas = new TPaginaPorPosicao(fContexto, QStringLiteral("tsSenha"),
-                                    QStringLiteral("Configuração de senha de usuário"), QStringLiteral("scrSenha"),
-                                    QStringLiteral("gbSenha"), 120, 46);
-    campoDigitosCond32(fSenhas->modelo(), QStringLiteral("edtSenha"), 4)->setGeometry(8, 18, 104, 22);
-    fSenhas->defineCampo(QStringLiteral("edtSenha"), "NumSenha");
+    fSenhas = new TPaginaSenhas(fContexto);
 
     fCategorias = new TPaginaCategoriaCond32(fContexto, portaria);
 
     fFlash = new TPaginaPorPosicao(fContexto, QStringLiteral("tsTempFlash"),
                                    QStringLiteral("Configurações do tempo de flash"), QStringLiteral("scrTempoFlash"),
                                    QStringLiteral("gbTempFlash"), 170, 46);
-    campoDigitosCond32(fFlash->modelo(), QStringLiteral("edtTempFlash"), C::maxDigitosFlash)->setGeometry(8, 18, 50, 22);
-    setasFlashCond32(fFlash->modelo(), QStringLiteral("udTempFlash"))->setGeometry(60, 18, 18, 22);
+    campoDigitos(fFlash->modelo(), QStringLiteral("edtTempFlash"), C::maxDigitosFlash)->setGeometry(8, 18, 50, 22);
+    setasFlash(fFlash->modelo(), QStringLiteral("udTempFlash"))->setGeometry(60, 18, 18, 22);
     auto* l = new QLabel(QStringLiteral("milissegundos"), fFlash->modelo());
     l->setObjectName(QStringLiteral("lblMilissegundos"));
     l->setGeometry(84, 18, 80, 22);
@@ -535,26 +521,18 @@ int TTFrmProgramacaoCondominio32::atualizaMatRamalPortaria_sucesso() { return fG
 
 bool TTFrmProgramacaoCondominio32::verificaAlteroSenha_AlteracaoNaoConfere()
 {
-    fSenhaAlterada = false;
     const QString senha = fGeral->senhaDigitada();
-    auto recusa = [this](const QString& msg) {
+    if (const auto msg =
+            TSenhaSistema::recusa(senha, fGeral->confirmacao()->text(), TPortas::shell().senhaSistema(), fSenhaAlterada)) {
         mostraPagina(pgSistema, spGeral);
         fIndexAtualizacaoPrimario = pgSistema;
         fIndexAtualizacaoSecundario = spGeral;
-        TNotificador::mensagem(msg);
+        TNotificador::mensagem(*msg);
         return true;
-    };
-    if (senha.isEmpty())
-        return recusa(msgSenhaBranco);
-    if (senha.size() < 4)
-        return recusa(msgSenhaSistemaIncompleta);
-    if (senha == TPortas::shell().senhaSistema())
-        return false;
-    if (senha != fGeral->confirmacao()->text())
-        return recusa(msgSenhaNaoConfere);
+    }
     // Adopted by the client only once the central confirms the item.
-    fSenhaPendente = senha;
-    fSenhaAlterada = true;
+    if (fSenhaAlterada)
+        fSenhaPendente = senha;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "condominio32/portascondominio32.h"
 #include "ui/editor/teditorbase.h"
 #include "ui/paginas/tcontextopagina.h"
+#include "ui/paginas/tsenhasistema.h"
 
 #include <QList>
 #include <QString>
@@ -36,9 +37,9 @@ public:
     static const QString msgFlexivelRepetido;
     static const QString msgFlexivelZero;
     static const QString msgSenhaIncompleta;
-    static const QString msgSenhaBranco;
-    static const QString msgSenhaSistemaIncompleta;
-    static const QString msgSenhaNaoConfere;
+    static inline const QString& msgSenhaBranco = TSenhaSistema::msgSenhaBranco;
+    static inline const QString& msgSenhaSistemaIncompleta = TSenhaSistema::msgSenhaSistemaIncompleta;
+    static inline const QString& msgSenhaNaoConfere = TSenhaSistema::msgSenhaNaoConfere;
     static const QString msgPortariaNaoExiste;
 
     explicit TTFrmProgramacaoCondominio32(QWidget* parent = nullptr, IRelogio* relogio = nullptr);

@@ -21,6 +21,22 @@ QList<TProblemaCampo> TPaginaCampos::confirma()
     return problemas;
 }
 
+void TPaginaCampos::gravaCampo(const char* nome, int posicao, const QByteArray& bytes)
+{
+    const std::optional<TCampo> campo = fContexto.campo ? fContexto.campo(nome, posicao) : std::nullopt;
+    if (!campo)
+        return;
+    QByteArray imagem = fContexto.imagem();
+    if (campo->de(imagem) == bytes)
+        return;
+    TEdicaoImagem novas;
+    novas.edita(*campo, bytes);
+    novas.aplica(imagem);
+    fContexto.defineImagem(imagem);
+    if (fContexto.pendentes)
+        fContexto.pendentes->incorpora(novas);
+}
+
 TLigacaoCampo* TPaginaCampos::liga(const char* nome, int posicao, QWidget* controle)
 {
     const std::optional<TCampo> c = fContexto.campo ? fContexto.campo(nome, posicao) : std::nullopt;

@@ -28,6 +28,10 @@ public:
     // Binds a control to parameter `nome` of `posicao` (-1: system); nothing
     // when the model has no such field.
     TLigacaoCampo* liga(const char* nome, int posicao, QWidget* controle);
+    // Stores `bytes` as the field of parameter `nome` of `posicao` (a value the
+    // page composes itself), as an edit not yet sent; nothing when the image
+    // holds them already.
+    void gravaCampo(const char* nome, int posicao, const QByteArray& bytes);
 
 protected:
     TContextoPagina& fContexto;

@@ -28,7 +28,8 @@ void TPaginaPorPosicao::clona(const QStringList& lista, int bastidor)
     if (!fLinhas.reinicia(!lista.isEmpty()))
         return;
     const int primeiro = TRegrasClonagem::numeroDaEntrada(lista.first()).value_or(0);
-    fLinhas.modelo->setTitle(QStringLiteral("Ramal ") + TRegrasClonagem::tresDigitos(primeiro));
+    // The template is captioned like its copies: its own caption's words, the number within the central.
+    fLinhas.modelo->setTitle(TRegrasClonagem::legendaTresDigitos(fLinhas.modelo->title(), primeiro, bastidor));
     TCloneComponente::setTag(fLinhas.modelo, primeiro);
     fLinhas.linhas << fLinhas.modelo;
     TCloneComponente clonador(fLinhas.modelo, fLinhas.container, lista);

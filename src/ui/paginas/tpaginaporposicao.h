@@ -24,7 +24,9 @@ public:
     // The control named `prefixo…` of each row shows parameter `nome`;
     // `prefixoSetas` names up-down arrows beside it (a line edit).
     void defineCampo(const QString& prefixo, const char* nome, const QString& prefixoSetas = QString());
-    // Rows for the registry entries `lista` (template first), in cabinet `bastidor`.
+    // Rows for the registry entries `lista` (template first), in cabinet `bastidor`;
+    // each row is captioned with the template's words ("Ramal", or what the
+    // model set) and its number within the central.
     void clona(const QStringList& lista, int bastidor = 0);
 
     template <class W>
