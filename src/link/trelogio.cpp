@@ -1,4 +1,5 @@
 #include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -63,7 +64,7 @@ IRelogio& IRelogio::real()
     return r;
 }
 
-IRelogio& IRelogio::doAmbiente()
+IRelogio& TRelogioAcelerado::doAmbiente()
 {
     static IRelogio* const escolhido = []() -> IRelogio* {
         bool ok = false;

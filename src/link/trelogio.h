@@ -28,24 +28,6 @@ public:
     virtual std::unique_ptr<ITemporizador> novoTemporizador() = 0;
     // The process-wide real clock.
     static IRelogio& real();
-    // The real clock, or a faster one when ROZAVOROVIR_RELOGIO_ACELERADO holds a
-    // factor above 1: tests hand it to programs they start (the CLI against the
-    // simulator) so time-outs keep their proportions at a fraction of the wait.
-    static IRelogio& doAmbiente();
-};
-
-// Real time run `fator` times faster: every span is divided by it.
-class TRelogioAcelerado : public IRelogio
-{
-public:
-    explicit TRelogioAcelerado(int fator);
-    qint64 agoraMs() const override;
-    std::unique_ptr<ITemporizador> novoTemporizador() override;
-    int fator() const { return fFator; }
-
-private:
-    int fFator;
-    qint64 fInicioNs;
 };
 
 class TRelogioVirtual : public IRelogio

@@ -1,5 +1,6 @@
 // The link on bad lines: every transfer ends with the central's exact bytes or
 // with a clean failure message, never with a shifted image reported as success.
+#include "comum/aguarda.h"
 #include "pabx/modelo/tregistropabx.h"
 #include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
@@ -8,6 +9,7 @@
 #include "link/portas.h"
 #include "link/tcontrole.h"
 #include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/comandos/portaspabx.h"
 #include "pabx/comandos/tcomandospabx.h"
@@ -139,7 +141,7 @@ protected:
         shell.editorAberto = 0;
         controle.createComandos(tmPabx);
         controle.conectar("127.0.0.1", porta, tentativas, "1");
-        return QTest::qWaitFor([&] { return shell.editorAberto > 0 && !com.enviandoLista(); }, 15000);
+        return aguarda([&] { return shell.editorAberto > 0 && !com.enviandoLista(); }, 15000);
     }
 
     QTemporaryDir dir;
@@ -170,7 +172,7 @@ TEST_F(NucleoContraSimulador, RespostasAtrasadasNaoDeslocamAPagina)
 
     concluidas.clear();
     controle.execute(tcLerPagina);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return concluidas.contains('d') || !notif.mensagens.isEmpty(); }, 60000));
+    ASSERT_TRUE(aguarda([&] { return concluidas.contains('d') || !notif.mensagens.isEmpty(); }, 60000));
     ASSERT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
     const QByteArray lida = cpu.E2Prom().getMatrizProg();
     EXPECT_EQ(aplicaItens(lida, central, itens), lida); // every byte read is the central's
@@ -183,7 +185,7 @@ TEST_F(NucleoContraSimulador, RespostasAtrasadasNaoDeslocamAPagina)
     QList<QByteArray> escrita;
     TSimpleAddressPabxFactory::FormatedAddress(cpu.E2Prom(), 1, 0, escrita, true);
     controle.execute(tcGravarPagina);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return concluidas.contains('f') || !notif.mensagens.isEmpty(); }, 60000));
+    ASSERT_TRUE(aguarda([&] { return concluidas.contains('f') || !notif.mensagens.isEmpty(); }, 60000));
     ASSERT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
     // Let the last copy's answer arrive before the simulator stops.
     QTest::qWait(2500 / acelerado);
@@ -196,9 +198,9 @@ TEST_F(NucleoContraSimulador, CentralQueCaiNoMeioDaEscritaEAProximaConexao)
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--atraso-ms", "5"}));
     ASSERT_TRUE(conecta(sim.porta(), 1));
     controle.execute(tcGravarTudo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return com.listaPendente().size() < 300; }, 15000));
+    ASSERT_TRUE(aguarda([&] { return com.listaPendente().size() < 300; }, 15000));
     ::kill(pid_t(sim.pid()), SIGKILL);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notif.mensagens.isEmpty(); }, 15000));
+    ASSERT_TRUE(aguarda([&] { return !notif.mensagens.isEmpty(); }, 15000));
     EXPECT_EQ(notif.mensagens, QStringList{"Erro no envio dos dados para central!\rTente enviar novamente!"});
     EXPECT_TRUE(com.ocorreuFalhaNaComunicacao());
     EXPECT_FALSE(concluidas.contains('f'));
