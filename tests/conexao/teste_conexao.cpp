@@ -100,6 +100,7 @@ protected:
     TNotificadorGravador notif;
     TSimuladorProcesso sim;
     TRelogioAcelerado acelerado{5};
+    TRelogioVirtual relogio; // outlives the start-up, whose timers it keeps
     TInicializacao ini{&notif};
     QByteArray central;
     QString log;
@@ -220,8 +221,8 @@ TEST_F(Conexao, CentralMudaDepoisDeTMais1Envios)
 
 TEST_F(Conexao, BaseDeDadosIncompativelDesconecta)
 {
-    // The windows' timers (the delayed whole read among them) on a clock of the test's own.
-    TRelogioVirtual relogio;
+    // The windows' and the link's timers (the delayed whole read among them) on a
+    // clock of the test's own.
     ini.setRelogio(&relogio);
     inicia({"--hw", "003"});
     conectaPeloDialogo();
