@@ -70,10 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     while (pos + 2 <= tamanho) {
         const size_t n = qMin<size_t>(dados[pos], tamanho - pos - 2);
         const int passo = dados[pos + 1];
-        const QByteArray bloco(reinterpret_cast<const char*>(dados + pos + 2), qsizetype(n));
+        // A view of the input (the framer copies what it keeps): no allocation per chunk.
+        const QByteArray bloco = QByteArray::fromRawData(reinterpret_cast<const char*>(dados + pos + 2), qsizetype(n));
         pos += n + 2;
         if (passo & 1) {
-            l.controle.recebeDados(bloco); // unframed: the controller's own splitting
+            l.controle.recebeDados(QByteArray(bloco.constData(), bloco.size())); // unframed: the controller's own splitting
         } else {
             QByteArray juntos;
             for (const QByteArray& p : l.enquadrador.alimentar(bloco))
