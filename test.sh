@@ -11,4 +11,4 @@ nucleos=$(nproc)
 cat >build/recursos.json <<FIM
 {"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": $nucleos}]}]}
 FIM
-ctest --test-dir build --output-on-failure -j"$((4 * nucleos))" --resource-spec-file build/recursos.json "$@"
+ctest --test-dir build --output-on-failure -j"$((4 * nucleos))" --resource-spec-file "$PWD/build/recursos.json" "$@"
