@@ -1,7 +1,8 @@
-// Bytes from a central, however broken, reach every registered model's command
-// set through the framer and the controller's dispatch without a crash. The
-// controllers live across inputs, so the command sets are exercised in every
-// state the inputs drive them to, at the speed of dispatch.
+// Bytes from a central, however broken, reach one model's command set (the
+// target is built once per model, FUZZ_MODELO) through the framer and the
+// controller's dispatch without a crash. The link, the controller and the command
+// set are built once per process and carry their state from input to input; each
+// input gets a fresh framer.
 #include "link/tcontrole.h"
 #include "link/tenquadrador.h"
 #include "link/tnotificador.h"
@@ -12,8 +13,10 @@
 
 #include <QCoreApplication>
 #include <cstdint>
-#include <memory>
-#include <vector>
+
+#ifndef FUZZ_MODELO
+#error "FUZZ_MODELO: the model whose command set this target drives"
+#endif
 
 namespace {
 class Silencioso : public INotificador
@@ -31,11 +34,7 @@ struct Conexao
     TEnquadrador enquadrador;
 };
 
-std::vector<std::unique_ptr<Conexao>>& conexoes()
-{
-    static std::vector<std::unique_ptr<Conexao>> v;
-    return v;
-}
+Conexao* conexao = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -44,33 +43,40 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static Silencioso silencioso;
     TNotificador::define(&silencioso);
     registraModelosCli();
-    for (const TDescritorModelo* d : TRegistroModelos::todos()) {
-        auto c = std::make_unique<Conexao>();
-        c->controle.createComandos(d->modelo);
-        conexoes().push_back(std::move(c));
-    }
+    static Conexao c;
+    // The command set is made once (it holds whole images): it lives across inputs.
+    c.controle.createComandos(FUZZ_MODELO);
+    if (!c.controle.Comandos())
+        __builtin_trap(); // the model is not registered
+    conexao = &c;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
-    if (tamanho < 2 || conexoes().empty())
+    if (tamanho < 1)
         return 0;
-    Conexao& c = *conexoes().at(dados[0] % conexoes().size());
-    // The second byte picks what the console was doing when the bytes came.
-    switch (dados[1] % 6) {
+    Conexao& c = *conexao;
+    c.enquadrador.limpar();
+    // The first byte picks what the console starts doing when the bytes come; most
+    // values carry on with what the last input left in flight (a whole list costs
+    // far more to build than a run of answers costs to handle).
+    switch (dados[0] % 16) {
     case 0: c.controle.Comandos()->conectar(5, QStringLiteral("7248")); break;
     case 1: c.controle.execute(tcLerTudo); break;
     case 2: c.controle.execute(tcGravarTudo); break;
     case 3: c.controle.execute(tcLerPagina); break;
     case 4: c.controle.execute(tcAbrirCti); break;
+    case 5: c.com.destroyThreadDeComunicacao(); break; // idle link
     default: break;
     }
-    size_t pos = 2;
+    // Then chunks: a length byte, a time step, the chunk.
+    size_t pos = 1;
     while (pos + 2 <= tamanho) {
         const size_t n = qMin<size_t>(dados[pos], tamanho - pos - 2);
         const int passo = dados[pos + 1];
-        const QByteArray bloco(reinterpret_cast<const char*>(dados + pos + 2), qsizetype(n));
+        // A view of the input (the framer copies what it keeps): no allocation per chunk.
+        const QByteArray bloco = QByteArray::fromRawData(reinterpret_cast<const char*>(dados + pos + 2), qsizetype(n));
         pos += n + 2;
         QByteArray juntos;
         for (const QByteArray& p : c.enquadrador.alimentar(bloco))

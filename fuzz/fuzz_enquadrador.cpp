@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     // Chunks: a length byte, then the chunk.
     while (pos < tamanho) {
         const size_t n = qMin<size_t>(dados[pos], tamanho - pos - 1);
-        const QByteArray bloco(reinterpret_cast<const char*>(dados + pos + 1), qsizetype(n));
+        // A view of the input (the framer copies what it keeps): no allocation per chunk.
+        const QByteArray bloco = QByteArray::fromRawData(reinterpret_cast<const char*>(dados + pos + 1), qsizetype(n));
         pos += n + 1;
         for (const QByteArray& p : enquadrador.alimentar(bloco)) {
             if (p.size() < 4 || quint8(p.at(0)) != TPacote::inicio || p.size() != quint8(p.at(1)) + 3

@@ -24,3 +24,5 @@ fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build build -j"$(nproc)"
+# The fuzz targets (clang, sanitizers) for the suite's short fuzzing run.
+scripts/fuzz.sh --compilar

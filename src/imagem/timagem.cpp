@@ -1,6 +1,7 @@
 #include "imagem/timagem.h"
 
 #include <QtGlobal>
+#include <cstring>
 
 TImagem::TImagem(int tamanho, char preenchimento) : fBytes(qMax(0, tamanho), preenchimento) {}
 
@@ -18,16 +19,15 @@ bool TImagem::escreve(int offset, const QByteArray& dados)
     if (offset < 0 || offset >= tamanho())
         return false;
     const int n = int(qMin<qsizetype>(dados.size(), tamanho() - offset));
-    for (int i = 0; i < n; ++i)
-        fBytes[offset + i] = dados.at(i);
+    // One detach and one copy (`dados` may share this image's bytes).
+    std::memmove(fBytes.data() + offset, dados.constData(), size_t(n));
     return n == dados.size();
 }
 
 void TImagem::define(const QByteArray& dados, char resto)
 {
     const int n = int(qMin<qsizetype>(dados.size(), tamanho()));
-    for (int i = 0; i < n; ++i)
-        fBytes[i] = dados.at(i);
-    for (int i = n; i < tamanho(); ++i)
-        fBytes[i] = resto;
+    char* d = fBytes.data();
+    std::memmove(d, dados.constData(), size_t(n));
+    std::memset(d + n, resto, size_t(tamanho() - n));
 }

@@ -1,4 +1,5 @@
 #include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -9,7 +10,7 @@ namespace {
 class TemporizadorReal : public ITemporizador
 {
 public:
-    TemporizadorReal()
+    explicit TemporizadorReal(int fator = 1) : fFator(fator)
     {
         fTimer.setSingleShot(true);
         fTimer.setTimerType(Qt::PreciseTimer);
@@ -18,13 +19,28 @@ public:
                 aoDisparar();
         });
     }
-    void iniciar(qint64 ms) override { fTimer.start(int(qBound<qint64>(0, ms, qint64(INT_MAX)))); }
+    void iniciar(qint64 ms) override
+    {
+        const qint64 real = ms <= 0 ? 0 : (ms + fFator - 1) / fFator;
+        fTimer.start(int(qMin<qint64>(real, qint64(INT_MAX))));
+    }
     void parar() override { fTimer.stop(); }
     bool ativo() const override { return fTimer.isActive(); }
 
 private:
     QTimer fTimer;
+    int fFator;
 };
+
+qint64 agoraNs()
+{
+    static QElapsedTimer inicio = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return inicio.nsecsElapsed();
+}
 
 class RelogioReal : public IRelogio
 {
@@ -46,6 +62,31 @@ IRelogio& IRelogio::real()
 {
     static RelogioReal r;
     return r;
+}
+
+IRelogio& TRelogioAcelerado::doAmbiente()
+{
+    static IRelogio* const escolhido = []() -> IRelogio* {
+        bool ok = false;
+        const int fator = qEnvironmentVariableIntValue("ROZAVOROVIR_RELOGIO_ACELERADO", &ok);
+        if (!ok || fator <= 1)
+            return &real();
+        static TRelogioAcelerado acelerado(fator);
+        return &acelerado;
+    }();
+    return *escolhido;
+}
+
+TRelogioAcelerado::TRelogioAcelerado(int fator) : fFator(qMax(1, fator)), fInicioNs(agoraNs()) {}
+
+qint64 TRelogioAcelerado::agoraMs() const
+{
+    return (agoraNs() - fInicioNs) * fFator / 1000000;
+}
+
+std::unique_ptr<ITemporizador> TRelogioAcelerado::novoTemporizador()
+{
+    return std::make_unique<TemporizadorReal>(fFator);
 }
 
 class TRelogioVirtual::Temporizador : public ITemporizador

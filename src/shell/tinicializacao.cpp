@@ -87,7 +87,7 @@ TInicializacao::TResultado TInicializacao::iniciar()
     if (!entrar())
         return TResultado::Cancelada;
 
-    fComunicacao = std::make_unique<TTComunicacao>();
+    fComunicacao = std::make_unique<TTComunicacao>(fRelogio);
     registraModelosConsole();
     auto conexao = std::make_unique<TConexaoJanelas>(fComunicacao.get(), fRelogio);
     TConexaoJanelas* conexaoJanelas = conexao.get();

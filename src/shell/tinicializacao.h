@@ -29,7 +29,7 @@ public:
 
     // Everything up to the main window shown.
     TResultado iniciar();
-    // The clock of the shell's windows and timers (tests); before iniciar(). Null: the real one.
+    // The clock of the shell's windows, timers and link (tests); before iniciar(). Null: the real one.
     void setRelogio(IRelogio* relogio) { fRelogio = relogio; }
     // iniciar(), then the event loop; the process exit code.
     int executar();

@@ -66,7 +66,8 @@ TEST_F(Cli, GravarDeixaNaCentralOsBytesDoArquivo)
 TEST_F(Cli, RecusasECentralMuda)
 {
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0"}));
-    auto r = rodaCli(QStringList{"identificar"} + conexao(sim.porta(), "1111"));
+    // Refused and silent log-ins wait out their time-outs: on a link five times faster.
+    auto r = rodaCli(QStringList{"identificar"} + conexao(sim.porta(), "1111"), 600'000, 5);
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Senha do cliente incorreta!"));
     ASSERT_TRUE(sim.parar());
@@ -85,7 +86,7 @@ TEST_F(Cli, RecusasECentralMuda)
     EXPECT_TRUE(leArquivo(log).isEmpty());
 
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--mudo"}));
-    r = rodaCli(QStringList{"identificar"} + conexao(sim.porta()));
+    r = rodaCli(QStringList{"identificar"} + conexao(sim.porta()), 600'000, 5);
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Não foi possível estabelecer a comunicação!\nVerifique as "
                                                 "configurações e se o cabo está conectado corretamente."));

@@ -1,6 +1,7 @@
 // "Comparar com a central" in the editor: the window alone, and the PABX editor
 // against rozavorovir-simulador over TCP (real transport, controller, command
 // set and progress windows; their closing pause on a virtual clock).
+#include "comum/aguarda.h"
 #include "pabx_editor/shell_simulado_pabx.h"
 #include "comparacao/tcomparacao.h"
 #include "comum/impressao_qt.h"
@@ -140,7 +141,9 @@ protected:
         QFile f(dir.filePath("imagem.bin"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(original) == original.size());
         f.close();
-        comunicacao = std::make_unique<TTComunicacao>();
+        // The link on the windows' virtual clock: time moves only while no request is out
+        // (see espera), or when the test moves it past a central that went away.
+        comunicacao = std::make_unique<TTComunicacao>(&relogio);
         controle = std::make_unique<TControle>(*comunicacao);
         shell.controle = controle.get();
         shell.relogio = &relogio;
@@ -167,7 +170,7 @@ protected:
             << sim.erros().toStdString();
         controle->createComandos(tmPabx);
         controle->conectar("127.0.0.1", sim.porta(), 3, "1");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() && shell.conectado(); }, 10000));
+        ASSERT_TRUE(aguarda([this] { return editor() && shell.conectado(); }, 10000));
         ASSERT_TRUE(espera([this] { return campo("edtFlexRamal031") && campo("edtFlexRamal031")->text() == "211"; }))
             << notificador.mensagens.join("|").toStdString();
     }
@@ -182,7 +185,7 @@ protected:
     // Until `ok` and no transfer left; the windows' closing pause passes on the virtual clock.
     bool espera(const std::function<bool()>& ok, int ms = 20000)
     {
-        return QTest::qWaitFor([&] {
+        return aguarda([&] {
             if (comunicacao->listaPendente().isEmpty())
                 relogio.avancar(1000);
             return ocioso() && ok();
@@ -260,7 +263,7 @@ TEST_F(ComparacaoEditor, ComparaEnviaSoOEscolhidoERecebeOResto)
     EXPECT_EQ(campo("edtFlexRamal021")->text(), "301");
 
     QTest::mouseClick(j->btnFechar(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !editor()->janelaComparacao(); }, 2000));
+    ASSERT_TRUE(aguarda([this] { return !editor()->janelaComparacao(); }, 2000));
     shell.desconectar();
     EXPECT_FALSE(menuComparar()->isEnabled());
     editor()->close();
@@ -327,7 +330,7 @@ TEST_F(ComparacaoEditor, CancelarOuFalharNoMeioNaoMudaOEditor)
     };
 
     menuComparar()->trigger();
-    ASSERT_TRUE(QTest::qWaitFor(lendoAMetade, 20000));
+    ASSERT_TRUE(aguarda(lendoAMetade, 20000));
     QTest::mouseClick(janelas->frmDownload()->btnCancelar(), Qt::LeftButton);
     ASSERT_TRUE(espera([] { return true; }));
     EXPECT_FALSE(editor()->janelaComparacao());
@@ -337,9 +340,9 @@ TEST_F(ComparacaoEditor, CancelarOuFalharNoMeioNaoMudaOEditor)
     EXPECT_EQ(campo("edtFlexRamal021")->text(), "301");
 
     menuComparar()->trigger();
-    ASSERT_TRUE(QTest::qWaitFor(lendoAMetade, 20000));
+    ASSERT_TRUE(aguarda(lendoAMetade, 20000));
     ASSERT_TRUE(sim.parar());
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(aguarda([this] {
         relogio.avancar(1000);
         return !janelas->aberta(TJanelaProgresso::Download);
     }, 30000));

@@ -1,5 +1,8 @@
 // "Comparar com a central" in the condominium editor of a cabinet other than
 // the main one, from the client page, against rozavorovir-simulador over a pty.
+#include "comum/aguarda.h"
+#include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
 #include "comparacao/tcomparacao.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
@@ -47,6 +50,9 @@ protected:
         // Cabinet 1 besides the main one.
         ASSERT_TRUE(sim.iniciar({"--modelo", "condominio", "--bastidores", "1", "--dump", dir.filePath("dump")}))
             << sim.erros().toStdString();
+        // The link and the windows five times faster than real time: the scan's time-outs
+        // on absent cabinets and the pauses before transfer windows close cost a fifth.
+        ini.setRelogio(&acelerado);
         ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|').toStdString();
         TClienteDao().criar(TCliente("0", "", "5", QStringLiteral("Condomínio Lua"), "TRIVANO 48/64/144", "", "7248"));
         comp().carregaClientes();
@@ -58,7 +64,7 @@ protected:
     TTFrmPrincipal& janela() { return *ini.janela(); }
     TTFrmProgramacaoCondominio* editor() { return TTFrmProgramacaoCondominio::instancia(); }
     TE2PromCondominio& img() { return TCpuCondominio::getInstance()->E2Prom(); }
-    bool espera(const std::function<bool()>& f, int ms = 30000) { return QTest::qWaitFor(f, ms); }
+    bool espera(const std::function<bool()>& f, int ms = 30000) { return aguarda(f, ms); }
     bool ocioso()
     {
         return !TPortas::progresso().aberta(TJanelaProgresso::Download)
@@ -88,6 +94,7 @@ protected:
     TRegistroTemporario reg;
     TNotificadorGravador notif;
     TSimuladorProcesso sim;
+    TRelogioAcelerado acelerado{5};
     TInicializacao ini{&notif};
 };
 

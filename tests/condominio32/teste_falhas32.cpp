@@ -20,6 +20,14 @@ struct Falha {
 
 void PrintTo(const Falha& f, std::ostream* os) { *os << f.nome; }
 
+// The CLI's link runs this many times faster than real time: time-outs, the wait
+// for late copies and the simulator's delays below keep their proportions at a
+// fraction of the wait. Times in the comments are link time.
+constexpr int acelerado = 5;
+
+// An answer later than the 2 s time-out, in real milliseconds for the simulator.
+const QString tarde = QString::number(2100 / acelerado);
+
 // A pause of a few milliseconds between the halves is enough to make the console
 // receive every answer in two reads.
 const Falha falhas[] = {
@@ -31,7 +39,7 @@ const Falha falhas[] = {
     // Every 25th answer late: the stale copy would land on the next item, of the
     // same length on most of the list.
     {"descarta_atrasa_dividida_lixo",
-     {"--descarta-cada", "10", "--atraso-ms", "2100", "--atrasa-cada", "25", "--split", "--split-ms", "5", "--lixo"}},
+     {"--descarta-cada", "10", "--atraso-ms", tarde, "--atrasa-cada", "25", "--split", "--split-ms", "5", "--lixo"}},
 };
 
 using Parametro = std::tuple<bool, Falha>;
@@ -62,7 +70,7 @@ TEST_P(Transferencia32, LeituraTotalIdentica)
     const QString img = dir.filePath("central.bin"), arq = dir.filePath("lida.txt");
     ASSERT_TRUE(grava(img, central));
     ASSERT_TRUE(sim.iniciar(simulador({"--imagem", img}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("ler", arq));
+    const auto r = rodaCli(cli("ler", arq), 600'000, acelerado);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     const QByteArray lida = le(arq), esperada = aplicaItens(fabrica(lite()), central, listaToda(false));
     ASSERT_EQ(lida.size(), esperada.size());
@@ -77,7 +85,7 @@ TEST_P(Transferencia32, EscritaTotalIdentica)
     ASSERT_TRUE(grava(img, central));
     ASSERT_TRUE(grava(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(simulador({"--imagem", img, "--dump", dump}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("gravar", arq));
+    const auto r = rodaCli(cli("gravar", arq), 600'000, acelerado);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();
     const QByteArray gravada = le(dump), esperada = aplicaItens(central, arquivo, listaToda(true));
@@ -102,7 +110,7 @@ protected:
     // during the log-off, must not complete anything.
     QStringList simulador(const QStringList& extra) const
     {
-        return QStringList{"--modelo", lite() ? "cond32lite" : "cond32", "--atraso-ms", "2100", "--atrasa-cada", "40"}
+        return QStringList{"--modelo", lite() ? "cond32lite" : "cond32", "--atraso-ms", tarde, "--atrasa-cada", "40"}
                + extra;
     }
     QStringList cli(const QString& comando, const QString& arquivo) const
@@ -123,7 +131,7 @@ TEST_P(FalhaLimpa32, LeituraInterrompidaNaoTocaOArquivo)
     const QString arq = dir.filePath("copia.txt");
     ASSERT_TRUE(grava(arq, "copia anterior"));
     ASSERT_TRUE(sim.iniciar(simulador({}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("ler", arq));
+    const auto r = rodaCli(cli("ler", arq), 600'000, acelerado);
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Erro no recebimento dos dados da central!"))) << r.erros;
     EXPECT_EQ(le(arq), "copia anterior");
@@ -136,7 +144,7 @@ TEST_P(FalhaLimpa32, EscritaInterrompidaRelatadaComoFalha)
     ASSERT_TRUE(grava(img, central));
     ASSERT_TRUE(grava(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(simulador({"--imagem", img, "--dump", dump}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("gravar", arq));
+    const auto r = rodaCli(cli("gravar", arq), 600'000, acelerado);
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Erro no envio dos dados para central!"))) << r.erros;
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();

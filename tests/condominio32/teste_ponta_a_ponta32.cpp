@@ -1,5 +1,6 @@
 // Both condominium-32 models from the client page, clicking the real windows
 // offscreen, against rozavorovir-simulador over a pseudo-terminal.
+#include "comum/espera_virtual.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "condominio/gerador/tfrmgerarprogramacao.h"
@@ -95,16 +96,12 @@ protected:
     TTFrmPrincipal& janela() { return *ini.janela(); }
     TTFrmProgramacaoCondominio32* e() { return TTFrmProgramacaoCondominio32::instancia(); }
     TE2PromCondominio32& img() { return TCpuCondominio32::getInstance()->E2Prom(); }
-    // Waits for `f` while the shell's window timers (the delayed first read, the
-    // monitor's event timer) go straight to their time; the link keeps its real
-    // clock against the simulator.
+    // Waits for `f` while the shell's timers (the delayed first read, the monitor's
+    // event timer, the pause before a transfer window closes) go straight to their
+    // time whenever the link has no request out.
     bool espera(const std::function<bool()>& f, int ms = 20000)
     {
-        return QTest::qWaitFor([&] {
-            if (!f())
-                relogio.avancarAteProximo(2000);
-            return f();
-        }, ms);
+        return esperaVirtual(relogio, *comp().comunicacao(), f, ms);
     }
     bool ocioso()
     {

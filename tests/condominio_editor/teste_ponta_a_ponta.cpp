@@ -1,5 +1,8 @@
 // A condominium central with three cabinets, from the client page, clicking the
 // real windows offscreen, against rozavorovir-simulador over a pseudo-terminal.
+#include "comum/aguarda.h"
+#include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "condominio/editor/tdefinicaocondominio.h"
@@ -56,6 +59,9 @@ protected:
         ASSERT_TRUE(sim.iniciar({"--modelo", "condominio", "--bastidores", "3", "--dump", dir.filePath("dump"),
                                  "--eventos", dir.filePath("eventos.txt")}))
             << sim.erros().toStdString();
+        // The link and the windows five times faster than real time: the scan's time-outs
+        // on absent cabinets and the pauses before transfer windows close cost a fifth.
+        ini.setRelogio(&acelerado);
         ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|').toStdString();
         TClienteDao().criar(TCliente("0", "", "5", QStringLiteral("Condomínio Sol"), "TRIVANO 48/64/144", "", "7248"));
         comp().carregaClientes();
@@ -67,7 +73,7 @@ protected:
     TTFrmPrincipal& janela() { return *ini.janela(); }
     TTFrmProgramacaoCondominio* editor() { return TTFrmProgramacaoCondominio::instancia(); }
     TE2PromCondominio& img() { return TCpuCondominio::getInstance()->E2Prom(); }
-    bool espera(const std::function<bool()>& f, int ms = 20000) { return QTest::qWaitFor(f, ms); }
+    bool espera(const std::function<bool()>& f, int ms = 20000) { return aguarda(f, ms); }
     bool ocioso()
     {
         return !TPortas::progresso().aberta(TJanelaProgresso::Download)
@@ -118,6 +124,7 @@ protected:
     TRegistroTemporario reg;
     TNotificadorGravador notif;
     TSimuladorProcesso sim;
+    TRelogioAcelerado acelerado{5};
     TInicializacao ini{&notif};
 };
 

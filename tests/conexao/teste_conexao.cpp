@@ -1,10 +1,12 @@
 // From the client page to an open PABX editor against rozavorovir-simulador,
 // clicking the real windows offscreen.
+#include "comum/aguarda.h"
 #include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
 #include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
 #include "pabx/tcpupabx.h"
@@ -59,6 +61,11 @@ protected:
         comp().carregaClientes();
         comp().vtblCliente().setLinhaAtual(comp().vtblCliente().localiza("nome", QStringLiteral("Loja Teste")));
     }
+    // The link and the windows five times faster than real time: a refused or silent
+    // log-in's time-outs, the delayed first read, the keep-alive and the pause before a
+    // transfer window closes keep their proportions at a fifth of the wait. A test
+    // that moves time by hand sets its own clock instead.
+    void SetUp() override { ini.setRelogio(&acelerado); }
     void TearDown() override
     {
         if (auto* e = TTFrmProgramacaoPabx::instancia())
@@ -75,7 +82,7 @@ protected:
         EXPECT_EQ(comp().dialogoTcp()->edtPorta->text(), QString::number(sim.porta()));
         QTest::mouseClick(comp().dialogoTcp()->btnConectar, Qt::LeftButton);
     }
-    bool espera(const std::function<bool()>& f, int ms = 20000) { return QTest::qWaitFor(f, ms); }
+    bool espera(const std::function<bool()>& f, int ms = 20000) { return aguarda(f, ms); }
     QString status(int painel) { return janela().barraDeStatus()->textoPainel(painel); }
     // Pictures for a look by eye when ROZAVOROVIR_RETRATOS names a folder.
     static void retrata(QWidget* w, const char* nome)
@@ -92,6 +99,8 @@ protected:
     TRegistroTemporario reg;
     TNotificadorGravador notif;
     TSimuladorProcesso sim;
+    TRelogioAcelerado acelerado{5};
+    TRelogioVirtual relogio; // outlives the start-up, whose timers it keeps
     TInicializacao ini{&notif};
     QByteArray central;
     QString log;
@@ -212,8 +221,8 @@ TEST_F(Conexao, CentralMudaDepoisDeTMais1Envios)
 
 TEST_F(Conexao, BaseDeDadosIncompativelDesconecta)
 {
-    // The windows' timers (the delayed whole read among them) on a clock of the test's own.
-    TRelogioVirtual relogio;
+    // The windows' and the link's timers (the delayed whole read among them) on a
+    // clock of the test's own.
     ini.setRelogio(&relogio);
     inicia({"--hw", "003"});
     conectaPeloDialogo();

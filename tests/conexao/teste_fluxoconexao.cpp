@@ -1,4 +1,5 @@
 // The connection workflow's timed steps on the virtual clock.
+#include "comum/aguarda.h"
 #include "comum/comandos_registrados.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
@@ -80,7 +81,7 @@ TEST_F(FluxoConexao, MudancaDeRedeGravaOEnderecoEReconectaDepoisDe15s)
     relogio.avancar(1);
     EXPECT_EQ(TTfrmEsperaParaReconectar::instancia(), nullptr);
     EXPECT_EQ(log, (QStringList{"resetar", "conectar 5 7248"})); // once, to the new address
-    EXPECT_TRUE(QTest::qWaitFor([&] { return com.linkAberto(); }, 5000));
+    EXPECT_TRUE(aguarda([&] { return com.linkAberto(); }, 5000));
 }
 
 TEST_F(FluxoConexao, DhcpSoReseta)

@@ -1,5 +1,6 @@
 // The link on bad lines: every transfer ends with the central's exact bytes or
 // with a clean failure message, never with a shifted image reported as success.
+#include "comum/aguarda.h"
 #include "pabx/modelo/tregistropabx.h"
 #include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
@@ -7,6 +8,8 @@
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
 #include "link/tcontrole.h"
+#include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/comandos/portaspabx.h"
 #include "pabx/comandos/tcomandospabx.h"
@@ -21,6 +24,11 @@
 #include <csignal>
 
 namespace {
+
+// The CLI's link runs this many times faster than real time: a dropped request
+// costs its time-out and the wait for late copies (about 4.5 s of link time), and
+// those keep their proportions to each other and to the simulator's pauses.
+constexpr int acelerado = 5;
 
 QStringList conexao(quint16 porta, int tentativas = 5)
 {
@@ -50,7 +58,7 @@ TEST_P(TransferenciaComFalhas, LeituraTotalIdentica)
     const QString img = dir.filePath("central.bin"), arq = dir.filePath("lida.txt");
     ASSERT_TRUE(gravaArquivo(img, central));
     ASSERT_TRUE(sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--imagem", img} + GetParam().opcoes));
-    const auto r = rodaCli(QStringList{"ler"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    const auto r = rodaCli(QStringList{"ler"} + conexao(sim.porta()) + QStringList{"--arquivo", arq}, 600'000, acelerado);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     EXPECT_EQ(leArquivo(arq), aplicaItens(imagemCarimbada(), central, listaToda(false)));
 }
@@ -63,18 +71,20 @@ TEST_P(TransferenciaComFalhas, EscritaTotalIdentica)
     ASSERT_TRUE(gravaArquivo(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump}
                             + GetParam().opcoes));
-    const auto r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq});
+    const auto r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq}, 600'000,
+                           acelerado);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar());
     EXPECT_EQ(leArquivo(dump), aplicaItens(central, arquivo, listaToda(true)));
 }
 
 // Dropped requests cost a time-out each (about 40 in a whole transfer), so the
-// drop case runs once, combined with the other two.
+// drop case runs once, combined with the other two. A pause of a few milliseconds
+// between the halves is enough to make the console receive every answer in two reads.
 INSTANTIATE_TEST_SUITE_P(Simulador, TransferenciaComFalhas, ::testing::Values(
-    Falha{"dividida", {"--split"}},
+    Falha{"dividida", {"--split", "--split-ms", "5"}},
     Falha{"lixo", {"--lixo"}},
-    Falha{"descarta_dividida_lixo", {"--descarta-cada", "10", "--split", "--lixo"}}),
+    Falha{"descarta_dividida_lixo", {"--descarta-cada", "10", "--split", "--split-ms", "5", "--lixo"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(CentralMuda, FalhaDepoisDeTMais1Envios)
@@ -83,7 +93,7 @@ TEST(CentralMuda, FalhaDepoisDeTMais1Envios)
     TSimuladorProcesso sim;
     const QString log = dir.filePath("sim.log");
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--mudo", "--log", log}));
-    const auto r = rodaCli(QStringList{"identificar"} + conexao(sim.porta(), 2));
+    const auto r = rodaCli(QStringList{"identificar"} + conexao(sim.porta(), 2), 600'000, acelerado);
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Não foi possível estabelecer a comunicação!")));
     ASSERT_TRUE(sim.parar());
@@ -131,25 +141,28 @@ protected:
         shell.editorAberto = 0;
         controle.createComandos(tmPabx);
         controle.conectar("127.0.0.1", porta, tentativas, "1");
-        return QTest::qWaitFor([&] { return shell.editorAberto > 0 && !com.enviandoLista(); }, 15000);
+        return aguarda([&] { return shell.editorAberto > 0 && !com.enviandoLista(); }, 15000);
     }
 
     QTemporaryDir dir;
     TSimuladorProcesso sim;
     Shell shell;
     TNotificadorGravador notif;
-    TTComunicacao com;
+    TRelogioAcelerado relogio{acelerado};
+    TTComunicacao com{&relogio};
     TControle controle{com};
     QString concluidas;
 };
 
 TEST_F(NucleoContraSimulador, RespostasAtrasadasNaoDeslocamAPagina)
 {
-    // Every answer comes after the 2 s time-out: each item goes out twice and is answered twice.
+    // Every answer comes after the time-out (2 s of link time): each item goes out
+    // twice and is answered twice.
     const QByteArray central = imagemAleatoria(31);
     const QString img = dir.filePath("central.bin"), dump = dir.filePath("dump.bin");
     ASSERT_TRUE(gravaArquivo(img, central));
-    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump, "--atraso-ms", "2100"}));
+    const QString atraso = QString::number(2100 / acelerado);
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump, "--atraso-ms", atraso}));
     EditorNaPagina editor(1, 0); // trunk capacity: four items of the same length
     ASSERT_TRUE(conecta(sim.porta()));
     TCpuPabx& cpu = *TCpuPabx::getInstance();
@@ -159,7 +172,7 @@ TEST_F(NucleoContraSimulador, RespostasAtrasadasNaoDeslocamAPagina)
 
     concluidas.clear();
     controle.execute(tcLerPagina);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return concluidas.contains('d') || !notif.mensagens.isEmpty(); }, 60000));
+    ASSERT_TRUE(aguarda([&] { return concluidas.contains('d') || !notif.mensagens.isEmpty(); }, 60000));
     ASSERT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
     const QByteArray lida = cpu.E2Prom().getMatrizProg();
     EXPECT_EQ(aplicaItens(lida, central, itens), lida); // every byte read is the central's
@@ -172,10 +185,10 @@ TEST_F(NucleoContraSimulador, RespostasAtrasadasNaoDeslocamAPagina)
     QList<QByteArray> escrita;
     TSimpleAddressPabxFactory::FormatedAddress(cpu.E2Prom(), 1, 0, escrita, true);
     controle.execute(tcGravarPagina);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return concluidas.contains('f') || !notif.mensagens.isEmpty(); }, 60000));
+    ASSERT_TRUE(aguarda([&] { return concluidas.contains('f') || !notif.mensagens.isEmpty(); }, 60000));
     ASSERT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
     // Let the last copy's answer arrive before the simulator stops.
-    QTest::qWait(2500);
+    QTest::qWait(2500 / acelerado);
     ASSERT_TRUE(sim.parar());
     EXPECT_EQ(leArquivo(dump), aplicaItens(central, cpu.E2Prom().getMatrizProg(), escrita));
 }
@@ -185,9 +198,9 @@ TEST_F(NucleoContraSimulador, CentralQueCaiNoMeioDaEscritaEAProximaConexao)
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--atraso-ms", "5"}));
     ASSERT_TRUE(conecta(sim.porta(), 1));
     controle.execute(tcGravarTudo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return com.listaPendente().size() < 300; }, 15000));
+    ASSERT_TRUE(aguarda([&] { return com.listaPendente().size() < 300; }, 15000));
     ::kill(pid_t(sim.pid()), SIGKILL);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notif.mensagens.isEmpty(); }, 15000));
+    ASSERT_TRUE(aguarda([&] { return !notif.mensagens.isEmpty(); }, 15000));
     EXPECT_EQ(notif.mensagens, QStringList{"Erro no envio dos dados para central!\rTente enviar novamente!"});
     EXPECT_TRUE(com.ocorreuFalhaNaComunicacao());
     EXPECT_FALSE(concluidas.contains('f'));

@@ -1,5 +1,10 @@
 #include "link/tresquestresponse.h"
 #include "link/trelogio.h"
+#include "link/trelogioacelerado.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +345,47 @@ TEST(RespostaPossivel, PorLetraDoPedido)
         for (const char* r = c.recusadas; *r; ++r)
             EXPECT_FALSE(TResquestResponse::respostaPossivel(c.pedido, *r)) << c.pedido << " " << *r;
     }
+}
+
+// The faster clock the fault runs hand to the CLI: the engine's whole sequence for
+// a central that never answers (six sends, 10 s of link time) keeps its spacing on
+// the link's clock and takes a fraction of that in real time.
+TEST(RelogioAcelerado, SequenciaDeReenviosNumaFracaoDoTempo)
+{
+    TRelogioAcelerado relogio(20);
+    struct Registro : IObserverCommand, IObserver
+    {
+        explicit Registro(IRelogio& r) : relogio(r) {}
+        void enviaItem(char, const QByteArray&) override { envios.push_back(relogio.agoraMs()); }
+        void falhaComando(char) override { laco.quit(); }
+        void recebeDados(const QByteArray&) override {}
+        void connected() override {}
+        void desconectado() override {}
+        void erroSocket(int) override {}
+        IRelogio& relogio;
+        std::vector<qint64> envios;
+        QEventLoop laco;
+    } reg(relogio);
+    TResquestResponse engine(&reg, &reg, 5, relogio, [] { return false; });
+    QElapsedTimer real;
+    real.start();
+    engine.configuraParaEnviar(itens(2), 'f');
+    engine.habilitaParaEnviar();
+    QTimer::singleShot(10'000, &reg.laco, &QEventLoop::quit);
+    reg.laco.exec();
+    ASSERT_EQ(reg.envios.size(), 6u);
+    for (size_t i = 1; i < reg.envios.size(); ++i)
+        EXPECT_GE(reg.envios[i] - reg.envios[i - 1], TResquestResponse::tempoRespostaMs - 20) << i; // 1 ms real
+    EXPECT_LT(real.elapsed(), 5000);
+}
+
+TEST(RelogioAcelerado, FatorDoAmbiente)
+{
+    qputenv("ROZAVOROVIR_RELOGIO_ACELERADO", "8");
+    auto* r = dynamic_cast<TRelogioAcelerado*>(&TRelogioAcelerado::doAmbiente());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->fator(), 8);
+    EXPECT_EQ(&TRelogioAcelerado::doAmbiente(), r); // one clock for the whole process
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // nibbles A-F, numbers of full width) is read, every page of the editor is shown
 // and left untouched, and "Enviar Tudo" must give the central back exactly the
 // bytes it held.
+#include "comum/espera_virtual.h"
 #include "comum/notificador_gravador.h"
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 #include "condominio/te2promcondominio.h"
@@ -195,11 +196,7 @@ protected:
     }
     bool espera(const std::function<bool()>& f, int ms = 30000)
     {
-        return QTest::qWaitFor([&] {
-            if (!f())
-                relogio.avancarAteProximo(2000);
-            return f();
-        }, ms);
+        return esperaVirtual(relogio, *comp().comunicacao(), f, ms);
     }
 
     QTemporaryDir dir;

@@ -1,8 +1,10 @@
 // The editor and the monitor against rozavorovir-simulador over TCP: the real
 // transport, controller, command set and progress windows.
+#include "comum/aguarda.h"
 #include "pabx_editor/shell_simulado_pabx.h"
 #include "pabx/modelo/tregistropabx.h"
 #include "apoio_editor.h"
+#include "comum/espera_virtual.h"
 
 #include "link/tcontrole.h"
 #include "link/ttcomunicacao.h"
@@ -71,10 +73,12 @@ protected:
                                  "--dump", dir.filePath("dump.bin"), "--eventos", dir.filePath("eventos.txt"),
                                  "--log", dir.filePath("log.txt")}))
             << sim.erros().toStdString();
-        comunicacao = std::make_unique<TTComunicacao>();
+        // The link and the transfer windows on a virtual clock: the pause before a
+        // window closes passes at once; the editor and its monitor keep real time.
+        comunicacao = std::make_unique<TTComunicacao>(&relogio);
         controle = std::make_unique<TControle>(*comunicacao);
         shell.controle = controle.get();
-        janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), IRelogio::real());
+        janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), relogio);
         TPortas::define(static_cast<IPortaProgresso*>(janelas.get()));
         registraPabx();
     }
@@ -99,7 +103,11 @@ protected:
     bool clica(TAcaoEditorPabx acao)
     {
         QTest::mouseClick(editor()->botao(acao), Qt::LeftButton);
-        return QTest::qWaitFor([this] { return ocioso(); }, 20000);
+        return espera([this] { return ocioso(); });
+    }
+    bool espera(const std::function<bool()>& f, int ms = 20000)
+    {
+        return esperaVirtual(relogio, *comunicacao, f, ms);
     }
     template <class W>
     W* w(const QString& nome) const { return editor()->findChild<W*>(nome); }
@@ -115,6 +123,7 @@ protected:
     TSimuladorProcesso sim;
     ShellSimuladoPabx shell;
     TNotificadorGravador notificador;
+    TRelogioVirtual relogio;
     std::unique_ptr<TTComunicacao> comunicacao;
     std::unique_ptr<TControle> controle;
     std::unique_ptr<TJanelasProgresso> janelas;
@@ -126,8 +135,8 @@ TEST_F(PontaAPonta, LeEditaEnviaEMonitora)
     controle->conectar("127.0.0.1", sim.porta(), 3, "1");
 
     // The editor opens and reads everything by itself.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() && shell.conectado(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return w<QLineEdit>("edtFlexRamal031") && w<QLineEdit>("edtFlexRamal031")->text() == "211" && ocioso(); }, 20000))
+    ASSERT_TRUE(aguarda([this] { return editor() && shell.conectado(); }, 10000));
+    ASSERT_TRUE(espera([this] { return w<QLineEdit>("edtFlexRamal031") && w<QLineEdit>("edtFlexRamal031")->text() == "211" && ocioso(); }))
         << notificador.mensagens.join("|").toStdString();
     EXPECT_EQ(w<QLineEdit>("edtFlexRamal")->text(), "200");
     EXPECT_EQ(cpu().EndFlexivelRamais().value(11), "211-31");
@@ -162,18 +171,18 @@ TEST_F(PontaAPonta, LeEditaEnviaEMonitora)
 
     // The monitor: extension 21 rings, then hangs up.
     QTest::mouseClick(editor()->botao(TAcaoEditorPabx::CTI), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->portaMonitor()->janela(); }, 5000));
+    ASSERT_TRUE(aguarda([this] { return editor()->portaMonitor()->janela(); }, 5000));
     TTFrmCTIPABX* m = editor()->portaMonitor()->janela();
     QFrame* p21 = m->painel("pnl001");
     EXPECT_EQ(TTFrmCTIPABX::legenda(p21), "301");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TTFrmCTIPABX::cor(p21) == TTFrmCTIPABX::corVermelho; }, 5000));
+    ASSERT_TRUE(aguarda([&] { return TTFrmCTIPABX::cor(p21) == TTFrmCTIPABX::corVermelho; }, 5000));
     EXPECT_EQ(m->barraDeStatus()->textoPainel(4), "3345");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TTFrmCTIPABX::cor(p21) == TTFrmCTIPABX::corRamal; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->listaRamalPisca().isEmpty(); }, 5000));
+    ASSERT_TRUE(aguarda([&] { return TTFrmCTIPABX::cor(p21) == TTFrmCTIPABX::corRamal; }, 3000));
+    ASSERT_TRUE(aguarda([&] { return m->listaRamalPisca().isEmpty(); }, 5000));
     QTest::qWait(1200); // no blink left once the hang-up arrived
     EXPECT_EQ(TTFrmCTIPABX::cor(p21), TTFrmCTIPABX::corRamal);
     editor()->portaMonitor()->fecha();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ocioso() && !editor()->portaMonitor()->existe(); }, 5000));
+    ASSERT_TRUE(espera([this] { return ocioso() && !editor()->portaMonitor()->existe(); }, 5000));
 
     const QByteArray imagem = cpu().E2Prom().getMatrizProg();
     editor()->close();
@@ -191,27 +200,13 @@ TEST_F(PontaAPonta, LeEditaEnviaEMonitora)
 // one edit, "Enviar Página", and the page's own items reach the PABX.
 TEST_F(PontaAPonta, PaginasDeServicoDoRamalChegamAoPabx)
 {
-    // The transfer windows' closing pause runs on a virtual clock.
-    TRelogioVirtual relogioJanelas;
-    TPortas::define(static_cast<IPortaProgresso*>(nullptr));
-    janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), relogioJanelas);
-    TPortas::define(static_cast<IPortaProgresso*>(janelas.get()));
-    auto transfere = [&](TAcaoEditorPabx acao) {
-        QTest::mouseClick(editor()->botao(acao), Qt::LeftButton);
-        return QTest::qWaitFor([&] {
-            if (comunicacao->listaPendente().isEmpty())
-                relogioJanelas.avancar(1000);
-            return ocioso();
-        }, 20000);
-    };
+    auto transfere = [&](TAcaoEditorPabx acao) { return clica(acao); };
     controle->createComandos(tmPabx);
     controle->conectar("127.0.0.1", sim.porta(), 3, "1");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() && shell.conectado(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        if (comunicacao->listaPendente().isEmpty())
-            relogioJanelas.avancar(1000);
+    ASSERT_TRUE(aguarda([this] { return editor() && shell.conectado(); }, 10000));
+    ASSERT_TRUE(espera([&] {
         return w<QLineEdit>("edtFlexRamal031") && w<QLineEdit>("edtFlexRamal031")->text() == "211" && ocioso();
-    }, 20000))
+    }))
         << notificador.mensagens.join("|").toStdString();
 
     const QString log = dir.filePath("log.txt");

@@ -1,5 +1,7 @@
 // The trunk and system pages against rozavorovir-simulador over TCP: the real
 // transport, controller, command set and progress windows.
+#include "comum/aguarda.h"
+#include "comum/espera_virtual.h"
 #include "pabx_editor/apoio_editor.h"
 #include "pabx_editor/shell_simulado_pabx.h"
 
@@ -72,11 +74,14 @@ protected:
         ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", dir.filePath("imagem.bin"),
                                  "--dump", dir.filePath("dump.bin"), "--log", log()}))
             << sim.erros().toStdString();
-        comunicacao = std::make_unique<TTComunicacao>();
+        // The link and the transfer windows on a virtual clock of their own (the
+        // pause before a window closes passes at once); the reconnection countdown
+        // on another, moved by hand.
+        comunicacao = std::make_unique<TTComunicacao>(&relogioLink);
         controle = std::make_unique<TControle>(*comunicacao);
         shell.controle = controle.get();
         shell.relogioEspera = &relogio;
-        janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), IRelogio::real());
+        janelas = std::make_unique<TJanelasProgresso>(comunicacao.get(), relogioLink);
         TPortas::define(static_cast<IPortaProgresso*>(janelas.get()));
         registraPabx();
     }
@@ -102,20 +107,24 @@ protected:
     {
         controle->createComandos(tmPabx);
         controle->conectar("127.0.0.1", sim.porta(), 3, "1");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() && shell.conectado(); }, 10000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return cpu().EndFlexivelRamais().size() == 12 && ocioso()
-                                                    && w<QLineEdit>("edtFlexRamal031")->text() == "211"; },
-                                    20000))
+        ASSERT_TRUE(aguarda([this] { return editor() && shell.conectado(); }, 10000));
+        ASSERT_TRUE(espera([this] { return cpu().EndFlexivelRamais().size() == 12 && ocioso()
+                                           && w<QLineEdit>("edtFlexRamal031")->text() == "211"; },
+                           20000))
             << notificador.mensagens.join("|").toStdString();
     }
     bool clica(TAcaoEditorPabx acao)
     {
         QTest::mouseClick(editor()->botao(acao), Qt::LeftButton);
-        return QTest::qWaitFor([this] { return ocioso(); }, 20000);
+        return espera([this] { return ocioso(); }, 20000);
+    }
+    bool espera(const std::function<bool()>& f, int ms)
+    {
+        return esperaVirtual(relogioLink, *comunicacao, f, ms);
     }
     bool logTem(const QByteArray& trecho, int ms = 5000)
     {
-        return QTest::qWaitFor([&] { return le(log()).contains(trecho); }, ms);
+        return aguarda([&] { return le(log()).contains(trecho); }, ms);
     }
     template <class W>
     W* w(const QString& nome) const { return editor()->findChild<W*>(nome); }
@@ -138,6 +147,7 @@ protected:
     ShellSimulado shell;
     TNotificadorGravador notificador;
     TRelogioVirtual relogio;
+    TRelogioVirtual relogioLink;
     std::unique_ptr<TTComunicacao> comunicacao;
     std::unique_ptr<TControle> controle;
     std::unique_ptr<TJanelasProgresso> janelas;
@@ -167,7 +177,7 @@ TEST_F(SistemaNoSimulador, TroncoGeralRelogioTerminalMudancaDeRedeEReset)
 
     // The clock: opening the page reads it; sending sets it.
     editor()->acaoMenu(39)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ocioso(); }, 10000));
+    ASSERT_TRUE(espera([this] { return ocioso(); }, 10000));
     EXPECT_TRUE(logTem("RX F0 01 7B"));
     EXPECT_TRUE(w<QCalendarWidget>("dataCentral")->selectedDate().isValid());
     w<QCalendarWidget>("dataCentral")->setSelectedDate(QDate(2024, 12, 25));
@@ -184,12 +194,12 @@ TEST_F(SistemaNoSimulador, TroncoGeralRelogioTerminalMudancaDeRedeEReset)
     QTest::mouseClick(w<QPushButton>("btnEnviar"), Qt::LeftButton);
     EXPECT_TRUE(logTem("RX F0 02 6C 04"));
     auto* memo = w<QPlainTextEdit>("memoTerminal");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->toPlainText().contains("Modo de diagnostico 4"); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ocioso(); }, 5000));
+    EXPECT_TRUE(aguarda([&] { return memo->toPlainText().contains("Modo de diagnostico 4"); }, 5000));
+    ASSERT_TRUE(espera([this] { return ocioso(); }, 5000));
     QTest::mouseClick(w<QPushButton>("btnGetBuffer03"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->toPlainText().contains("Modo de diagnostico 7"); }, 5000));
+    EXPECT_TRUE(aguarda([&] { return memo->toPlainText().contains("Modo de diagnostico 7"); }, 5000));
     EXPECT_TRUE(logTem("RX F0 02 6C 07"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ocioso(); }, 5000));
+    ASSERT_TRUE(espera([this] { return ocioso(); }, 5000));
 
     // A network change: the PABX is reset and the console reconnects, after the
     // countdown, to the new port (another simulator).
@@ -216,23 +226,23 @@ TEST_F(SistemaNoSimulador, TroncoGeralRelogioTerminalMudancaDeRedeEReset)
     EXPECT_TRUE(logTem("66 36 91 04 7F 00 00 01"));
 
     // The upload window closed: reset with the empty option, then the countdown.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !shell.pedidos.isEmpty(); }, 5000));
+    ASSERT_TRUE(aguarda([this] { return !shell.pedidos.isEmpty(); }, 5000));
     EXPECT_EQ(shell.pedidos, QStringList{"0 127.0.0.1:" + porta});
     EXPECT_TRUE(logTem("RX F0 02 70 00"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !shell.conectado(); }, 5000));
+    EXPECT_TRUE(espera([this] { return !shell.conectado(); }, 5000));
     relogio.avancar(14'999);
     EXPECT_FALSE(le(dir.filePath("novo.txt")).contains("RX F0 06 60"));
     relogio.avancar(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return le(dir.filePath("novo.txt")).contains("RX F0 06 60"); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shell.conectado(); }, 10000));
+    EXPECT_TRUE(aguarda([&] { return le(dir.filePath("novo.txt")).contains("RX F0 06 60"); }, 5000));
+    EXPECT_TRUE(aguarda([this] { return shell.conectado(); }, 10000));
 
     // "Geral" reset, confirmed: 'p' 05, and the PABX drops the console.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ocioso(); }, 20000));
+    ASSERT_TRUE(espera([this] { return ocioso(); }, 20000));
     escolhe("cmbBoxOpcoesDeReset", "Geral");
     notificador.respostas = {true};
     QTest::mouseClick(w<QPushButton>("btnResetar"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return le(dir.filePath("novo.txt")).contains("RX F0 02 70 05"); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !shell.conectado(); }, 5000));
+    EXPECT_TRUE(aguarda([&] { return le(dir.filePath("novo.txt")).contains("RX F0 02 70 05"); }, 5000));
+    EXPECT_TRUE(espera([this] { return !shell.conectado(); }, 5000));
     EXPECT_EQ(notificador.mensagens.size(), 1) << notificador.mensagens.join("|").toStdString();
 }
 

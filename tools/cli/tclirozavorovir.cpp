@@ -2,6 +2,7 @@
 
 #include "link/icomandos.h"
 #include "link/tcontrole.h"
+#include "link/trelogioacelerado.h"
 #include "link/ttcomunicacao.h"
 #include "tmodeloscli.h"
 #include "register/taplicacao.h"
@@ -211,7 +212,7 @@ void TCliRozavorovir::inicia()
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
         return;
     }
-    fComunicacao = std::make_unique<TTComunicacao>();
+    fComunicacao = std::make_unique<TTComunicacao>(&TRelogioAcelerado::doAmbiente());
     fComunicacao->setShellConectado([this] { return fConectado; });
     connect(fComunicacao.get(), &TTComunicacao::listaConcluida, this, &TCliRozavorovir::listaConcluida);
     if (fLog) {
