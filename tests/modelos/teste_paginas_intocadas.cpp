@@ -11,6 +11,7 @@
 #include "condominio/tparametroscondominio.h"
 #include "condominio32/te2promcondominio32.h"
 #include "link/portas.h"
+#include "pabx/te2prompabx.h"
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 #include "modelos/tdefinicaoeditor.h"
@@ -19,17 +20,20 @@
 #include "shell/tconexaojanelas.h"
 #include "shell/tinicializacao.h"
 #include "shell/tpaginaclientes.h"
+#include "shell/ttdlgcomethernet.h"
 #include "shell/ttdlgcomserial.h"
 #include "shell/ttfrmprincipal.h"
 #include "tsimuladorprocesso.h"
 #include "ui/editor/teditorbase.h"
 #include "ui/janelas/tjanelasprogresso.h"
+#include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/ttfrmresperarestaurardados.h"
 #include "ui/modelos/tjanelasmodelo.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
 #include <QRandomGenerator>
@@ -133,6 +137,31 @@ QByteArray estranhaCondominio(int bastidor)
     return e.getMatrizProg();
 }
 
+// A PABX memory of random bytes that "Enviar Tudo" still accepts: the PABX's
+// identity, flexible numbers distinct but in a form no field shows (FF in
+// front), extension passwords of four values with one above 9, every diversion
+// going somewhere (to a byte no extension list names, or to digits).
+QByteArray estranhaPabx(int)
+{
+    QRandomGenerator rng(20);
+    QByteArray b(TE2PromPabx::tamanho, Qt::Uninitialized);
+    for (auto& c : b)
+        c = char(rng.bounded(256));
+    TE2PromPabx e;
+    e.setMatrizProq(b);
+    e.setIDproduto("ZEPH");
+    e.setVersaoBaseDados(QStringLiteral("2"));
+    const QByteArray ff = QByteArray(18, char(0xFF));
+    for (int r = 20; r < 32; ++r) {
+        const char flex[] = {char(0xFF), 2, char((r - 20) / 10), char((r - 20) % 10)};
+        e.setNumFlexivel(r, QByteArray(flex, 4));
+        const char senha[] = {char(0x0A + r % 3), 1, 2, 3};
+        e.setNumSenha(r, QByteArray(senha, 4));
+        e.setNumDesvio(r, r % 2 ? QByteArray(1, char(0x1D)) + ff : hex("02 09") + ff.left(17));
+    }
+    return e.getMatrizProg();
+}
+
 struct TModeloTeste
 {
     const char* nome;     // test name
@@ -141,6 +170,7 @@ struct TModeloTeste
     const char* simulador;
     QByteArray (*imagem)(int bastidor);
     QList<int> bastidores = {0};
+    bool serial = true;
 };
 
 const TModeloTeste modelos[] = {
@@ -148,6 +178,7 @@ const TModeloTeste modelos[] = {
     {"MX200", tmCondominio32Lite, "TRIVANO 32 (MX-200)", "cond32lite", [](int) { return estranhaCondominio32(true); }},
     {"TRIVANO48", tmCondominio, "TRIVANO 48/64/144", "condominio", estranhaCondominio,
      QList<int>(std::begin(bastidoresCondominio), std::end(bastidoresCondominio))},
+    {"PABX", tmPabx, "PABX ZEPH", "pabx", estranhaPabx, {0}, false},
 };
 
 class PaginasIntocadasNaCentral : public ::testing::TestWithParam<TModeloTeste>
@@ -169,10 +200,15 @@ protected:
             args << "--bastidores" << QString::number(mascara);
         imagem = imagens.value(0);
         args << "--dump" << dir.filePath(GetParam().modelo == tmCondominio ? "dump" : "dump.bin");
+        if (!GetParam().serial)
+            args << "--porta" << "0";
         ASSERT_TRUE(sim.iniciar(args)) << sim.erros().toStdString();
         ini.setRelogio(&relogio);
         ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|').toStdString();
-        TClienteDao().criar(TCliente("0", "", "5", QStringLiteral("Central"), GetParam().cliente, "", "7248"));
+        const bool serial = GetParam().serial;
+        TClienteDao().criar(TCliente("0", serial ? QString() : QString::number(sim.porta()), "5",
+                                     QStringLiteral("Central"), GetParam().cliente,
+                                     serial ? QString() : QStringLiteral("127.0.0.1"), "7248"));
         comp().carregaClientes();
         comp().vtblCliente().setLinhaAtual(comp().vtblCliente().localiza("nome", QStringLiteral("Central")));
     }
@@ -226,7 +262,21 @@ protected:
                     escolha && escolha->isVisible())
                     for (int k = 0; k < escolha->count(); ++k)
                         escolha->setCurrentIndex(k);
+                // The PABX's individual pages take their port from the keyboard.
+                for (const char* nome : {"cbNumFisicoRamalIndividual", "cbNumFisicoTroncoIndividual"})
+                    if (auto* escolha = editor()->findChild<QComboBox*>(QLatin1String(nome));
+                        escolha && escolha->isVisible())
+                        for (int k = 1; k < escolha->count(); ++k)
+                            QTest::keyClick(escolha, Qt::Key_Down);
             }
+        // "Enviar Tudo" from a page that allows it (some system pages send only themselves).
+        for (const TMenuEditor& m : def.menus)
+            for (const TItemMenuEditor& i : m.itens)
+                if (i.tag >= 0 && i.tag != def.tagSalvar && i.tag != def.tagAbrir && i.tag != tagCompararComCentral
+                    && editor()->acaoMenu(i.tag)->isEnabled()) {
+                    editor()->acaoMenu(i.tag)->trigger();
+                    return;
+                }
     }
     // The condominium: the cabinet's "Programação" button on the cabinet page.
     void abreBastidor(int b)
@@ -255,16 +305,26 @@ protected:
 TEST_P(PaginasIntocadasNaCentral, EnviarTudoDevolveOsMesmosBytes)
 {
     QTest::mouseClick(ini.janela()->paginaClientes()->btnConectar, Qt::LeftButton);
-    TTDlgComSerial* dlg = comp().dialogoSerial();
-    ASSERT_TRUE(dlg);
-    dlg->cbPortas->setEditText(sim.pty());
-    QTest::mouseClick(dlg->btnConectar, Qt::LeftButton);
+    if (GetParam().serial) {
+        TTDlgComSerial* dlg = comp().dialogoSerial();
+        ASSERT_TRUE(dlg);
+        dlg->cbPortas->setEditText(sim.pty());
+        QTest::mouseClick(dlg->btnConectar, Qt::LeftButton);
+    } else {
+        TTDlgComEthernet* dlg = comp().dialogoTcp();
+        ASSERT_TRUE(dlg);
+        dlg->edtIP->setText(QStringLiteral("127.0.0.1"));
+        dlg->edtPorta->setText(QString::number(sim.porta()));
+        QTest::mouseClick(dlg->btnConectar, Qt::LeftButton);
+    }
     if (GetParam().modelo == tmCondominio) {
         ASSERT_NO_FATAL_FAILURE(todosOsBastidores());
         return;
     }
-    ASSERT_TRUE(espera([this] { return editor() && ocioso() && editor()->botao(TAcaoEditor::EnviarTudo)->isEnabled(); }))
-        << notif.mensagens.join('|').toStdString();
+    // The editor reads the whole programming on its own once it opens (the PABX after a delay).
+    ASSERT_TRUE(espera([this] {
+        return editor() && TOrigemImagem::carregada() && ocioso() && editor()->botao(TAcaoEditor::EnviarTudo)->isEnabled();
+    })) << notif.mensagens.join('|').toStdString();
 
     percorrePaginas();
     ASSERT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|').toStdString();

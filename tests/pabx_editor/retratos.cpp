@@ -43,7 +43,7 @@ TEST_F(Retratos, JanelasDoPabx)
         salva(m, nome);
         m->hide();
     }
-    for (int tag : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 21, 26}) {
+    for (int tag : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 21, 26, 36, 41, 42, 44, 50, 60, 61}) {
         menu(tag);
         salva(editor, QString("editor_tag%1").arg(tag));
     }

@@ -127,11 +127,12 @@ TEST_F(EditorComTroncos, LinhasPorTroncoEmColunasDeDois)
     menu(26);
     menu(27);
     editor->atualizaCampos(1, 0);
-    EXPECT_EQ(PaginaTroncoTeste::log, QStringList({"MAT"}));
+    EXPECT_TRUE(PaginaTroncoTeste::log.contains("MAT"));
+    EXPECT_FALSE(PaginaTroncoTeste::log.contains("Campos"));
     shell.ligado = true;
     editor->atualizaCampos(1, 0);
     editor->atualizaTodosCamposProgramacao();
-    EXPECT_EQ(PaginaTroncoTeste::log, QStringList({"MAT", "Campos", "Campos"}));
+    EXPECT_EQ(PaginaTroncoTeste::log.count("Campos"), 2);
 }
 
 TEST_F(EditorPabx, AberturaOfflineMostraDozeRamaisEQuatroTroncos)

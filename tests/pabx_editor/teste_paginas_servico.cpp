@@ -94,6 +94,8 @@ TEST_F(PaginasServico, CategoriaTabelasSoParaSemiPrivilegiado)
 
 TEST_F(PaginasServico, DesvioDestinoPorNumeroFlexivelEChecagemDeEnvio)
 {
+    cpu().E2Prom().setNumDesvio(25, ff(19));
+    editor->atualizaTodosCamposProgramacao();
     menu(4);
     QComboBox* opc = c<QComboBox>("cbOpcDesvio", 20);
     QLineEdit* destino = c<QLineEdit>("edtNumDestinoRamal", 20);
@@ -131,31 +133,43 @@ TEST_F(PaginasServico, DesvioDestinoPorNumeroFlexivelEChecagemDeEnvio)
     EXPECT_EQ(TBalaoAviso::atual()->duracao(), 5000);
 }
 
-TEST_F(PaginasServico, FlashAoSairDoCampoEAoGravar)
+TEST_F(PaginasServico, FlashQuatroDigitosRegraDeSaidaEByteQueNenhumValorMostra)
 {
-    cpu().E2Prom().setNumTempoFlash(20, hex("1E"));
+    auto& e2 = cpu().E2Prom();
+    e2.setNumTempoFlash(20, hex("1E"));
+    e2.setNumTempoFlash(21, hex("1E"));
+    e2.setNumTempoFlash(22, hex("05")); // 50 ms: below what the field takes
     menu(5);
-    QSpinBox* f20 = c<QSpinBox>("spnFlashRamal", 20);
-    QSpinBox* f21 = c<QSpinBox>("spnFlashRamal", 21);
-    EXPECT_EQ(f20->value(), 300);
+    auto* f20 = c<QLineEdit>("spnFlashRamal", 20);
+    auto* f21 = c<QLineEdit>("spnFlashRamal", 21);
+    auto* f22 = c<QLineEdit>("spnFlashRamal", 22);
+    EXPECT_EQ(f20->text(), "300");
+    EXPECT_EQ(f22->text(), "");
+    EXPECT_EQ(f22->placeholderText(), "desconhecido (05)");
 
-    struct Caso { const char* digitado; int byteSemSair; int aoSair; };
-    for (const Caso& k : {Caso{"", 0x50, 800}, Caso{"90", 0x50, 100}, Caso{"450", 0x2D, 450}}) {
+    // Committed while still in the field: the exit rule runs first, as leaving would.
+    struct Caso { const char* digitado; const char* byte; const char* texto; };
+    for (const Caso& k : {Caso{"450", "2D", "450"}, Caso{"", "50", "800"}, Caso{"90", "0A", "100"},
+                          Caso{"1500", "64", "1000"}}) {
         f21->setFocus();
         f21->selectAll();
         QTest::keyClick(f21, Qt::Key_Delete);
         QTest::keyClicks(f21, k.digitado);
-        // Committed while still in the field: out of range or empty stores 800 ms.
+        EXPECT_EQ(f21->text(), k.digitado); // four digits are taken
         editor->atualizaMatriz(0, 5);
-        EXPECT_EQ(campo(21, 21, 1), QByteArray(1, char(k.byteSemSair))) << k.digitado;
-        f20->setFocus();
-        QApplication::processEvents();
-        EXPECT_EQ(f21->value(), k.aoSair) << k.digitado;
-        EXPECT_EQ(f21->text(), QString::number(k.aoSair)) << k.digitado;
+        EXPECT_EQ(campo(21, 21, 1), hex(k.byte)) << k.digitado;
+        EXPECT_EQ(f21->text(), k.texto) << k.digitado;
     }
+    // The arrows step the field's value by 10.
+    c<QSpinBox>("udFlashRamal", 20)->stepUp();
+    EXPECT_EQ(f20->text(), "310");
     sai();
-    EXPECT_EQ(campo(21, 21, 1), hex("2D"));
-    EXPECT_EQ(campo(20, 21, 1), hex("1E"));
+    EXPECT_EQ(campo(20, 21, 1), hex("1F"));
+    EXPECT_EQ(campo(21, 21, 1), hex("64"));
+    // Nobody typed into extension 22: its byte stays.
+    EXPECT_EQ(campo(22, 21, 1), hex("05"));
+    EXPECT_TRUE(editor->pendentes().contem("NumTempoFlash[20]"));
+    EXPECT_FALSE(editor->pendentes().contem("NumTempoFlash[22]"));
 }
 
 TEST_F(PaginasServico, DespertadorGrupoHotlineEAgendaParticular)
@@ -208,7 +222,7 @@ TEST_F(PaginasServico, ChavesLigamEDesligamPelaTabela)
         QCheckBox* b23 = c<QCheckBox>(k.caixa, 23);
         EXPECT_TRUE(b22->isChecked());
         EXPECT_FALSE(b23->isChecked());
-        EXPECT_FALSE(c<QCheckBox>(k.caixa, 24)->isChecked()); // any other value is "off"
+        EXPECT_TRUE(c<QCheckBox>(k.caixa, 24)->checkState() != Qt::Checked); // any other value is not "on"
         EXPECT_EQ(b22->text(), "Ativado");
         EXPECT_EQ(TPaginaPabx::linhaDe(b22)->title(), "Ramal 202");
         clica(b22);
@@ -217,7 +231,7 @@ TEST_F(PaginasServico, ChavesLigamEDesligamPelaTabela)
         menu(0);
         EXPECT_EQ(e2.getParametro(k.campo, 22), QByteArray(1, char(k.desligado)));
         EXPECT_EQ(e2.getParametro(k.campo, 23), QByteArray(1, char(k.ligado)));
-        EXPECT_EQ(e2.getParametro(k.campo, 24), QByteArray(1, char(k.desligado)));
+        EXPECT_EQ(e2.getParametro(k.campo, 24), hex("05")); // nobody touched it
     }
 }
 
@@ -290,6 +304,8 @@ TEST_F(PaginasServico, RamalIndividualTrocaDeRamalGravaOAnteriorEMostraONovo)
 
 TEST_F(PaginasServico, RamalIndividualChecagensDeEnvio)
 {
+    cpu().E2Prom().setNumDesvio(20, ff(19));
+    editor->atualizaTodosCamposProgramacao();
     menu(21);
     struct Caso { const char* campo; const char* texto; const char* balao; };
     const Caso casos[] = {

@@ -231,7 +231,7 @@ TEST_F(PontaAPonta, PaginasDeServicoDoRamalChegamAoPabx)
     digita(nome("edtNumDestinoRamal", 23), "201");
     EXPECT_EQ(envia(), 24);
     editor()->acaoMenu(5)->trigger();
-    auto* flash = w<QSpinBox>(nome("spnFlashRamal", 24));
+    auto* flash = w<QLineEdit>(nome("spnFlashRamal", 24));
     flash->setFocus();
     flash->selectAll();
     QTest::keyClicks(flash, "300");

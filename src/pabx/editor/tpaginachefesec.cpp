@@ -105,6 +105,15 @@ void TPaginaChefeSec::atualizaMATChefeSec()
     atualizaAcessoDiretoChefe();
 }
 
+void TPaginaChefeSec::derivaCampos(const TEdicaoImagem& novas)
+{
+    if (!editaParametro(novas, "NumChefeSecretaria"))
+        return;
+    const QByteArray antes = imagem();
+    atualizaAcessoDiretoChefe();
+    registraMudancas(antes);
+}
+
 void TPaginaChefeSec::atualizaAcessoDiretoChefe()
 {
     if (!fEditor.conectado())

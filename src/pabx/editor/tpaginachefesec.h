@@ -33,6 +33,10 @@ public:
     QList<QComboBox*> combos() const;
 
 protected:
+    // The access flags follow the pairs whenever a pair was edited.
+    void derivaCampos(const TEdicaoImagem& novas) override;
+
+protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

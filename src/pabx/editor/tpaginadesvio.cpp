@@ -2,6 +2,7 @@
 
 #include "pabx/editor/tfiltroteclaspabx.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
+#include "pabx/modelo/tcamposcomparaveispabx.h"
 #include "pabx/paginas/tservicosramalpabx.h"
 #include "pabx/tcpupabx.h"
 #include "ui/clonagem/tclonecomponente.h"
@@ -14,10 +15,7 @@
 using S = TServicosRamalPabx;
 
 const QString TPaginaDesvio::textoSemDestino = QStringLiteral("Para enviar, programe um número de desvio!");
-const QStringList TPaginaDesvio::opcoes = {QStringLiteral("Desabilitado"), QStringLiteral("Sempre"),
-                                           QStringLiteral("Se ocupado"),
-                                           QStringLiteral("Se não atender após 4 toques"),
-                                           QStringLiteral("Voice mail")};
+const QStringList TPaginaDesvio::opcoes = opcoesDesvioPabx();
 
 TPaginaDesvio::TPaginaDesvio(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx& definicao, QWidget* parent)
     : TPaginaPabx(editor, definicao, parent)
@@ -45,6 +43,7 @@ TPaginaDesvio::TPaginaDesvio(TTFrmProgramacaoPabx& editor, const TPaginaEditorPa
 
 void TPaginaDesvio::liga(QComboBox* cb)
 {
+    // The user's choice (a refresh sets the list without signals).
     connect(cb, &QComboBox::currentIndexChanged, this,
             [cb] { habilitaNumDestinoDesvio(linhaDe(cb)->findChild<QLineEdit*>(), cb); });
 }
@@ -55,41 +54,40 @@ void TPaginaDesvio::ligaCopia(QWidget* copia, QWidget*)
         liga(cb);
 }
 
-void TPaginaDesvio::habilitaNumDestinoDesvio(QLineEdit* destino, QComboBox* lista)
+void TPaginaDesvio::habilitaNumDestinoDesvio(QLineEdit* destino, QComboBox* lista, bool limpa)
 {
     if (!destino || !lista)
         return;
     const bool aberto = S::opcaoPedeDestino(lista->currentIndex());
-    if (!aberto)
+    if (!aberto && limpa)
         destino->clear();
     destino->setEnabled(aberto);
 }
 
-void TPaginaDesvio::atualizaMATDesvioSigaMe()
+void TPaginaDesvio::preparaLigacoes()
 {
-    TCpuPabx& cpu = fEditor.cpu();
-    for (QGroupBox* linha : linhas()) {
+    const QList<QGroupBox*> rows = linhas();
+    if (fLigacoes.ligacoes().size() == 2 * rows.size())
+        return;
+    fLigacoes.limpa();
+    for (QGroupBox* linha : rows) {
         const int ramal = TCloneComponente::tag(linha);
-        S::gravaNumDesvio(cpu.E2Prom(), ramal, linha->findChild<QLineEdit*>()->text(), cpu.EndFlexivelRamais());
-        S::gravaConfigDesvio(cpu.E2Prom(), ramal, linha->findChild<QComboBox*>()->currentIndex());
+        TPaginaPabx::liga("NumDesvio", ramal, linha->findChild<QLineEdit*>());
+        TPaginaPabx::liga("ConfigDesvio", ramal, linha->findChild<QComboBox*>());
     }
 }
 
+void TPaginaDesvio::atualizaMATDesvioSigaMe() { confirmaEdicoes(); }
+
 void TPaginaDesvio::atualizaCamposDesvioSigaMe()
 {
-    TCpuPabx& cpu = fEditor.cpu();
+    preparaLigacoes();
+    fLigacoes.atualiza(imagem());
     int n = 0;
     for (QGroupBox* linha : linhas()) {
-        const int ramal = TCloneComponente::tag(linha);
         auto* edt = linha->findChild<QLineEdit*>();
-        auto* cb = linha->findChild<QComboBox*>();
-        edt->setText(S::retornaNumDesvio(cpu.E2Prom(), ramal, cpu.EndFlexivelRamais()));
         fEditor.atualizaTituloGrupoRamal(edt, n++);
-        {
-            const QSignalBlocker bloqueio(cb);
-            cb->setCurrentIndex(S::retornaOpcaoDesvio(cpu.E2Prom(), ramal));
-        }
-        habilitaNumDestinoDesvio(edt, cb);
+        habilitaNumDestinoDesvio(edt, linha->findChild<QComboBox*>(), false);
     }
 }
 
@@ -97,7 +95,13 @@ bool TPaginaDesvio::programadoDesvioEsemTelefone()
 {
     for (QGroupBox* linha : linhas()) {
         auto* edt = linha->findChild<QLineEdit*>();
-        if (edt->text().isEmpty() && S::opcaoPedeDestino(linha->findChild<QComboBox*>()->currentIndex())) {
+        // A destination the page cannot name is still one.
+        const TLigacaoCampo* l = fLigacoes.ligacao(TCampo::chavePosicao("NumDesvio", TCloneComponente::tag(linha)));
+        const bool semDestino = edt->text().isEmpty() && !(l && l->desconhecido() && !l->editado());
+        auto* cb = linha->findChild<QComboBox*>();
+        const TLigacaoCampo* lo = fLigacoes.ligacao(TCampo::chavePosicao("ConfigDesvio", TCloneComponente::tag(linha)));
+        const bool opcaoDesconhecida = lo && lo->desconhecido() && !lo->editado();
+        if (semDestino && !opcaoDesconhecida && S::opcaoPedeDestino(cb->currentIndex())) {
             fEditor.mostraPagina(0, definicao().sub);
             fEditor.balao(edt, textoSemDestino);
             return true;

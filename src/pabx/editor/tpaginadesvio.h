@@ -16,6 +16,7 @@ public:
     TPaginaDesvio(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx& definicao, QWidget* parent = nullptr);
 
     bool temOperacoes() const override { return true; }
+    bool naCamada() const override { return true; }
     void atualizaMAT() override { atualizaMATDesvioSigaMe(); }
     void atualizaCampos() override { atualizaCamposDesvioSigaMe(); }
     QGroupBox* modelo() const override { return fModelo; }
@@ -27,8 +28,12 @@ public:
     bool programadoDesvioEsemTelefone();
 
     // Shared with the individual extension page: the destination is open only
-    // for the modes that divert to it; otherwise it is cleared.
-    static void habilitaNumDestinoDesvio(QLineEdit* destino, QComboBox* lista);
+    // for the modes that divert to it; otherwise it is cleared (when the user
+    // chose the mode: `limpa`; a refresh leaves the stored destination alone).
+    static void habilitaNumDestinoDesvio(QLineEdit* destino, QComboBox* lista, bool limpa = true);
+
+protected:
+    void preparaLigacoes() override;
 
 private:
     void liga(QComboBox* cb);

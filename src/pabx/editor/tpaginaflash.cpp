@@ -1,73 +1,83 @@
 #include "pabx/editor/tpaginaflash.h"
 
+#include "pabx/editor/tfiltroteclaspabx.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
 #include "pabx/paginas/tservicosramalpabx.h"
-#include "pabx/tcpupabx.h"
 #include "ui/clonagem/tclonecomponente.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
 using S = TServicosRamalPabx;
 
+namespace {
+constexpr int digitosFlash = 4;
+const QString prefixoCampo = QStringLiteral("spnFlashRamal");
+const QString prefixoSetas = QStringLiteral("udFlashRamal");
+} // namespace
+
 TPaginaFlash::TPaginaFlash(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx& definicao, QWidget* parent)
     : TPaginaPabx(editor, definicao, parent)
 {
     criaScroll(QStringLiteral("scrFlash"));
     fModelo = criaModelo(QStringLiteral("gbFlashRamal"), 200, 80);
-    QSpinBox* spn = criaCampoFlash(fModelo, QStringLiteral("spnFlashRamal"), this);
-    spn->setGeometry(12, 34, 80, 26);
+    const TCampoFlash f = criaCampoFlash(fModelo, prefixoCampo, prefixoSetas);
+    f.campo->setGeometry(12, 34, 62, 26);
+    f.setas->setGeometry(74, 34, 18, 26);
     auto* lbl = new QLabel(QStringLiteral("milissegundos"), fModelo);
     lbl->setObjectName(QStringLiteral("lblFlashRamal"));
     lbl->setGeometry(100, 36, 90, 22);
 }
 
-QSpinBox* TPaginaFlash::criaCampoFlash(QWidget* pai, const QString& nome, QObject* filtro)
+TPaginaFlash::TCampoFlash TPaginaFlash::criaCampoFlash(QWidget* pai, const QString& nome, const QString& nomeSetas)
 {
-    auto* spn = new QSpinBox(pai);
-    spn->setObjectName(nome);
-    spn->setRange(S::flashMinimo, S::flashMaximo);
-    spn->setSingleStep(10);
-    spn->setValue(S::flashMinimo);
-    spn->installEventFilter(filtro);
-    return spn;
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setMaxLength(digitosFlash);
+    TFiltrosTeclasPabx::aplica(e, TFiltroTeclasPabx::Digitos);
+    auto* ud = new QSpinBox(pai);
+    ud->setObjectName(nomeSetas);
+    ud->setRange(S::flashMinimo, S::flashMaximo);
+    ud->setSingleStep(10);
+    ud->setValue(S::flashMinimo);
+    return {e, ud};
 }
 
-void TPaginaFlash::ligaCopia(QWidget* copia, QWidget*)
-{
-    if (auto* spn = qobject_cast<QSpinBox*>(copia))
-        spn->installEventFilter(this);
-}
-
-void TPaginaFlash::spnFlashRamalExit(QSpinBox* campo)
+void TPaginaFlash::spnFlashRamalExit(QLineEdit* campo)
 {
     if (campo)
-        campo->setValue(S::ajustaTempoFlash(campo->cleanText()));
+        campo->setText(QString::number(S::ajustaTempoFlash(campo->text())));
 }
 
-bool TPaginaFlash::eventFilter(QObject* o, QEvent* e)
+void TPaginaFlash::preparaLigacoes()
 {
-    // Before the spin box's own handling, which would bring back the old value.
-    if (e->type() == QEvent::FocusOut)
-        spnFlashRamalExit(qobject_cast<QSpinBox*>(o));
-    return TPaginaPabx::eventFilter(o, e);
-}
-
-void TPaginaFlash::atualizaMATflash()
-{
-    for (QGroupBox* linha : linhas())
-        S::gravaTempoFlash(fEditor.cpu().E2Prom(), TCloneComponente::tag(linha),
-                           linha->findChild<QSpinBox*>()->cleanText());
+    const QList<QGroupBox*> rows = linhas();
+    if (fLigacoes.ligacoes().size() == rows.size())
+        return;
+    fLigacoes.limpa();
+    for (QGroupBox* linha : rows) {
+        QLineEdit* campo = nullptr;
+        QSpinBox* setas = nullptr;
+        for (QWidget* w : linha->findChildren<QWidget*>()) {
+            if (!campo && w->objectName().startsWith(prefixoCampo))
+                campo = qobject_cast<QLineEdit*>(w);
+            if (!setas && w->objectName().startsWith(prefixoSetas))
+                setas = qobject_cast<QSpinBox*>(w);
+        }
+        if (!campo)
+            continue;
+        if (TLigacaoCampo* l = liga("NumTempoFlash", TCloneComponente::tag(linha), campo); l && setas)
+            l->acoplaSetas(setas);
+    }
 }
 
 void TPaginaFlash::atualizaCamposFlash()
 {
+    preparaLigacoes();
+    fLigacoes.atualiza(imagem());
     int n = 0;
-    for (QGroupBox* linha : linhas()) {
-        auto* spn = linha->findChild<QSpinBox*>();
-        spn->setValue(S::retornaTempoFlash(fEditor.cpu().E2Prom(), TCloneComponente::tag(linha)));
-        fEditor.atualizaTituloGrupoRamal(spn, n++);
-    }
+    for (QGroupBox* linha : linhas())
+        if (QWidget* w = linha->findChild<QLineEdit*>())
+            fEditor.atualizaTituloGrupoRamal(w, n++);
 }

@@ -51,8 +51,16 @@ TPaginaRamalIndividual::TPaginaRamalIndividual(TTFrmProgramacaoPabx& editor, con
     fSenha = campo(gb, "edtSenhaRamalInd", "Senha:", 26, 4);
     lbl = new QLabel(QStringLiteral("Tempo de flash:"), gb);
     lbl->setGeometry(12, 62, 120, 24);
-    fFlash = TPaginaFlash::criaCampoFlash(gb, QStringLiteral("spnFlashRamalInd"), this);
-    fFlash->setGeometry(xCampo, 60, 90, 26);
+    const TPaginaFlash::TCampoFlash flash =
+        TPaginaFlash::criaCampoFlash(gb, QStringLiteral("spnFlashRamalInd"), QStringLiteral("udFlashRamalInd"));
+    fFlash = flash.campo;
+    fSetasFlash = flash.setas;
+    fFlash->setGeometry(xCampo, 60, 72, 26);
+    fSetasFlash->setGeometry(xCampo + 72, 60, 18, 26);
+    connect(fFlash, &QLineEdit::editingFinished, this, [this] { TPaginaFlash::spnFlashRamalExit(fFlash); });
+    connect(fSetasFlash, &QSpinBox::valueChanged, this, [this](int v) {
+        fFlash->setText(QString::number(TServicosRamalPabx::ajustaTempoFlash(QString::number(v))));
+    });
     lbl = new QLabel(QStringLiteral("milissegundos"), gb);
     lbl->setGeometry(xCampo + 98, 62, 110, 24);
     lbl = new QLabel(QStringLiteral("Grupo:"), gb);
@@ -165,17 +173,25 @@ int TPaginaRamalIndividual::portaEscolhida() const { return fNumFisico->currentT
 
 bool TPaginaRamalIndividual::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == fFlash && e->type() == QEvent::FocusOut)
-        TPaginaFlash::spnFlashRamalExit(fFlash);
     return TPaginaPabx::eventFilter(o, e);
 }
 
 void TPaginaRamalIndividual::atualizaMATramalIndividual()
 {
-    // Only an extension the page has shown: controls never loaded would
-    // overwrite that extension's settings with the blank page.
+    // The extension the controls stand for; what the user did not change
+    // there keeps its bytes (confirmaEdicoes).
     if (fEditor.ramalIndividualAnterior != 0)
         lerDadosCamposRamalIndividualSetaMAT(fEditor.ramalIndividualAnterior);
+}
+
+void TPaginaRamalIndividual::derivaCampos(const TEdicaoImagem& novas)
+{
+    auto* p = qobject_cast<TPaginaChefeSec*>(fEditor.pagina(0, 2));
+    if (!p || !editaParametro(novas, "NumChefeSecretaria"))
+        return;
+    const QByteArray antes = imagem();
+    p->atualizaAcessoDiretoChefe();
+    registraMudancas(antes);
 }
 
 void TPaginaRamalIndividual::lerDadosCamposRamalIndividualSetaMAT(int ramal)
@@ -197,7 +213,7 @@ void TPaginaRamalIndividual::lerDadosCamposRamalIndividualSetaMAT(int ramal)
     }
     S::gravaNumDesvio(e2, ramal, fDestino->text(), cpu.EndFlexivelRamais());
     S::gravaConfigDesvio(e2, ramal, fOpcDesvio->currentIndex());
-    S::gravaTempoFlash(e2, ramal, fFlash->cleanText());
+    S::gravaTempoFlash(e2, ramal, fFlash->text());
     S::gravaDespertador(e2, ramal, {fOpcDespertador->currentIndex(), fHorario->time().hour(), fHorario->time().minute()});
     S::gravaGrupo(e2, ramal, fGrupo->currentIndex());
     S::gravaHotline(e2, ramal, fHotline->text());
@@ -244,9 +260,13 @@ void TPaginaRamalIndividual::atualizaCamposRamalIndividual()
         const QSignalBlocker bloqueio(fOpcDesvio);
         fOpcDesvio->setCurrentIndex(S::retornaOpcaoDesvio(e2, ramal));
     }
-    TPaginaDesvio::habilitaNumDestinoDesvio(fDestino, fOpcDesvio);
+    TPaginaDesvio::habilitaNumDestinoDesvio(fDestino, fOpcDesvio, false);
 
-    fFlash->setValue(S::retornaTempoFlash(e2, ramal));
+    fFlash->setText(QString::number(S::retornaTempoFlash(e2, ramal)));
+    {
+        const QSignalBlocker b(fSetasFlash);
+        fSetasFlash->setValue(S::retornaTempoFlash(e2, ramal));
+    }
     const S::TDespertador d = S::carregaDespertador(e2, ramal);
     fOpcDespertador->setCurrentIndex(d.opcao);
     fHorario->setTime(QTime(qBound(0, d.hora, 23), qBound(0, d.minuto, 59)));
@@ -262,10 +282,10 @@ void TPaginaRamalIndividual::atualizaCamposRamalIndividual()
 
 void TPaginaRamalIndividual::cbNumFisicoRamalIndividualClick()
 {
-    if (fEditor.ramalIndividualAnterior != 0)
-        lerDadosCamposRamalIndividualSetaMAT(fEditor.ramalIndividualAnterior);
+    confirmaEdicoes();
     fEditor.ramalIndividualAnterior = quint8(portaEscolhida());
     atualizaCamposRamalIndividual();
+    marcaMostrado();
 }
 
 void TPaginaRamalIndividual::cbChefSecRamalIndChange()

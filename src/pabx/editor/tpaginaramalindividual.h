@@ -31,6 +31,8 @@ public:
     bool programadoDesvioEsemTelefone_indiv();
 
 protected:
+    // The access flags follow the pairs whenever this page edited one.
+    void derivaCampos(const TEdicaoImagem& novas) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -41,7 +43,8 @@ private:
     QComboBox* fNumFisico;
     QLineEdit* fFlex;
     QLineEdit* fSenha;
-    QSpinBox* fFlash;
+    QLineEdit* fFlash;
+    QSpinBox* fSetasFlash;
     QComboBox* fGrupo;
     QComboBox* fChefeSec;
     QLineEdit* fDestino;

@@ -130,11 +130,24 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
     rotulo(gbSenha, QStringLiteral("Senha de sistema:"), QRect(12, 26, 130, 22));
     fSenha = campo(gbSenha, QStringLiteral("edtSenhaRozavorovir"), 4, QRect(150, 24, 80, 26));
 
-    QGroupBox* gbAtivar = grupo(c, "gbloqueios", QStringLiteral(" Ativar "), QRect(10, 72, 370, 180));
+    QGroupBox* gbAtivar = grupo(c, "gbloqueios", QStringLiteral(" Ativar "), QRect(10, 72, 370, 192));
     int y = 24;
     for (const TChaveGeral& k : chavesGerais) {
-        fChaves << caixa(gbAtivar, QLatin1String(k.nome), QString::fromUtf8(k.texto), QRect(12, y, 350, 22));
-        y += 25;
+        // A caption wider than the box goes on a second line.
+        QString texto = QString::fromUtf8(k.texto);
+        const int largura = 320;
+        int altura = 22;
+        if (gbAtivar->fontMetrics().horizontalAdvance(texto) > largura) {
+            int corte = int(texto.lastIndexOf(QLatin1Char(' ')));
+            while (corte > 0 && gbAtivar->fontMetrics().horizontalAdvance(texto.left(corte)) > largura)
+                corte = int(texto.lastIndexOf(QLatin1Char(' '), corte - 1));
+            if (corte > 0) {
+                texto[corte] = QLatin1Char('\n');
+                altura = 38;
+            }
+        }
+        fChaves << caixa(gbAtivar, QLatin1String(k.nome), texto, QRect(12, y, 350, altura));
+        y += altura + 3;
     }
 
     fGbOperadora = grupo(c, "gbOperadora", QStringLiteral("Rotas inteligentes"), QRect(390, 6, 370, 210));
@@ -148,7 +161,7 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
         y += 30;
     }
 
-    QGroupBox* gbAtend = grupo(c, "gbAtendimentoAuto", QStringLiteral("Atendimento automático"), QRect(10, 258, 370, 60));
+    QGroupBox* gbAtend = grupo(c, "gbAtendimentoAuto", QStringLiteral("Atendimento automático"), QRect(10, 270, 370, 60));
     rotulo(gbAtend, QStringLiteral("Número de toques para atendimento automático:"), QRect(12, 26, 290, 22));
     fToques = spin(gbAtend, QStringLiteral("spnToquesAtendimentoAuto"), 1, 4, QRect(304, 24, 50, 26));
 
@@ -165,7 +178,7 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
     fTimeout = spin(gbControle, QStringLiteral("spnTimeout"), 1, 9, QRect(76, 58, 50, 26));
     rotulo(gbControle, QStringLiteral("minuto(s)"), QRect(132, 60, 80, 22));
 
-    QGroupBox* gbOutras = grupo(c, "gbOutras", QStringLiteral("Outras"), QRect(10, 324, 370, 96));
+    QGroupBox* gbOutras = grupo(c, "gbOutras", QStringLiteral("Outras"), QRect(10, 336, 370, 96));
     QLabel* l1 = rotulo(gbOutras, QStringLiteral("Tempo de loop para bloqueio a cobrar:"), QRect(12, 26, 240, 22),
                         QStringLiteral("lblTempoLoop"));
     fTempoLoop = criaSpinTempoLoop(gbOutras, QStringLiteral("spnTempoLoop"), this);
@@ -196,7 +209,7 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
         connect(a.grupo, &QRadioButton::clicked, this, [this, lado] { rdGrpRamalGrpAtendClick(lado); });
     }
 
-    fGbNoturno = grupo(c, "grpBoxModoNoturnoAuto", QStringLiteral("Período noturno automático"), QRect(10, 426, 370, 120));
+    fGbNoturno = grupo(c, "grpBoxModoNoturnoAuto", QStringLiteral("Período noturno automático"), QRect(10, 438, 370, 120));
     fNoturno = caixa(fGbNoturno, QStringLiteral("chkModoNoturnoAuto"), QStringLiteral("Ativar modo noturno automático"),
                      QRect(12, 24, 300, 22));
     connect(fNoturno, &QCheckBox::clicked, this, [this] { chkModoNoturnoAutoClick(); });
@@ -217,7 +230,6 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
     fTimeoutMoneySave->setValue(1);
     fTimeoutMoneySave->installEventFilter(this);
     chkRotasInteligentesClick();
-    vigiaAlteracoesDe(this, this, [this](QWidget*) { fAlterada = true; });
 }
 
 bool TPaginaConfigGerais::eventFilter(QObject* o, QEvent* e)
@@ -290,8 +302,6 @@ void TPaginaConfigGerais::carregaAtendedor(const TAtendedor& a, quint8 b)
 
 void TPaginaConfigGerais::atualizaMATconfigGerais()
 {
-    if (!fCarregada && !fAlterada)
-        return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     const QByteArray senha = TConv::senhaParaBytes(fSenha->text());
     if (!senha.isEmpty())
@@ -319,7 +329,6 @@ void TPaginaConfigGerais::atualizaMATconfigGerais()
 
 void TPaginaConfigGerais::atualizaCamposConfigGerais()
 {
-    fCarregada = true;
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     // An unprogrammed password (FF) shows empty rather than as "255".
     fSenha->setText(TConv::bytesParaSenha(e2.getNumSenhaRozavorovir().replace(char(0xFF), QByteArray())));
@@ -400,10 +409,6 @@ TPaginaRede::TPaginaRede(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx& 
                                                   "sua reconexão!\rTem certeza que deseja resetar?")))
             fEditor.executa(tcResetar);
     });
-    for (QWidget* w : fGbIpFixo->findChildren<QLineEdit*>())
-        vigiaAlteracoes(w, this, [this](QWidget*) { fAlterada = true; });
-    for (QWidget* w : {static_cast<QWidget*>(fDhcp), static_cast<QWidget*>(fPorta)})
-        vigiaAlteracoes(w, this, [this](QWidget*) { fAlterada = true; });
 }
 
 void TPaginaRede::chkDhcpClick() { fGbIpFixo->setEnabled(!fDhcp->isChecked()); }
@@ -446,8 +451,6 @@ bool TPaginaRede::dadosValidos()
 
 void TPaginaRede::atualizaMATrede()
 {
-    if (!fCarregada && !fAlterada)
-        return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     e2.setBloqEthernetDhcp(umByte(fDhcp->isChecked() ? 1 : 0));
     auto grava = [](const QList<QLineEdit*>& campos) {
@@ -468,7 +471,6 @@ void TPaginaRede::atualizaMATrede()
 
 void TPaginaRede::atualizaCamposRede()
 {
-    fCarregada = true;
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     fDhcp->setChecked(byte0(e2.getBloqEthernetDhcp()) == 1);
     chkDhcpClick();

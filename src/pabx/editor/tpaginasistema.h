@@ -62,7 +62,6 @@ private:
     QTimeEdit* fFim;
     QSpinBox* fTimeoutMoneySave;
     // Offline nothing loads the page: it is written once loaded or edited.
-    bool fCarregada = false, fAlterada = false;
 };
 
 // System page 2: the PABX's Ethernet settings and the remote reset.
@@ -96,7 +95,6 @@ private:
     QList<QLineEdit*> fIp, fMascara, fGateway;
     QComboBox* fOpcoesReset;
     QPushButton* fResetar;
-    bool fCarregada = false, fAlterada = false;
 };
 
 // System page 3: the PABX's clock.

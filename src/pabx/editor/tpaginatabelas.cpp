@@ -237,7 +237,6 @@ TPaginaTabelaNumeros::TPaginaTabelaNumeros(TTFrmProgramacaoPabx& editor, const T
         fRepeticoes->setObjectName(QStringLiteral("spnToquesTansbGeral"));
         fRepeticoes->setRange(1, 5);
         fRepeticoes->setGeometry(266, 30, 50, 26);
-        vigiaAlteracoes(fRepeticoes, this, [this](QWidget*) { fAlterada = true; });
     }
     // Rows exist before the first refresh, empty.
     TTabelasNumerosPabx::carrega(fTipo, *fGrade->tabela(), QByteArray(), fEditor.cpu().EndFlexivelRamais());
@@ -245,7 +244,6 @@ TPaginaTabelaNumeros::TPaginaTabelaNumeros(TTFrmProgramacaoPabx& editor, const T
 
 void TPaginaTabelaNumeros::regras(const QString& campo, const QString& texto)
 {
-    fAlterada = true;
     TTabelaMemoriaPabx* t = fGrade->tabela();
     if (fTipo == TTabelaNumerosPabx::EncAutoChamadas) {
         // A forwarding needs both the number and the extension.
@@ -264,7 +262,7 @@ void TPaginaTabelaNumeros::regras(const QString& campo, const QString& texto)
 
 void TPaginaTabelaNumeros::atualizaMAT()
 {
-    if (!fGrade || (!fCarregada && !fAlterada))
+    if (!fGrade)
         return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     e2.setParametro(campoImagem(fTipo), 0,
@@ -277,7 +275,6 @@ void TPaginaTabelaNumeros::atualizaCampos()
 {
     if (!fGrade)
         return;
-    fCarregada = true;
     TTabelaMemoriaPabx* t = fGrade->tabela();
     const int atual = t->linhaAtual();
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
@@ -307,7 +304,6 @@ TPaginaPrefixos::TPaginaPrefixos(TTFrmProgramacaoPabx& editor, const TPaginaEdit
             QStringLiteral("dbgPrefProgTabela") + n, ed, nullptr);
         fPaginas->addTab(g, QStringLiteral("Tabela ") + n);
         fGrades << g;
-        connect(g, &TGradeNumerosPabx::campoEditado, this, [this] { fAlterada = true; });
         carregaTabelaPrefixos(g, QByteArray());
     }
 }
@@ -327,8 +323,6 @@ void TPaginaPrefixos::carregaTabelaPrefixos(TGradeNumerosPabx* grade, const QByt
 
 void TPaginaPrefixos::atualizaMATprefixos()
 {
-    if (!fCarregada && !fAlterada)
-        return;
     TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     for (int k = 1; k <= 6; ++k)
         e2.setParametro(tabelaPrefixos(k), 0, montaTabelaPrefixos(grade(k)));
@@ -336,7 +330,6 @@ void TPaginaPrefixos::atualizaMATprefixos()
 
 void TPaginaPrefixos::atualizaCamposPrefixos()
 {
-    fCarregada = true;
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     for (int k = 1; k <= 6; ++k)
         carregaTabelaPrefixos(grade(k), e2.getParametro(tabelaPrefixos(k), 0));

@@ -67,7 +67,6 @@ private:
     TGradeNumerosPabx* fGrade = nullptr;
     QSpinBox* fRepeticoes = nullptr;
     // Offline nothing loads the table: it is written once loaded or edited.
-    bool fCarregada = false, fAlterada = false;
 };
 
 // System page 14: the six programmable prefix tables.
@@ -91,5 +90,4 @@ public:
 private:
     QTabWidget* fPaginas;
     QList<TGradeNumerosPabx*> fGrades;
-    bool fCarregada = false, fAlterada = false;
 };

@@ -7,7 +7,6 @@
 #include "ui/clonagem/tclonecomponente.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -153,26 +152,6 @@ bool TRegrasRotasTronco::chkBoxRotasInteligentesTabela01Click(TTFrmProgramacaoPa
     return true;
 }
 
-void vigiaAlteracoes(QWidget* w, QObject* ctx, std::function<void(QWidget*)> f)
-{
-    if (auto* cb = qobject_cast<QComboBox*>(w))
-        QObject::connect(cb, &QComboBox::currentIndexChanged, ctx, [cb, f] { f(cb); });
-    else if (auto* c = qobject_cast<QAbstractButton*>(w); c && c->isCheckable())
-        QObject::connect(c, &QAbstractButton::toggled, ctx, [c, f] { f(c); });
-    else if (auto* s = qobject_cast<QSpinBox*>(w))
-        QObject::connect(s, &QSpinBox::valueChanged, ctx, [s, f] { f(s); });
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        QObject::connect(e, &QLineEdit::textChanged, ctx, [e, f] { f(e); });
-    else if (auto* t = qobject_cast<QDateTimeEdit*>(w))
-        QObject::connect(t, &QDateTimeEdit::dateTimeChanged, ctx, [t, f] { f(t); });
-}
-
-void vigiaAlteracoesDe(QWidget* raiz, QObject* ctx, std::function<void(QWidget*)> f)
-{
-    for (QWidget* w : raiz->findChildren<QWidget*>())
-        vigiaAlteracoes(w, ctx, f);
-}
-
 void spnTempoLoopExit(QSpinBox* spn)
 {
     if (!spn)
@@ -239,13 +218,17 @@ TPaginaTroncos::TPaginaTroncos(TTFrmProgramacaoPabx& editor, const TPaginaEditor
     case 8: controle = caixa(fModelo, fPrefixo, QStringLiteral("Ativado"), QRect(14, 26, 200, 22)); break;
     case 11:
     case 12: {
-        rotulo(fModelo, QStringLiteral("lblTempoLoop"),
-               definicao.sub == 11 ? QStringLiteral("Tempo de loop para bloqueio a cobrar:")
-                                   : QStringLiteral("Tempo de espera loop para bloqueio a cobrar:"),
-               QRect(10, 30, 250, 22));
+        QLabel* l = rotulo(fModelo, QStringLiteral("lblTempoLoop"),
+                           definicao.sub == 11 ? QStringLiteral("Tempo de loop para bloqueio a cobrar:")
+                                               : QStringLiteral("Tempo de espera loop para bloqueio a cobrar:"),
+                           QRect(10, 30, 250, 22));
+        // The field follows its caption, however wide the font makes it.
+        const int x = qMax(262, 10 + l->sizeHint().width() + 6);
+        l->resize(x - 16, 22);
         QSpinBox* s = criaSpinTempoLoop(fModelo, fPrefixo, this);
-        s->setGeometry(262, 28, 66, 26);
-        rotulo(fModelo, QStringLiteral("lblMs"), QStringLiteral("ms"), QRect(332, 30, 24, 22));
+        s->setGeometry(x, 28, 66, 26);
+        rotulo(fModelo, QStringLiteral("lblMs"), QStringLiteral("ms"), QRect(x + 70, 30, 24, 22));
+        fModelo->resize(qMax(fModelo->width(), x + 104), fModelo->height());
         controle = s;
         break;
     }
@@ -253,13 +236,15 @@ TPaginaTroncos::TPaginaTroncos(TTFrmProgramacaoPabx& editor, const TPaginaEditor
     }
     if (controle && definicao.sub != 11 && definicao.sub != 12)
         liga(controle);
-    vigiaAlteracoesDe(fModelo, this, [this](QWidget* w) { fTocadas.insert(portaDe(w)); });
     if (definicao.sub == 11) {
         // Reloads the page from the image.
         auto* btn = new QPushButton(QStringLiteral("campos"), this);
         btn->setObjectName(QStringLiteral("btn2"));
         btn->setGeometry(700, 2, 80, 26);
-        connect(btn, &QPushButton::clicked, this, [this] { atualizaCampos(); });
+        connect(btn, &QPushButton::clicked, this, [this] {
+            atualizaCampos();
+            marcaMostrado();
+        });
     }
 }
 
@@ -276,7 +261,6 @@ void TPaginaTroncos::liga(QWidget* w)
 
 void TPaginaTroncos::ligaCopia(QWidget* copia, QWidget* modelo)
 {
-    vigiaAlteracoes(copia, this, [this](QWidget* w) { fTocadas.insert(portaDe(w)); });
     // Copies are made enabled: the table boxes follow their template.
     if (modelo)
         copia->setEnabled(modelo->isEnabled());
@@ -321,8 +305,6 @@ void TPaginaTroncos::atualizaMAT()
     const int sub = definicao().sub;
     for (QGroupBox* linha : linhas()) {
         const int tronco = TCloneComponente::tag(linha);
-        if (!fCarregada && !fTocadas.contains(tronco))
-            continue;
         switch (sub) {
         case 0:
         case 1:
@@ -371,7 +353,6 @@ void TPaginaTroncos::atualizaCampos()
 {
     const TE2PromPabx& e2 = fEditor.cpu().E2Prom();
     const int sub = definicao().sub;
-    fCarregada = true;
     if (sub == 4)
         fEditor.fPermiteTestarChecksRotasInteligentesTronco = false;
     for (QGroupBox* linha : linhas()) {
@@ -502,10 +483,10 @@ int TPaginaTroncoIndividual::portaEscolhida() const { return fTronco->currentTex
 
 void TPaginaTroncoIndividual::atualizaMATtroncoIndividual()
 {
-    // Until a trunk was shown the controls hold no trunk's values: writing them
-    // would overwrite the trunk with the page's defaults.
-    if (fEditor.troncoIndividualAnterior != 0 && !fTronco->currentText().isEmpty())
-        lerDadosCamposTroncoIndividualSetaMAT(fTronco->currentText().toInt());
+    // The trunk the controls stand for; what the user did not change there
+    // keeps its bytes (confirmaEdicoes).
+    if (fEditor.troncoIndividualAnterior != 0)
+        lerDadosCamposTroncoIndividualSetaMAT(fEditor.troncoIndividualAnterior);
 }
 
 void TPaginaTroncoIndividual::lerDadosCamposTroncoIndividualSetaMAT(int tronco)
@@ -564,8 +545,8 @@ void TPaginaTroncoIndividual::atualizaCamposTroncoIndividual()
 
 void TPaginaTroncoIndividual::cbNumFisicoTroncoIndividualClick()
 {
-    if (fEditor.troncoIndividualAnterior != 0)
-        lerDadosCamposTroncoIndividualSetaMAT(fEditor.troncoIndividualAnterior);
+    confirmaEdicoes();
     fEditor.troncoIndividualAnterior = quint8(portaEscolhida());
     atualizaCamposTroncoIndividual();
+    marcaMostrado();
 }

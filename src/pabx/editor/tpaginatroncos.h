@@ -3,10 +3,8 @@
 #include "pabx/editor/tpaginapabx.h"
 #include "pabx/tparametrospabx.h"
 
-#include <QSet>
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QSpinBox;
@@ -38,9 +36,6 @@ private:
 
     QGroupBox* fModelo = nullptr;
     QString fPrefixo; // name of the row's control
-    // Offline nothing loads the rows: only the trunks the user touched are written.
-    bool fCarregada = false;
-    QSet<int> fTocadas;
 };
 
 // Page 10: every trunk setting for the trunk chosen in its list.
@@ -87,11 +82,6 @@ void habilitaTabelasRotasInteligentes(QComboBox* lista, const std::array<QCheckB
 bool chkBoxRotasInteligentesTabela01Click(TTFrmProgramacaoPabx& editor, QCheckBox* clicado, QComboBox* lista,
                                           const std::array<QCheckBox*, 6>& tabelas);
 } // namespace TRegrasRotasTronco
-
-// Runs `f` with the control whenever the value of an edit, list, box or spin
-// box changes (the pages note what the user touched before anything was loaded).
-void vigiaAlteracoes(QWidget* controle, QObject* contexto, std::function<void(QWidget*)> f);
-void vigiaAlteracoesDe(QWidget* raiz, QObject* contexto, std::function<void(QWidget*)> f);
 
 // Loop-time fields of every page: leaving one clamps it to 100..2000 (empty: 1000).
 void spnTempoLoopExit(QSpinBox* spn);

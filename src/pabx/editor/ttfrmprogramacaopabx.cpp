@@ -15,6 +15,7 @@
 #include "pabx/editor/tpaginasenha.h"
 #include "pabx/editor/tpaginasistema.h"
 #include "pabx/editor/tpaginaterminal.h"
+#include "pabx/modelo/tcamposcomparaveispabx.h"
 #include "ui/janelas/tbarradestatus.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
@@ -38,6 +39,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -51,6 +53,13 @@ TTFrmProgramacaoPabx::TTFrmProgramacaoPabx(QWidget* parent, IRelogio* relogio)
     : TEditorBase(TTabelaPaginasPabx::definicaoEditor(), parent, relogio)
     , fTimerLeitura(fRelogio->novoTemporizador())
 {
+    TNumeracaoCamposPabx numeracao;
+    numeracao.flexiveis = [this] { return cpu().EndFlexivelRamais(); };
+    fContexto.imagem = [this] { return cpu().E2Prom().getMatrizProg(); };
+    fContexto.defineImagem = [this](const QByteArray& b) { cpu().E2Prom().setMatrizProq(b); };
+    fContexto.pendentes = &pendentes();
+    fContexto.campo = [numeracao](const char* nome, int porta) { return campoPabx(nome, porta, numeracao); };
+    fContexto.posicoes = [this] { return cpu().EndFlexivelRamais(); };
     criaPaginasPabx();
     fTimerLeitura->aoDisparar = [this] { executaAcao(TAcaoEditorPabx::ReceberTudo); };
     editorAtual = this;
@@ -88,6 +97,7 @@ void TTFrmProgramacaoPabx::criaPaginasPabx()
             continue;
         }
         TPaginaPabx* pg = criaPaginaPabx(*this, d, nullptr);
+        pg->defineContexto(&fContexto);
         adicionaPagina(d.principal, pg);
         fPaginas << pg;
     }
@@ -194,15 +204,25 @@ void TTFrmProgramacaoPabx::retornaNumFlexivelCorrespondente(int fisico, QString&
 void TTFrmProgramacaoPabx::atualizaMatriz(int principal, int sub)
 {
     if (TPaginaPabx* p = pagina(principal, sub))
-        p->atualizaMAT();
+        p->confirmaEdicoes();
 }
 
 void TTFrmProgramacaoPabx::atualizaCampos(int principal, int sub)
 {
-    if (!conectado())
-        return;
-    atualizaListasRamaisCombos();
     TPaginaPabx* p = pagina(principal, sub);
+    if (!conectado()) {
+        // Not refreshed: what the page shows now is what it holds untouched,
+        // and an individual page's controls stand for the port it offers.
+        if (!p)
+            return;
+        if (principal == 0 && sub == 21 && ramalIndividualAnterior == 0)
+            ramalIndividualAnterior = quint8(p->portaEscolhida());
+        else if (principal == 1 && sub == 10 && troncoIndividualAnterior == 0)
+            troncoIndividualAnterior = quint8(p->portaEscolhida());
+        p->marcaMostrado();
+        return;
+    }
+    atualizaListasRamaisCombos();
     if (!p)
         return;
     if (principal == 0 && sub == 21)
@@ -210,13 +230,16 @@ void TTFrmProgramacaoPabx::atualizaCampos(int principal, int sub)
     else if (principal == 1 && sub == 10)
         troncoIndividualAnterior = quint8(p->portaEscolhida());
     p->atualizaCampos();
+    p->marcaMostrado();
 }
 
 bool TTFrmProgramacaoPabx::atualizaTodosCamposProgramacao()
 {
     auto refresca = [this](int p, int s) {
-        if (TPaginaPabx* pg = pagina(p, s))
+        if (TPaginaPabx* pg = pagina(p, s)) {
             pg->atualizaCampos();
+            pg->marcaMostrado();
+        }
     };
     refresca(0, 0);
     atualizaListasRamaisCombos();
@@ -239,8 +262,10 @@ void TTFrmProgramacaoPabx::atualizaListaNumFlexiveisCombosComRamais()
 {
     if (cpu().EndFisicoRamais().isEmpty())
         return;
-    if (TPaginaPabx* p = pagina(0, 0))
+    if (TPaginaPabx* p = pagina(0, 0)) {
         p->atualizaCampos();
+        p->marcaMostrado();
+    }
     atualizaListasRamaisCombos();
 }
 
@@ -306,8 +331,13 @@ void TTFrmProgramacaoPabx::clonaLinhas(int principal, const QStringList& lista, 
             linha->setTitle(legenda + QString::number(TCloneComponente::tag(linha)));
             area |= linha->geometry();
         }
-        pg->container()->resize(qMax(pg->scroll()->viewport()->width(), area.right() + 14),
-                                qMax(area.bottom() + 10, 1));
+        // Rows that fit beside the vertical scroll bar need no horizontal one.
+        QScrollArea* sc = pg->scroll();
+        const int alturaConteudo = qMax(area.bottom() + 10, 1);
+        const int barra = sc->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sc);
+        const int disponivel =
+            sc->width() - 2 * sc->frameWidth() - (alturaConteudo > sc->height() - 2 * sc->frameWidth() ? barra : 0);
+        pg->container()->resize(area.right() + 1 <= disponivel ? disponivel : area.right() + 14, alturaConteudo);
     }
 }
 
@@ -471,7 +501,7 @@ bool TTFrmProgramacaoPabx::antesDeSalvar()
     atualizaMatriz(p, s);
     if (p == 0 && s == 2)
         if (auto* cs = qobject_cast<TPaginaChefeSec*>(pagina(0, 2)))
-            cs->atualizaMATChefeSec();
+            cs->confirmaEdicoes();
     return true;
 }
 

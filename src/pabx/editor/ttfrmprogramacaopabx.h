@@ -3,6 +3,7 @@
 #include "link/icomandos.h"
 #include "pabx/comandos/portaspabx.h"
 #include "ui/editor/teditorbase.h"
+#include "ui/paginas/tcontextopagina.h"
 
 #include <QStringList>
 #include <memory>
@@ -119,5 +120,6 @@ private:
     std::unique_ptr<ITemporizador> fTimerLeitura;
     std::unique_ptr<TPortaMonitorPabx> fPortaMonitor;
     QList<TPaginaPabx*> fPaginas;
+    TContextoPagina fContexto;
     bool fLinhasFeitas = false;
 };

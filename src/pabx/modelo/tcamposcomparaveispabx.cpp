@@ -1,6 +1,8 @@
 #include "pabx/modelo/tcamposcomparaveispabx.h"
 
 #include "pabx/paginas/tdigitospabx.h"
+#include "pabx/paginas/tnumeracaopabx.h"
+#include "pabx/paginas/tservicosramalpabx.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
 #include "pabx/tparametrospabx.h"
 #include "pabx/tsimpleaddresspabxfactory.h"
@@ -152,9 +154,146 @@ const TPaginaEditorPabx* paginaDe(I id)
     return nullptr;
 }
 
+int portaDoIndice(const TParametroPabx& p, int i)
+{
+    switch (p.registro) {
+    case TRegistroPabx::Ramal: return TGeometriaPabx::primeiroRamal + i;
+    case TRegistroPabx::Tronco: return TGeometriaPabx::primeiroTronco + i;
+    case TRegistroPabx::Sistema: break;
+    }
+    return qtdePortasPabx(p.registro) > 1 ? i : -1;
+}
+
+// ---- codecs of the pages on fields ---------------------------------------------------
+
+using S = TServicosRamalPabx;
+
+// Flash time: the byte counts 10 ms; a text outside 100..1000 ms (or none)
+// stores 800 ms, and leaving the field brings it within range first.
+TCodecPtr codecFlash()
+{
+    static const TCodecPtr c = TCodecCampo::deFuncoes({
+        [](const QByteArray& b) { return b.isEmpty() ? QString() : QString::number(quint8(b.at(0)) * 10); },
+        [](const QString& t, const QByteArray&) {
+            bool ok = false;
+            const int ms = t.trimmed().toInt(&ok);
+            const int v = ok && ms >= S::flashMinimo && ms <= S::flashMaximo ? ms / 10 : S::flashPadrao / 10;
+            return TValorCampo{QByteArray(1, char(v)), {}};
+        },
+        [](const QString& t) { return QString::number(S::ajustaTempoFlash(t)); },
+        {},
+    });
+    return c;
+}
+
+// Diversion destination: an extension is stored as its physical number and
+// 18 FF, and shows as its flexible number; any other number as its digits.
+TCodecPtr codecDestinoDesvio(const std::function<QStringList()>& flexiveis)
+{
+    auto lista = [flexiveis] { return flexiveis ? flexiveis() : QStringList(); };
+    return TCodecCampo::deFuncoes({
+        [lista](const QByteArray& b) {
+            QByteArray v = b;
+            v.replace(QByteArray(1, TDigitosPabx::vazio), QByteArray());
+            if (v.isEmpty())
+                return QString();
+            if (quint8(v.at(0)) >= 10)
+                if (const QString f = TNumeracaoPabx::retornaNumFlexivelCorrespondente(lista(), quint8(v.at(0)));
+                    !f.isEmpty())
+                    return f;
+            return TDigitosPabx::bytesParaNumero(v);
+        },
+        [lista](const QString& t, const QByteArray&) {
+            const int fisico = t.isEmpty() ? 0 : TNumeracaoPabx::retornaNumFisicoCorrespondente(lista(), t);
+            if (fisico >= 1)
+                return TValorCampo{QByteArray(1, char(fisico)) + QByteArray(S::larguraNumero - 1, TDigitosPabx::vazio), {}};
+            const QByteArray v = TDigitosPabx::digitosParaBytes(t, S::larguraNumero);
+            if (v.isEmpty())
+                return TValorCampo::recusa(QStringLiteral("Número de destino inválido!"));
+            return TValorCampo{v, {}};
+        },
+        {},
+        {},
+    });
+}
+
+// Diversion option: "Desabilitado" is 00 00 00 00, option k a 01 at byte k - 1.
+TCodecPtr codecOpcaoDesvio()
+{
+    static const TCodecPtr c = TCodecCampo::deFuncoes({
+        [](const QByteArray& b) {
+            for (int i = 0; i < b.size() && i + 1 < opcoesDesvioPabx().size(); ++i)
+                if (b.at(i) == '\x01')
+                    return opcoesDesvioPabx().at(i + 1);
+            return opcoesDesvioPabx().first();
+        },
+        [](const QString& t, const QByteArray& atuais) {
+            const int item = int(opcoesDesvioPabx().indexOf(t));
+            if (item < 0)
+                return TValorCampo::recusa(QStringLiteral("Opção de desvio inválida!"));
+            QByteArray v(qMax(int(atuais.size()), 4), '\x00');
+            if (item > 0)
+                v[item - 1] = '\x01';
+            return TValorCampo{v, {}};
+        },
+        {},
+        opcoesDesvioPabx(),
+    });
+    return c;
+}
+
+// The codec a page binds to, where the page is on fields; else the display one.
+TCodecPtr codecDe(const TParametroPabx& p, const TLegenda* l, const TNumeracaoCamposPabx& n)
+{
+    switch (p.id) {
+    case I::NumTempoFlash: return codecFlash();
+    case I::NumDesvio: return codecDestinoDesvio(n.flexiveis);
+    case I::ConfigDesvio: return codecOpcaoDesvio();
+    default: break;
+    }
+    const TVista vista = l ? l->vista : TVista::Bytes;
+    return TCodecCampo::soMostra([vista](const QByteArray& b) { return mostra(vista, b); });
+}
+
+TCampo campoDe(const TParametroPabx& p, int i, const TNumeracaoCamposPabx& n)
+{
+    const TLegenda* l = legenda(p.id);
+    const TPaginaEditorPabx* pagina = paginaDe(p.id);
+    TCampo c;
+    if (pagina)
+        c.pagina = QString::fromUtf8(pagina->titulo);
+    const int porta = portaDoIndice(p, i);
+    switch (p.registro) {
+    case TRegistroPabx::Ramal: {
+        // As the pages caption their rows: by flexible number.
+        const QString numero = n.numeroRamal ? n.numeroRamal(porta) : QString();
+        c.linha = QStringLiteral("Ramal %1").arg(numero.isEmpty() ? QString::number(porta) : numero);
+        break;
+    }
+    case TRegistroPabx::Tronco: c.linha = QStringLiteral("Tronco %1").arg(porta); break;
+    case TRegistroPabx::Sistema: c.linha = QStringLiteral("Sistema"); break;
+    }
+    c.parametro = l ? QString::fromUtf8(l->parametro) : QString::fromLatin1(p.nome);
+    c.endereco = enderecoPabx(p.id, i);
+    c.largura = p.largura;
+    // Keyed by port number, as the rows are numbered.
+    c.chave = TCampo::chavePosicao(p.nome, porta);
+    c.codec = codecDe(p, l, n);
+    c.forma = TFormatoItem::TForma::SemBastidor;
+    return c;
+}
+
 } // namespace
 
-QList<TCampoComparavel> camposComparaveisPabx()
+const QStringList& opcoesDesvioPabx()
+{
+    static const QStringList l = {QStringLiteral("Desabilitado"), QStringLiteral("Sempre"),
+                                  QStringLiteral("Se ocupado"), QStringLiteral("Se não atender após 4 toques"),
+                                  QStringLiteral("Voice mail")};
+    return l;
+}
+
+QList<TCampoComparavel> camposComparaveisPabx(const TNumeracaoCamposPabx& numeracao)
 {
     QList<TCampoComparavel> campos;
     for (const TParametroPabx& p : parametrosPabx) {
@@ -162,30 +301,31 @@ QList<TCampoComparavel> camposComparaveisPabx()
         // sending them could cut the link the console talks over.
         if (!p.editado || p.lista == TListaGeralPabx::SoLeitura)
             continue;
-        const TPaginaEditorPabx* pagina = paginaDe(p.id);
-        const TLegenda* l = legenda(p.id);
-        if (!pagina || !l)
+        if (!paginaDe(p.id) || !legenda(p.id))
             continue;
-        const int portas = qtdePortasPabx(p.registro);
-        for (int i = 0; i < portas; ++i) {
-            TCampoComparavel c;
-            c.pagina = QString::fromUtf8(pagina->titulo);
-            switch (p.registro) {
-            case TRegistroPabx::Ramal: c.linha = QStringLiteral("Ramal %1").arg(TGeometriaPabx::primeiroRamal + i); break;
-            case TRegistroPabx::Tronco: c.linha = QStringLiteral("Tronco %1").arg(TGeometriaPabx::primeiroTronco + i); break;
-            case TRegistroPabx::Sistema: c.linha = QStringLiteral("Sistema"); break;
-            }
-            c.parametro = QString::fromUtf8(l->parametro);
-            c.endereco = enderecoPabx(p.id, i);
-            c.largura = p.largura;
-            // Keyed by port number, as the rows are numbered.
-            c.chave = TCampo::chavePosicao(p.nome, p.registro == TRegistroPabx::Ramal    ? TGeometriaPabx::primeiroRamal + i
-                                                   : p.registro == TRegistroPabx::Tronco ? TGeometriaPabx::primeiroTronco + i
-                                                                                         : (portas > 1 ? i : -1));
-            c.codec = TCodecCampo::soMostra([vista = l->vista](const QByteArray& b) { return mostra(vista, b); });
-            c.forma = TFormatoItem::TForma::SemBastidor;
-            campos.append(c);
-        }
+        for (int i = 0; i < qtdePortasPabx(p.registro); ++i)
+            campos.append(campoDe(p, i, numeracao));
     }
     return campos;
+}
+
+QList<TCampo> camposImagemPabx(const TNumeracaoCamposPabx& numeracao)
+{
+    QList<TCampo> campos;
+    for (const TParametroPabx& p : parametrosPabx)
+        for (int i = 0; i < qtdePortasPabx(p.registro); ++i)
+            campos.append(campoDe(p, i, numeracao));
+    return campos;
+}
+
+std::optional<TCampo> campoPabx(const char* nome, int porta, const TNumeracaoCamposPabx& numeracao)
+{
+    for (const TParametroPabx& p : parametrosPabx) {
+        if (qstrcmp(p.nome, nome) != 0)
+            continue;
+        for (int i = 0; i < qtdePortasPabx(p.registro); ++i)
+            if (portaDoIndice(p, i) == porta)
+                return campoDe(p, i, numeracao);
+    }
+    return std::nullopt;
 }

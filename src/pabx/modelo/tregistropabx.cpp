@@ -6,6 +6,8 @@
 #include "pabx/modelo/tcamposcomparaveispabx.h"
 #include "pabx/paginas/tarquivoprogramacaopabx.h"
 #include "pabx/paginas/tbufferstatuspabx.h"
+#include "pabx/paginas/tconversoesramalpabx.h"
+#include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/tcpupabx.h"
 
 #include <memory>
@@ -78,6 +80,15 @@ void registraPabx()
             monitorTexto().reset();
         }
     };
-    d.camposComparaveis = [](int) { return camposComparaveisPabx(); };
+    d.camposComparaveis = [](int) {
+        // Extensions by the numbers the pages caption them with.
+        TNumeracaoCamposPabx n;
+        n.flexiveis = [] { return cpu().EndFlexivelRamais(); };
+        n.numeroRamal = [](int ramal) {
+            const QString f = TNumeracaoPabx::retornaNumFlexivelCorrespondente(cpu().EndFlexivelRamais(), ramal);
+            return f.isEmpty() ? TConversoesRamalPabx::leNumFlexivel(cpu().E2Prom(), ramal) : f;
+        };
+        return camposComparaveisPabx(n);
+    };
     TRegistroModelos::registra(std::move(d));
 }

@@ -91,7 +91,8 @@ QByteArray TTabelasNumerosPabx::telefoneParaBytes(const QString& texto, bool com
 {
     QString t;
     for (QChar ch : texto)
-        if (ch.isDigit() || (comSustenido && ch == QLatin1Char('#')))
+        // A '*' is a digit of the number like any other (it reads back from 2A).
+        if (ch.isDigit() || ch == QLatin1Char('*') || (comSustenido && ch == QLatin1Char('#')))
             t += ch;
     return TDigitosPabx::digitosParaBytes(t.left(tel), tel);
 }

@@ -106,6 +106,10 @@ void TJanelaComparacao::defineDiferencas(const QList<TDiferenca>& diferencas)
         item->setToolTip(colEditor, d.arquivo);
         fLinhas << item;
     }
+    // A parameter's caption is read whole (never narrower than the default).
+    const int larguraParametro = fGrade->columnWidth(colParametro);
+    fGrade->resizeColumnToContents(colParametro);
+    fGrade->setColumnWidth(colParametro, qMax(larguraParametro, fGrade->columnWidth(colParametro)));
     fMontando = false;
     aplicaFiltro();
 }
