@@ -21,13 +21,14 @@ TPaginaFlash::TPaginaFlash(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx
     : TPaginaPabx(editor, definicao, parent)
 {
     criaScroll(QStringLiteral("scrFlash"));
-    fModelo = criaModelo(QStringLiteral("gbFlashRamal"), 200, 80);
+    // Wide enough for a value no field takes ("desconhecido (05)").
+    fModelo = criaModelo(QStringLiteral("gbFlashRamal"), 244, 80);
     const TCampoFlash f = criaCampoFlash(fModelo, prefixoCampo, prefixoSetas);
-    f.campo->setGeometry(12, 34, 62, 26);
-    f.setas->setGeometry(74, 34, 18, 26);
+    f.campo->setGeometry(12, 34, 112, 26);
+    f.setas->setGeometry(124, 34, 18, 26);
     auto* lbl = new QLabel(QStringLiteral("milissegundos"), fModelo);
     lbl->setObjectName(QStringLiteral("lblFlashRamal"));
-    lbl->setGeometry(100, 36, 90, 22);
+    lbl->setGeometry(148, 36, 90, 22);
 }
 
 TPaginaFlash::TCampoFlash TPaginaFlash::criaCampoFlash(QWidget* pai, const QString& nome, const QString& nomeSetas)

@@ -162,8 +162,12 @@ TPaginaConfigGerais::TPaginaConfigGerais(TTFrmProgramacaoPabx& editor, const TPa
     }
 
     QGroupBox* gbAtend = grupo(c, "gbAtendimentoAuto", QStringLiteral("Atendimento automático"), QRect(10, 270, 370, 60));
-    rotulo(gbAtend, QStringLiteral("Número de toques para atendimento automático:"), QRect(12, 26, 290, 22));
-    fToques = spin(gbAtend, QStringLiteral("spnToquesAtendimentoAuto"), 1, 4, QRect(304, 24, 50, 26));
+    QLabel* toques =
+        rotulo(gbAtend, QStringLiteral("Número de toques para atendimento automático:"), QRect(12, 26, 290, 22));
+    // The field follows its caption, however wide the font makes it.
+    const int xToques = qMax(304, 12 + toques->sizeHint().width() + 4);
+    toques->resize(xToques - 14, 22);
+    fToques = spin(gbAtend, QStringLiteral("spnToquesAtendimentoAuto"), 1, 4, QRect(xToques, 24, 50, 26));
 
     QGroupBox* gbControle = grupo(c, "gbControleAuto", QStringLiteral("Controle automático de tráfego interno"),
                                   QRect(390, 222, 370, 96));

@@ -94,8 +94,8 @@ constexpr TTipoPagina tipos[] = {
     {5, "gbBloqAtendimentoAutomaticoTronco", "chkAtendimentoAutomaticoTronco", 340, 60},
     {6, "gbChamadaCobrarTronco", "chkBloqChamadaCobrarTronco", 340, 60},
     {8, "gbBloqRotaExecutivaTronco", "chkRotaExecutivaTronco", 340, 60},
-    {11, "grp2", "se2", 360, 70},
-    {12, "grp1", "se1", 360, 70},
+    {11, "grp2", "se2", 360, 74},
+    {12, "grp1", "se1", 360, 74},
 };
 
 const TTipoPagina* tipoDe(int sub)
@@ -222,13 +222,11 @@ TPaginaTroncos::TPaginaTroncos(TTFrmProgramacaoPabx& editor, const TPaginaEditor
                            definicao.sub == 11 ? QStringLiteral("Tempo de loop para bloqueio a cobrar:")
                                                : QStringLiteral("Tempo de espera loop para bloqueio a cobrar:"),
                            QRect(10, 30, 250, 22));
-        // The field follows its caption, however wide the font makes it.
-        const int x = qMax(262, 10 + l->sizeHint().width() + 6);
-        l->resize(x - 16, 22);
+        // The caption over its field: beside it, it would not fit two rows across the page.
+        l->setGeometry(12, 20, fModelo->width() - 24, 20);
         QSpinBox* s = criaSpinTempoLoop(fModelo, fPrefixo, this);
-        s->setGeometry(x, 28, 66, 26);
-        rotulo(fModelo, QStringLiteral("lblMs"), QStringLiteral("ms"), QRect(x + 70, 30, 24, 22));
-        fModelo->resize(qMax(fModelo->width(), x + 104), fModelo->height());
+        s->setGeometry(12, 40, 66, 26);
+        rotulo(fModelo, QStringLiteral("lblMs"), QStringLiteral("ms"), QRect(82, 42, 24, 22));
         controle = s;
         break;
     }
