@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"36 88 02 01 01"}},
         CasoPabx{"tronco",
                  [](TE2PromPabx& e) { e.setNumTempoLoopChamadaCobrarTronco(3, QByteArray(1, char(12))); },
-                 "Tempo loop chamada a cobrar | Tronco 3 | Tempo loop chamada a cobrar | 0 | 12",
+                 "Tempo de loop para bloqueio a cobrar | Tronco 3 | Tempo loop chamada a cobrar | 0 | 12",
                  {"1B 12 01 0C"}},
         CasoPabx{"secretaria",
                  [](TE2PromPabx& e) { e.setNumChefeSecretaria(20, QByteArray(1, char(27))); },

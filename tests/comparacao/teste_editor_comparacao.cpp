@@ -242,16 +242,17 @@ TEST_F(ComparacaoEditor, ComparaEnviaSoOEscolhidoERecebeOResto)
     QStringList linhas;
     for (const TDiferenca& d : j->diferencas())
         linhas << TComparacao::linhaTexto(d);
-    EXPECT_EQ(linhas, (QStringList{"Configuração da numeração flexível | Ramal 21 | Número flexível | 201 | 301",
-                                   "Configuração da numeração flexível | Ramal 22 | Número flexível | 202 | 302",
-                                   "Configuração de senha | Ramal 23 | Senha | 1111 | 4321"}));
+    // Rows named as the pages name them: by the editor's flexible numbers.
+    EXPECT_EQ(linhas, (QStringList{"Configuração da numeração flexível | Ramal 301 | Número flexível | 201 | 301",
+                                   "Configuração da numeração flexível | Ramal 302 | Número flexível | 202 | 302",
+                                   "Configuração de senha | Ramal 203 | Senha | 1111 | 4321"}));
 
     // Extension 22 left out of the send.
     j->linha(1)->setCheckState(0, Qt::Unchecked);
     QTest::mouseClick(j->btnEnviar(), Qt::LeftButton);
     ASSERT_TRUE(espera([j] { return j->diferencas().size() == 1; })) << notificador.mensagens.join("|").toStdString();
     EXPECT_EQ(TComparacao::linhaTexto(j->diferencas().at(0)),
-              "Configuração da numeração flexível | Ramal 22 | Número flexível | 202 | 302");
+              "Configuração da numeração flexível | Ramal 302 | Número flexível | 202 | 302");
     EXPECT_EQ(cpu().E2Prom().getMatrizProg(), editado);
 
     // Taken from the central: the editor's image and its page follow.
@@ -291,7 +292,7 @@ TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
     ASSERT_TRUE(espera([this] { return editor()->janelaComparacao() && editor()->janelaComparacao()->isVisible(); }));
     TJanelaComparacao* j = editor()->janelaComparacao();
     ASSERT_EQ(j->diferencas().size(), 3);
-    EXPECT_EQ(j->diferencas().at(2).linha, "Ramal 25");
+    EXPECT_EQ(j->diferencas().at(2).linha, "Ramal 205");
     const QByteArray editado = cpu().E2Prom().getMatrizProg();
     auto envia = [&](const QList<bool>& marcados) {
         for (int i = 0; i < marcados.size(); ++i)
@@ -309,7 +310,7 @@ TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
     // The two numbers together leave the PABX consistent.
     EXPECT_EQ(envia({true, true, false}), "");
     ASSERT_TRUE(espera([j] { return j->diferencas().size() == 1; }));
-    EXPECT_EQ(j->diferencas().at(0).linha, "Ramal 25");
+    EXPECT_EQ(j->diferencas().at(0).linha, "Ramal 205");
 }
 
 // The read paced so that it can be cut in the middle: a cancel and a failure

@@ -85,7 +85,11 @@ void registraPabx()
         TNumeracaoCamposPabx n;
         n.flexiveis = [] { return cpu().EndFlexivelRamais(); };
         n.numeroRamal = [](int ramal) {
-            const QString f = TNumeracaoPabx::retornaNumFlexivelCorrespondente(cpu().EndFlexivelRamais(), ramal);
+            // No numbering known (nothing read or opened by an editor): physical numbers.
+            const QStringList& flex = cpu().EndFlexivelRamais();
+            if (flex.isEmpty())
+                return QString();
+            const QString f = TNumeracaoPabx::retornaNumFlexivelCorrespondente(flex, ramal);
             return f.isEmpty() ? TConversoesRamalPabx::leNumFlexivel(cpu().E2Prom(), ramal) : f;
         };
         return camposComparaveisPabx(n);
