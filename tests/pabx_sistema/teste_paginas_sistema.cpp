@@ -105,8 +105,9 @@ TEST_F(PaginasSistema, TempoDeLoopLimitadoAoSairDoCampo)
     se->setFocus();
     se->selectAll();
     QTest::keyClicks(se, "2500");
-    menu(61); // committed as typed: outside 100..2000 stores 1000 ms
-    EXPECT_EQ(e2().getNumTempoLoopChamadaCobrarTronco(3), hex("64"));
+    menu(61); // committed while typed in: the field's rule first, as leaving it (2000 ms)
+    EXPECT_EQ(e2().getNumTempoLoopChamadaCobrarTronco(3), hex("C8"));
+    EXPECT_EQ(se->value(), 2000);
     menu(60);
     se->setFocus();
     se->selectAll();
@@ -132,7 +133,7 @@ TEST_F(PaginasSistema, TroncoIndividualGravaOAnteriorAoTrocar)
     QTest::keyClick(tronco, Qt::Key_Down); // trunk 2
     EXPECT_EQ(e2().getConfigCapacidade(1), hex("01 00"));
     EXPECT_EQ(e2().getBloqChamadaCobrar(1), hex("01"));
-    EXPECT_EQ(e2().getNumTempoLoopChamadaCobrarTronco(1), hex("64")); // written though hidden
+    EXPECT_EQ(e2().getNumTempoLoopChamadaCobrarTronco(1), hex("00")); // hidden and untouched: kept
     EXPECT_EQ(w<QComboBox>("cbCapacidadeTroncoInd")->currentText(), "Ligações saintes");
     EXPECT_EQ(editor->troncoIndividualAnterior, 2);
 }

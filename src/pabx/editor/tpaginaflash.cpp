@@ -79,6 +79,9 @@ void TPaginaFlash::atualizaCamposFlash()
     fLigacoes.atualiza(imagem());
     int n = 0;
     for (QGroupBox* linha : linhas())
-        if (QWidget* w = linha->findChild<QLineEdit*>())
-            fEditor.atualizaTituloGrupoRamal(w, n++);
+        if (auto* e = linha->findChild<QLineEdit*>()) {
+            fEditor.atualizaTituloGrupoRamal(e, n++);
+            // A value the field cannot take is read whole in the tip.
+            e->setToolTip(e->placeholderText());
+        }
 }

@@ -167,7 +167,14 @@ QSpinBox* criaSpinTempoLoop(QWidget* pai, const QString& nome, QObject* filtroSa
     s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     s->setProperty("tempoLoop", true);
     s->installEventFilter(filtroSaida);
+    // An action committing the field being typed in applies the rule as leaving it would.
+    ligaSaidaTempoLoop(s);
     return s;
+}
+
+void ligaSaidaTempoLoop(QSpinBox* s)
+{
+    QObject::connect(s, &QSpinBox::editingFinished, s, [s] { spnTempoLoopExit(s); });
 }
 
 namespace {
@@ -259,6 +266,8 @@ void TPaginaTroncos::liga(QWidget* w)
 
 void TPaginaTroncos::ligaCopia(QWidget* copia, QWidget* modelo)
 {
+    if (auto* s = qobject_cast<QSpinBox*>(copia); s && s->property("tempoLoop").toBool())
+        ligaSaidaTempoLoop(s);
     // Copies are made enabled: the table boxes follow their template.
     if (modelo)
         copia->setEnabled(modelo->isEnabled());

@@ -87,3 +87,5 @@ bool chkBoxRotasInteligentesTabela01Click(TTFrmProgramacaoPabx& editor, QCheckBo
 void spnTempoLoopExit(QSpinBox* spn);
 // A loop-time spin box (no built-in limits beyond what the field takes).
 QSpinBox* criaSpinTempoLoop(QWidget* pai, const QString& nome, QObject* filtroSaida);
+// The same rule when an action commits the field being typed in (copies of a row too).
+void ligaSaidaTempoLoop(QSpinBox* spn);
