@@ -25,6 +25,11 @@ void TComandosBase::envia(char comando)
     fComunicacao.carregaDadosEenvia(&fControle, comando, fListaDeDados);
 }
 
+void TComandosBase::enviaAvulso(char comando, const QList<QByteArray>& lista)
+{
+    fComunicacao.carregaDadosEenvia(&fControle, comando, lista);
+}
+
 void TComandosBase::abrirCti()
 {
     IPortaMonitorEventos& monitor = monitorEventos();
@@ -46,8 +51,7 @@ void TComandosBase::respostaStatus(const QByteArray& dados)
 
 void TComandosBase::eventFlow(const QByteArray& dados)
 {
-    fListaDeDados = {dados};
-    envia('g');
+    enviaAvulso('g', {dados});
 }
 
 void TComandosBase::enviaItens(char comando, const QList<QByteArray>& itens)

@@ -73,17 +73,15 @@ TContextoPaginaCondominio TComandosCondominio::contextoAtual()
 
 void TComandosCondominio::conectar(int tentativas, const QString& senha)
 {
-    fListaDeDados.clear();
     if (tentativas == 255) {
         armazem().zeraMatrizesAuxProgramacao();
         const TCpuCondominio& c = cpu();
         if (c.getQtdeBastidores() > 0)
             TPortasCondominio::editor().destroiBotoesChamadaBastidores(c.fStrBastidores, c.getQtdeBastidores());
-        fListaDeDados << itemSenha(byteLogoff, senha);
+        enviaAvulso('`', {itemSenha(byteLogoff, senha)});
     } else {
-        fListaDeDados << itemSenha(byteLogin, senha);
+        enviaAvulso('`', {itemSenha(byteLogin, senha)});
     }
-    envia('`');
 }
 
 void TComandosCondominio::respostaConfirmacao()

@@ -29,21 +29,17 @@ TComandosPabx::~TComandosPabx()
 
 void TComandosPabx::conectar(int tentativas, const QString& senha)
 {
-    fListaDeDados.clear();
     if (tentativas == 255) {
-        fListaDeDados << QByteArray();
-        envia('u');
+        enviaAvulso('u', {QByteArray()});
     } else if (TPortas::shell().conectado()) {
-        fListaDeDados << QByteArray();
-        envia('v');
+        enviaAvulso('v', {QByteArray()});
     } else {
         QByteArray item(1, '\x01');
         for (int i = 0; i < 4; ++i) {
             const QChar c = i < senha.size() ? senha.at(i) : QChar('0');
             item.append(char(c.isDigit() ? c.digitValue() : 0));
         }
-        fListaDeDados << item;
-        envia('`');
+        enviaAvulso('`', {item});
     }
 }
 
