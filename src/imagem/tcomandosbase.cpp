@@ -78,10 +78,12 @@ const QByteArray* TComandosBase::itemEmVoo(char comando) const
 void TComandosBase::avancaProgresso(bool ultimo)
 {
     IPortaProgresso& p = TPortas::progresso();
+    // One item confirmed is one step, whichever window shows it.
+    ++fConfirmados;
     for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download}) {
         if (!p.aberta(j))
             continue;
-        p.avanca(j, ++fConfirmados);
+        p.avanca(j, fConfirmados);
         if (ultimo)
             fTimerFechamento->iniciar(pausaFechamentoMs);
     }
@@ -101,6 +103,12 @@ void TComandosBase::mostraFrm(TJanelaProgresso janela, bool semBarra)
     fTotalItens = int(fListaDeDados.size());
     fConfirmados = 0;
     IPortaProgresso& p = TPortas::progresso();
+    // The other window belongs to a list already over (its closing pause was
+    // cut short by this list): it goes, so that only this list's progress shows.
+    const TJanelaProgresso outra =
+        janela == TJanelaProgresso::Download ? TJanelaProgresso::Upload : TJanelaProgresso::Download;
+    if (p.aberta(outra))
+        p.fecha(outra);
     if (!p.aberta(janela))
         p.abre(janela, semBarra ? -1 : fTotalItens);
 }
