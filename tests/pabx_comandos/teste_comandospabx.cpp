@@ -387,6 +387,12 @@ TEST_F(ComandosPabx, RelogioEResetSoComOsDadosDoEditor)
     janelas.fEditor = false;
     cmd().resetar();
     EXPECT_TRUE(enviados().isEmpty());
+    // Not connected: no central to reset, nothing on the wire.
+    janelas.fEditor = true;
+    janelas.fConectado = false;
+    cmd().resetar();
+    relogio.avancar(20'000);
+    EXPECT_TRUE(enviados().isEmpty());
 
     janelas.fEditor = true;
     recebe('m');

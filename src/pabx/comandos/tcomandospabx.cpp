@@ -246,8 +246,9 @@ void TComandosPabx::respostaDataHora(const QByteArray& dados)
 void TComandosPabx::resetar()
 {
     // The option is the editor's choice; without an editor there is none to send.
+    // Nor is there a central to reset while not connected.
     IPortaEditorPabx& editor = TPortasPabx::editor();
-    if (!editor.existe())
+    if (!editor.existe() || !TPortas::shell().conectado())
         return;
     fListaDeDados = {QByteArray(1, char(editor.retornaOpcaoDeReset()))};
     envia('p');
