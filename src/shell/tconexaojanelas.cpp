@@ -211,6 +211,10 @@ void TConexaoJanelas::chamaProgramacao(TModelo modelo, int argumento)
             abreDialogoTcp();
     };
     j->abreEditor(ctx);
+    // While a cabinet's editor is open the main window shows its first page:
+    // its cabinet buttons are out of reach until the editor closes.
+    if (modelo == tmCondominio && j->editor())
+        mostraPagina(0);
     // In front of the main window (which may still show "Conectando..." a moment).
     if (QWidget* e = j->editor()) {
         e->raise();

@@ -145,6 +145,14 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     // Every cabinet's numbers must be known before anything is sent: read 1 and 2, then 0.
     abreBastidor(2);
     EXPECT_EQ(editor()->lblBastidor()->text(), "Bastidor 2 ");
+    const QString versaoFw = editor()->barraDeStatus()->textoPainel(2);
+    const QString versaoHw = editor()->barraDeStatus()->textoPainel(3);
+    EXPECT_TRUE(versaoFw.startsWith("Versão de firmware: ")) << versaoFw.toStdString();
+    // While it is open the main window shows its logo: no other cabinet is chosen under it.
+    EXPECT_EQ(janela().paginaAtual(), TTFrmPrincipal::tbsLogo);
+    comp().chamaProgramacao(tmCondominio, 0);
+    EXPECT_EQ(TCpuCondominio::getInstance()->fBastidorAtual, 2);
+    EXPECT_EQ(editor()->lblBastidor()->text(), "Bastidor 2 ");
     // Read, but the other cabinets' numbers are not known yet: sending waits, and the user is told.
     EXPECT_FALSE(editor()->lblAtencao()->isHidden());
     EXPECT_EQ(notif.mensagens.value(0), QStringLiteral("Sistema com bastidor(es) instalado(s). Para enviar e/ou "
