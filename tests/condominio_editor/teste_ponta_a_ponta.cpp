@@ -20,6 +20,7 @@
 #include "shell/tpaginaclientes.h"
 #include "shell/ttdlgcomserial.h"
 #include "shell/ttfrmprincipal.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "ui/janelas/ttfrmresperarestaurardados.h"
 #include "tsimuladorprocesso.h"
 
@@ -172,6 +173,9 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     EXPECT_EQ(editor()->edtFlexRamal(1)->text(), "501");
     EXPECT_TRUE(espera([] { return !TTFrmResperaRestaurarDados::instancia(); }, 5000));
     EXPECT_FALSE(editor()->jaRealizouDownloadUmaVez());
+    // Restored, the cabinet keeps its versions in the status bar.
+    EXPECT_EQ(editor()->barraDeStatus()->textoPainel(2), versaoFw);
+    EXPECT_EQ(editor()->barraDeStatus()->textoPainel(3), versaoHw);
     fechaEditor();
 
     abreBastidor(0);
@@ -233,6 +237,10 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     const QStringList troncos = TArmazemBastidores::instancia().retornaListaTroncosBastidor(0);
     QList<QByteArray> itens;
     img().getFormatedAddrAll(itens, ramais, troncos, editor()->slotsVinculo(), 0, "0011", false, true, true);
+
+    // Sent from the main cabinet, the system settings are in the copy kept for
+    // cabinet 2 too, which reopening it restores.
+    EXPECT_EQ(TArmazemBastidores::instancia().retornaMatProgramacao(2).mid(4475, 1), QByteArray(1, '\x03'));
 
     // Disconnecting removes the cabinet buttons and what was kept per cabinet. The
     // numbers the generator filled were not sent: asked first, thrown away.

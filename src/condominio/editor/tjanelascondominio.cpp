@@ -82,7 +82,9 @@ public:
         fEspera->aoDisparar = [] {
             TTFrmResperaRestaurarDados::fecha();
             if (TTFrmProgramacaoCondominio* ed = TTFrmProgramacaoCondominio::instancia(); ed && TPortas::shell().conectado()) {
-                ed->TEditorBase::atualizaBarraDeStatus(QStringLiteral("T"), QString(), QString());
+                // Connected "with empty versions" means the cabinet's own, kept in the state.
+                const TCpuCondominio& c = *TCpuCondominio::getInstance();
+                ed->TEditorBase::atualizaBarraDeStatus(QStringLiteral("T"), c.fVersaoFw, c.fVersaoHw);
                 ed->DesabilitaHabilitaControles(false, false);
             }
         };
