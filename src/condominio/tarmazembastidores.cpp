@@ -80,6 +80,17 @@ void TArmazemBastidores::setVersao(int bastidor, const QByteArray& versao)
         fVersaoBast[bastidor] = versao;
 }
 
+void TArmazemBastidores::escreveNaMatProgramacao(int bastidor, int endereco, const QByteArray& dados)
+{
+    if (!valido(bastidor) || endereco < 0 || endereco >= tamanhoMatriz)
+        return;
+    QByteArray& m = fmatAuxProgBast[bastidor];
+    if (m.size() != tamanhoMatriz)
+        salvaMatProgramacao(bastidor, m);
+    const qsizetype n = qMin<qsizetype>(dados.size(), tamanhoMatriz - endereco);
+    m.replace(endereco, n, dados.left(n));
+}
+
 QByteArray TArmazemBastidores::retornaMatProgramacao(int bastidor) const
 {
     return valido(bastidor) ? fmatAuxProgBast[bastidor] : QByteArray(tamanhoMatriz, '\0');

@@ -35,6 +35,9 @@ public:
     QByteArray retornaMatProgramacao(int bastidor) const;
     // Stores a copy of an image (cut or padded with zeros to the image size).
     void salvaMatProgramacao(int bastidor, const QByteArray& matriz);
+    // Bytes a confirmed write put into that cabinet's memory, into its copy too
+    // (a run past the image's end is cut).
+    void escreveNaMatProgramacao(int bastidor, int endereco, const QByteArray& dados);
 
     // Cabinet 0's extension list with one "-N" entry per physical extension of the product.
     void setaListaRamaisComMaximo(const QString& produto);

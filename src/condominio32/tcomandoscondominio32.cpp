@@ -47,12 +47,10 @@ TComandosCondominio32::~TComandosCondominio32()
 
 void TComandosCondominio32::conectar(int tentativas, const QString& senha)
 {
-    fListaDeDados.clear();
     quint8 tipo = fLite ? byteLoginLite : byteLogin;
     if (tentativas == 255)
         tipo = byteLogoff;
-    fListaDeDados << (QByteArray(1, char(tipo)) + digitos(senha));
-    envia('`');
+    enviaAvulso('`', {QByteArray(1, char(tipo)) + digitos(senha)});
 }
 
 void TComandosCondominio32::respostaConfirmacao()

@@ -25,6 +25,11 @@ void TComandosBase::envia(char comando)
     fComunicacao.carregaDadosEenvia(&fControle, comando, fListaDeDados);
 }
 
+void TComandosBase::enviaAvulso(char comando, const QList<QByteArray>& lista)
+{
+    fComunicacao.carregaDadosEenvia(&fControle, comando, lista);
+}
+
 void TComandosBase::abrirCti()
 {
     IPortaMonitorEventos& monitor = monitorEventos();
@@ -46,8 +51,7 @@ void TComandosBase::respostaStatus(const QByteArray& dados)
 
 void TComandosBase::eventFlow(const QByteArray& dados)
 {
-    fListaDeDados = {dados};
-    envia('g');
+    enviaAvulso('g', {dados});
 }
 
 void TComandosBase::enviaItens(char comando, const QList<QByteArray>& itens)
@@ -74,10 +78,12 @@ const QByteArray* TComandosBase::itemEmVoo(char comando) const
 void TComandosBase::avancaProgresso(bool ultimo)
 {
     IPortaProgresso& p = TPortas::progresso();
+    // One item confirmed is one step, whichever window shows it.
+    ++fConfirmados;
     for (auto j : {TJanelaProgresso::Upload, TJanelaProgresso::Download}) {
         if (!p.aberta(j))
             continue;
-        p.avanca(j, ++fConfirmados);
+        p.avanca(j, fConfirmados);
         if (ultimo)
             fTimerFechamento->iniciar(pausaFechamentoMs);
     }
@@ -97,6 +103,12 @@ void TComandosBase::mostraFrm(TJanelaProgresso janela, bool semBarra)
     fTotalItens = int(fListaDeDados.size());
     fConfirmados = 0;
     IPortaProgresso& p = TPortas::progresso();
+    // The other window belongs to a list already over (its closing pause was
+    // cut short by this list): it goes, so that only this list's progress shows.
+    const TJanelaProgresso outra =
+        janela == TJanelaProgresso::Download ? TJanelaProgresso::Upload : TJanelaProgresso::Download;
+    if (p.aberta(outra))
+        p.fecha(outra);
     if (!p.aberta(janela))
         p.abre(janela, semBarra ? -1 : fTotalItens);
 }

@@ -37,6 +37,10 @@ protected:
     virtual IPortaMonitorEventos& monitorEventos() = 0;
     // Hands fListaDeDados to the engine under `comando`.
     void envia(char comando);
+    // Hands a list of its own, leaving fListaDeDados alone: log-in, keep-alive,
+    // log-off and the event flow go out while the user may be half-way through
+    // building a list (a question open inside a send), which must stay intact.
+    void enviaAvulso(char comando, const QList<QByteArray>& lista);
     // Confirms the item in flight and advances an open progress window.
     void confirmaItem();
     // Opens the window for the list just sent (no bar when semBarra).

@@ -3,6 +3,7 @@
 #include "link/tnotificador.h"
 #include "link/tpacote.h"
 #include "link/ttcomunicacao.h"
+#include "link/tresquestresponse.h"
 
 #include <map>
 
@@ -98,8 +99,12 @@ void TControle::connected()
 
 void TControle::desconectar()
 {
-    if (TPortas::shell().conectado() && fcomandos)
+    if (TPortas::shell().conectado() && fcomandos) {
+        const quint64 antes = fComunicacao.listasIniciadas();
         fcomandos->conectar(255, TPortas::shell().senhaSistema());
+        if (fComunicacao.listasIniciadas() != antes)
+            fListaLogoff = fComunicacao.listasIniciadas();
+    }
     if (fcomandos)
         fcomandos->finalizar();
 }
@@ -146,6 +151,8 @@ void TControle::executaComando(const QByteArray& bruto)
 
 void TControle::enviaItem(char comando, const QByteArray& dados)
 {
+    if (!fComunicacao.engine() || fComunicacao.engine()->contador() <= 1)
+        fCentralCalada = true;
     executaComando(QByteArray(1, comando), dados);
     fComunicacao.setOcorreuFalhaNaComunicacao(false);
 }
@@ -173,6 +180,7 @@ void TControle::recebeDados(const QByteArray& dados)
             continue;
         fUltimoComandoRecebido = payload;
         fRecebeuNestaConexao = true;
+        fCentralCalada = false;
         if (!QByteArrayView("abcehmr{").contains(payload.at(0))) {
             fRecusa = payload.size() > 1 ? quint8(payload.at(1)) : -1;
             fListaDaRecusa = fComunicacao.listasIniciadas();
@@ -220,6 +228,13 @@ void TControle::falhaComando(char comando)
     fComunicacao.setOcorreuFalhaNaComunicacao(true);
     IPortaShell& shell = TPortas::shell();
     IPortaProgresso& prog = TPortas::progresso();
+    // An unanswered log-off: the console already says "Desconectado", and a
+    // second notice would only repeat the one that led to it.
+    if (fListaLogoff != 0 && fListaLogoff == fComunicacao.listasIniciadas())
+        return;
+    // Not a word from the central through all the attempts: it is gone, and the
+    // state says so at once (one notice, the one for the request that failed).
+    const bool centralPerdida = fCentralCalada && shell.conectado();
     switch (comando) {
     case '`': {
         bool algumaAberta = false;
@@ -256,9 +271,11 @@ void TControle::falhaComando(char comando)
         if (verificaDesconexao())
             break;
         prog.fecha(comando == 'd' ? TJanelaProgresso::Download : TJanelaProgresso::Upload);
-        aviso(comando == 'd' ? msgErroRecebimento : msgErroEnvio);
         if (fcomandos)
             fcomandos->falhaTransferencia(comando);
+        if (centralPerdida)
+            shell.desconectar();
+        aviso(comando == 'd' ? msgErroRecebimento : msgErroEnvio);
         break;
     case 'g': {
         IPortaMonitor& mon = TPortas::monitor();
@@ -289,6 +306,8 @@ void TControle::falhaComando(char comando)
         aviso(msgSemComunicacao);
         break;
     default:
+        if (centralPerdida)
+            shell.desconectar();
         break;
     }
 }

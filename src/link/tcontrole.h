@@ -67,6 +67,10 @@ private:
     TTComunicacao& fComunicacao;
     std::unique_ptr<IComandos> fcomandos;
     int fRecusa = -1;
+    // The log-off's list, whose failure tells nothing new (the state is already "F").
+    quint64 fListaLogoff = 0;
+    // Nothing at all came back since the item in flight was first sent.
+    bool fCentralCalada = false;
     quint64 fListaDaRecusa = 0;
     bool fRecebeuNestaConexao = false;
 };

@@ -23,9 +23,26 @@ TResquestResponse::~TResquestResponse() = default;
 
 void TResquestResponse::configuraParaEnviar(const QList<QByteArray>& lista, char comando)
 {
+    // Copies of a keep-alive in flight whose answers are still to come.
+    const int keepAliveEmAberto =
+        fHabilitado && fListaKeepAlive && !fDisparandoKeepAlive ? fContador - fRespostasDoItem : 0;
+    const char comandoAnterior = fComando;
+    const qint64 respostaAte = fStartTime + tempoRespostaMs;
+    // A list replacing one that was itself waiting for a keep-alive's answer waits on.
+    const bool continuaDreno = fHabilitado && fDrenando && fPrazoDrenoKeepAlive >= 0;
     fTimerResposta->parar();
     fTimerDreno->parar();
     fDrenando = false;
+    fDrenoAntesDoPrimeiro = continuaDreno;
+    if (!continuaDreno)
+        fPrazoDrenoKeepAlive = -1;
+    if (keepAliveEmAberto > 0) {
+        fDrenoAntesDoPrimeiro = true;
+        fCopiasEmAberto = keepAliveEmAberto;
+        fComandoDreno = comandoAnterior;
+        fPrazoDrenoKeepAlive = respostaAte + margemCopiasAtrasadasMs;
+    }
+    fListaKeepAlive = fDisparandoKeepAlive;
     fLista = lista;
     fComando = comando;
     fLiberado = false;
@@ -42,6 +59,12 @@ void TResquestResponse::habilitaParaEnviar()
         return;
     }
     fContador = 1;
+    if (fDrenoAntesDoPrimeiro) {
+        fDrenoAntesDoPrimeiro = false;
+        fDrenando = true;
+        fTimerDreno->iniciar(esperaDreno());
+        return;
+    }
     enviaPrimeiroItem();
 }
 
@@ -93,6 +116,8 @@ void TResquestResponse::processaLiberacao()
             // Copies of the confirmed item are still out: their answers must not
             // be taken for the next item's.
             fCopiasEmAberto = fContador - qMax(fRespostasDoItem, 1);
+            fComandoDreno = fComando;
+            fPrazoDrenoKeepAlive = -1;
             fDrenando = true;
             fTimerDreno->iniciar(esperaCopiasAtrasadas());
             break;
@@ -122,7 +147,7 @@ bool TResquestResponse::respostaPossivel(char pedido, char resposta)
 
 bool TResquestResponse::absorveCopiaAtrasada(char letra)
 {
-    if (!respostaPossivel(fComando, letra))
+    if (!respostaPossivel(fDrenando ? fComandoDreno : fComando, letra))
         return false;
     if (!fDrenando) {
         ++fRespostasDoItem;
@@ -131,8 +156,16 @@ bool TResquestResponse::absorveCopiaAtrasada(char letra)
     if (--fCopiasEmAberto <= 0)
         terminaDreno();
     else
-        fTimerDreno->iniciar(esperaCopiasAtrasadas());
+        fTimerDreno->iniciar(esperaDreno());
     return true;
+}
+
+qint64 TResquestResponse::esperaDreno() const
+{
+    if (fPrazoDrenoKeepAlive < 0)
+        return esperaCopiasAtrasadas();
+    const qint64 falta = fPrazoDrenoKeepAlive - fRelogio.agoraMs();
+    return falta > 0 ? falta : 0;
 }
 
 void TResquestResponse::terminaDreno()
@@ -140,6 +173,7 @@ void TResquestResponse::terminaDreno()
     if (!fDrenando)
         return;
     fDrenando = false;
+    fPrazoDrenoKeepAlive = -1;
     fTimerDreno->parar();
     if (!fHabilitado)
         return;
@@ -175,6 +209,7 @@ void TResquestResponse::terminaLista()
     fTimerResposta->parar();
     fTimerDreno->parar();
     fDrenando = false;
+    fPrazoDrenoKeepAlive = -1;
     const bool concluida = fHabilitado && !fCancelado && fContador <= limite() && fLista.isEmpty();
     fHabilitado = false;
     fLiberado = false;
@@ -203,8 +238,10 @@ void TResquestResponse::disparaKeepAlive()
 {
     if (fHabilitado || fContador > limite() || !fShellConectado || !fShellConectado())
         return;
+    fDisparandoKeepAlive = true;
     if (fObserver)
         fObserver->connected();
+    fDisparandoKeepAlive = false;
     // Nothing was queued (the set had nothing to say): try again after a full interval.
     if (!fHabilitado) {
         fStartTime = fRelogio.agoraMs();

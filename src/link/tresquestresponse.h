@@ -30,6 +30,9 @@ public:
     ~TResquestResponse();
 
     // Replaces whatever is being sent: the item in flight is abandoned without a report.
+    // A keep-alive still unanswered is not simply dropped: its answer would be
+    // taken for the new list's first item, so that item waits for it (or for
+    // the time the answer could take) first.
     void configuraParaEnviar(const QList<QByteArray>& lista, char comando);
     // Starts sending the configured list (first item goes out at once).
     void habilitaParaEnviar();
@@ -71,6 +74,7 @@ private:
     void armaKeepAlive();
     void terminaDreno();
     void disparaKeepAlive();
+    qint64 esperaDreno() const;
     int limite() const { return fTentativas < 1 ? 1 : fTentativas; }
 
     IObserverCommand* fObserverCommand;
@@ -93,6 +97,11 @@ private:
     bool fOcupado = false; // inside a hand-over to the controller
     bool fProcessando = false;
     bool fDrenando = false;
+    char fComandoDreno = 0; // letter of the copies awaited while draining
+    bool fDisparandoKeepAlive = false;
+    bool fListaKeepAlive = false; // the list in flight is a keep-alive
+    bool fDrenoAntesDoPrimeiro = false; // the configured list waits for a keep-alive's answer
+    qint64 fPrazoDrenoKeepAlive = -1; // when that wait ends at the latest
     int fRespostasDoItem = 0; // packets received while the item was in flight
     int fCopiasEmAberto = 0;
     quint64 fEnvios = 0;

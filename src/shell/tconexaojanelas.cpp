@@ -67,6 +67,9 @@ std::optional<TCliente> TConexaoJanelas::clienteEscolhido() const
 
 void TConexaoJanelas::conectar()
 {
+    // One central at a time: "Desconectar" first (the button is off meanwhile).
+    if (conectado())
+        return;
     const auto c = clienteEscolhido();
     if (!c)
         return;
@@ -106,6 +109,9 @@ void TConexaoJanelas::modeloNaoSuportado(const QString& modelo)
 
 void TConexaoJanelas::actConectar()
 {
+    // Never a second link beside a live session.
+    if (conectado())
+        return;
     const auto c = clienteEscolhido();
     if (!c)
         return;
@@ -205,6 +211,10 @@ void TConexaoJanelas::chamaProgramacao(TModelo modelo, int argumento)
             abreDialogoTcp();
     };
     j->abreEditor(ctx);
+    // While a cabinet's editor is open the main window shows its first page:
+    // its cabinet buttons are out of reach until the editor closes.
+    if (modelo == tmCondominio && j->editor())
+        mostraPagina(0);
     // In front of the main window (which may still show "Conectando..." a moment).
     if (QWidget* e = j->editor()) {
         e->raise();
@@ -272,7 +282,15 @@ void TConexaoJanelas::reconectaAposMudancaDeRede(bool dhcp, const QString& host,
     if (dhcp)
         return;
     salvaNovaConfigDeRede(host, porta);
-    TTfrmEsperaParaReconectar::chama(fRelogio ? *fRelogio : IRelogio::real(), [this] { actConectar(); },
+    // The reset ended the old session whatever the state still says (its answer
+    // may not have come): the state says so before the new connection, which is
+    // refused beside a live one.
+    TTfrmEsperaParaReconectar::chama(fRelogio ? *fRelogio : IRelogio::real(),
+                                     [this] {
+                                         if (conectado())
+                                             atualizaBarraDeStatus(QStringLiteral("F"), QString(), QString());
+                                         actConectar();
+                                     },
                                      donoDasJanelas());
 }
 

@@ -139,7 +139,15 @@ void TPaginaClientes::habilitaCampos(bool valor)
 
 void TPaginaClientes::edicaoMudou(bool editando)
 {
-    btnConectar->setEnabled(!editando);
+    fEditando = editando;
+    btnConectar->setEnabled(!fEditando && !fConectado);
+}
+
+void TPaginaClientes::setConectado(bool conectado)
+{
+    // Connected already: a second "Conectar" would only open a second link.
+    fConectado = conectado;
+    btnConectar->setEnabled(!fEditando && !fConectado);
 }
 
 void TPaginaClientes::entrouEmEdicao()

@@ -24,6 +24,8 @@ public:
     bool validaCamposCliente();
     // While the TCP dialog is open its host and port are validated too.
     void setCamposDialogoTcp(QLineEdit* host, QLineEdit* porta);
+    // "Conectar" is off while connected (and while a record is being edited).
+    void setConectado(bool conectado);
 
     QAction*& actLerCliente = actLer;
     QAction*& actNovoCliente = actNovo;
@@ -69,4 +71,6 @@ private:
     QGroupBox* gbDadosCliente;
     QPointer<QLineEdit> fHostTcp;
     QPointer<QLineEdit> fPortaTcp;
+    bool fEditando = false;
+    bool fConectado = false;
 };

@@ -194,6 +194,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     connect(btnSalvarLog, &QPushButton::clicked, this, &TTFrmPrincipal::salvarLog);
     connect(&fComp, &TTCompNoView::statusAlterado, this, [this](bool c, const QString& fw, const QString& hw) {
         atualizaBarraDeStatus(c ? QStringLiteral("T") : QStringLiteral("F"), fw, hw);
+        paginaClientes()->setConectado(c);
         // Disconnected, whichever way: the cabinet buttons of that central go.
         if (!c && !fStrBastidores.isEmpty())
             destroiBotoesChamadaBastidores(QString(fStrBastidores), 0);

@@ -163,6 +163,21 @@ TEST_F(CliCondominio, IdentificaLeTodosOsBastidoresEGravaUm)
     r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--bastidor", "2", "--arquivo", arq});
     ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar());
+    // The numbers read first, then the write: each list's own progress, never past 100%.
+    QStringList progresso;
+    for (const QString& l : r.erros.split('\n'))
+        if (l.endsWith('%'))
+            progresso << l;
+    ASSERT_FALSE(progresso.isEmpty()) << r.erros;
+    EXPECT_EQ(progresso.last(), "Enviando programação: 100%") << r.erros;
+    bool enviando = false;
+    for (const QString& l : progresso) {
+        EXPECT_LE(l.section(": ", 1).chopped(1).toInt(), 100) << l;
+        if (l.startsWith("Enviando"))
+            enviando = true;
+        else
+            EXPECT_FALSE(enviando) << "labels alternate: " << l;
+    }
     // Cabinet 2 takes every item; the system settings reach cabinets 0 and 4 as well.
     const QList<QByteArray> escrita = listaToda(2, true);
     for (int b : {0, 2, 4}) {

@@ -11,6 +11,9 @@
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 
+#include "imagem/tformatoitem.h"
+
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +250,40 @@ TEST_F(ComandosCondominio, SenhaNovaAdotadaQuandoACentralConfirma)
     controle.falhaComando('f');
     EXPECT_EQ(janelas.senhaSistema(), "1234");
     EXPECT_EQ(janelas.log.last(), "habilita");
+}
+
+// System settings written from one cabinet reach every cabinet: each cabinet's
+// kept copy takes the bytes its memory now holds, and only once confirmed.
+TEST_F(ComandosCondominio, ConfiguracoesDoSistemaChegamAsCopiasDeTodosOsBastidores)
+{
+    identifica(0x05);
+    TArmazemBastidores& armazem = TArmazemBastidores::instancia();
+    const QByteArray copia0 = armazem.retornaMatProgramacao(0);
+    cpu().selecionaBastidor(3, armazem);
+    cpu().E2Prom().zeraMatriz();
+    janelas.fEditor = true;
+    janelas.principal = 3;
+    janelas.sub = 1;
+    cmd().gravarPagina();
+    const QList<QByteArray> itens = com.listaPendente();
+    QSet<int> bastidores;
+    for (const QByteArray& i : itens)
+        bastidores << TFormatoItem::le(TFormatoItem::TForma::ComBastidor, i)->bastidor;
+    ASSERT_TRUE(bastidores.contains(0));
+    ASSERT_TRUE(bastidores.contains(3));
+    // Unconfirmed: no copy changed yet.
+    EXPECT_EQ(armazem.retornaMatProgramacao(0), copia0);
+    while (com.enviandoLista() && com.comando() == 'f')
+        recebe('b');
+    for (const QByteArray& i : itens) {
+        const auto it = TFormatoItem::le(TFormatoItem::TForma::ComBastidor, i);
+        if (it->bastidor == 3)
+            continue; // the working image's own cabinet is saved whole after the send
+        EXPECT_EQ(armazem.retornaMatProgramacao(it->bastidor).mid(it->endereco, it->comprimento), it->dados)
+            << it->bastidor << " " << it->endereco;
+    }
+    // A cabinet no item named keeps its copy.
+    EXPECT_EQ(armazem.retornaMatProgramacao(2), QByteArray(TArmazemBastidores::tamanhoMatriz, '\0'));
 }
 
 TEST_F(ComandosCondominio, VerificacoesDoEditorSeguramOEnvio)

@@ -506,6 +506,18 @@ TEST_F(EditorCondominio, EnvioEsperaOsNumerosDeTodosOsBastidores)
     EXPECT_GE(scr->geometry().top(), editor->lblAtencao()->geometry().bottom());
 }
 
+// A transfer that failed leaves the image part read: only a new whole read is
+// offered, never "Enviar Página" or "Enviar Tudo".
+TEST_F(EditorCondominio, FalhaDeTransferenciaSoReabreOReceberTudo)
+{
+    abreConectado(1);
+    editor->DesabilitaHabilitaControles(true, false);
+    editor->habilitaTransferencia();
+    EXPECT_TRUE(editor->botao(TAcaoEditor::ReceberTudo)->isEnabled());
+    for (auto a : {TAcaoEditor::EnviarPagina, TAcaoEditor::EnviarTudo, TAcaoEditor::ReceberPagina})
+        EXPECT_FALSE(editor->botao(a)->isEnabled()) << int(a);
+}
+
 TEST_F(EditorCondominio, BotaoGerarAbreUmGeradorSoSemBloquear)
 {
     abreConectado();

@@ -20,6 +20,7 @@
 #include "shell/tpaginaclientes.h"
 #include "shell/ttdlgcomserial.h"
 #include "shell/ttfrmprincipal.h"
+#include "ui/janelas/tbarradestatus.h"
 #include "ui/janelas/ttfrmresperarestaurardados.h"
 #include "tsimuladorprocesso.h"
 
@@ -145,6 +146,14 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     // Every cabinet's numbers must be known before anything is sent: read 1 and 2, then 0.
     abreBastidor(2);
     EXPECT_EQ(editor()->lblBastidor()->text(), "Bastidor 2 ");
+    const QString versaoFw = editor()->barraDeStatus()->textoPainel(2);
+    const QString versaoHw = editor()->barraDeStatus()->textoPainel(3);
+    EXPECT_TRUE(versaoFw.startsWith("Versão de firmware: ")) << versaoFw.toStdString();
+    // While it is open the main window shows its logo: no other cabinet is chosen under it.
+    EXPECT_EQ(janela().paginaAtual(), TTFrmPrincipal::tbsLogo);
+    comp().chamaProgramacao(tmCondominio, 0);
+    EXPECT_EQ(TCpuCondominio::getInstance()->fBastidorAtual, 2);
+    EXPECT_EQ(editor()->lblBastidor()->text(), "Bastidor 2 ");
     // Read, but the other cabinets' numbers are not known yet: sending waits, and the user is told.
     EXPECT_FALSE(editor()->lblAtencao()->isHidden());
     EXPECT_EQ(notif.mensagens.value(0), QStringLiteral("Sistema com bastidor(es) instalado(s). Para enviar e/ou "
@@ -164,6 +173,9 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     EXPECT_EQ(editor()->edtFlexRamal(1)->text(), "501");
     EXPECT_TRUE(espera([] { return !TTFrmResperaRestaurarDados::instancia(); }, 5000));
     EXPECT_FALSE(editor()->jaRealizouDownloadUmaVez());
+    // Restored, the cabinet keeps its versions in the status bar.
+    EXPECT_EQ(editor()->barraDeStatus()->textoPainel(2), versaoFw);
+    EXPECT_EQ(editor()->barraDeStatus()->textoPainel(3), versaoHw);
     fechaEditor();
 
     abreBastidor(0);
@@ -225,6 +237,10 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     const QStringList troncos = TArmazemBastidores::instancia().retornaListaTroncosBastidor(0);
     QList<QByteArray> itens;
     img().getFormatedAddrAll(itens, ramais, troncos, editor()->slotsVinculo(), 0, "0011", false, true, true);
+
+    // Sent from the main cabinet, the system settings are in the copy kept for
+    // cabinet 2 too, which reopening it restores.
+    EXPECT_EQ(TArmazemBastidores::instancia().retornaMatProgramacao(2).mid(4475, 1), QByteArray(1, '\x03'));
 
     // Disconnecting removes the cabinet buttons and what was kept per cabinet. The
     // numbers the generator filled were not sent: asked first, thrown away.

@@ -1,4 +1,5 @@
 #include "comum/notificador_gravador.h"
+#include "comum/visibilidade.h"
 #include "condominio/monitor/ttfrmcticondominio.h"
 #include "condominio/paginas/tdigitoscondominio.h"
 #include "link/trelogio.h"
@@ -107,6 +108,10 @@ TEST_F(MonitorCondominio, EventosColoremEPiscam)
     EXPECT_EQ(TTFrmCTICondominio::cor(r3), TTFrmCTICondominio::corAzul);
     relogio.avancar(1);
     EXPECT_EQ(TTFrmCTICondominio::cor(r3), TTFrmCTICondominio::corVermelho);
+    // The panel of the event's position can be seen, not only coloured.
+    m->paginas()->setCurrentIndex(0);
+    EXPECT_TRUE(inteiroNaJanela(r3));
+    EXPECT_TRUE(inteiroNaJanela(m->painel(0, 0)));
     // The trunk of cabinet 1 (physical 18 = panel 178), not cabinet 0's extension 18.
     EXPECT_EQ(TTFrmCTICondominio::cor(m->painel(1, 178)), TTFrmCTICondominio::corVermelho);
     EXPECT_EQ(TTFrmCTICondominio::cor(m->painel(0, 18)), TTFrmCTICondominio::corAzul);
@@ -157,6 +162,9 @@ TEST_F(MonitorCondominio, UmBastidorSemAbasEFechamentoUmaVez)
     d.editorAberto = true;
     TTFrmCTICondominio* m = abre(d);
     EXPECT_FALSE(m->paginas()->tabBar()->isVisible());
+    // One cabinet (as the condominium-32 models show it): its panels in sight.
+    for (int n : {0, 15, 31})
+        EXPECT_TRUE(inteiroNaJanela(m->painel(0, n))) << n;
     // 16 per column with the editor open.
     EXPECT_EQ(m->painel(0, 15)->x(), m->painel(0, 0)->x());
     EXPECT_GT(m->painel(0, 16)->x(), m->painel(0, 0)->x());

@@ -25,6 +25,7 @@
 #include "tsimuladorprocesso.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -129,11 +130,33 @@ TEST_F(Conexao, ConectaLeTudoMantemVivoEDesconecta)
     const qsizetype antes = leArquivo(log).count("RX F0 01 76 25");
     EXPECT_TRUE(espera([&] { return leArquivo(log).count("RX F0 01 76 25") > antes; }, 7000));
 
+    // Connected: "Conectar" is off, and a second connection is not started
+    // under the live one (the editor stays, no second socket).
+    QPushButton* conectar = janela().paginaClientes()->btnConectar;
+    EXPECT_FALSE(conectar->isEnabled());
+    QPointer<TTFrmProgramacaoPabx> editor = TTFrmProgramacaoPabx::instancia();
+    comp().conectar();
+    comp().actConectar();
+    EXPECT_EQ(comp().dialogoTcp(), nullptr);
+    EXPECT_TRUE(editor);
+    EXPECT_TRUE(comp().conectado());
+    // "Resetar" waits for an option while connected...
+    auto* opcoes = editor->findChild<QComboBox*>(QStringLiteral("cmbBoxOpcoesDeReset"));
+    auto* resetar = editor->findChild<QPushButton*>(QStringLiteral("btnResetar"));
+    ASSERT_TRUE(opcoes && resetar);
+    opcoes->setCurrentIndex(1);
+    EXPECT_TRUE(resetar->isEnabled());
+
     QTest::mouseClick(janela().btnDesconectar, Qt::LeftButton);
     EXPECT_TRUE(espera([&] { return leArquivo(log).contains("RX F0 01 75 C7"); }, 5000));
     EXPECT_FALSE(comp().conectado());
     EXPECT_EQ(status(0), QStringLiteral("Desconectado"));
     EXPECT_FALSE(janela().btnDesconectar->isEnabled());
+    EXPECT_TRUE(conectar->isEnabled());
+    // ...and is off while not connected, whatever option is chosen.
+    EXPECT_FALSE(resetar->isEnabled());
+    opcoes->setCurrentIndex(2);
+    EXPECT_FALSE(resetar->isEnabled());
 }
 
 // Write packets ('f') the simulator received.

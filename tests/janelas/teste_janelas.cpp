@@ -1,3 +1,5 @@
+#include "comum/notificador_gravador.h"
+#include "ui/janelas/torigemimagem.h"
 #include "link/iobserver.h"
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
@@ -396,3 +398,42 @@ TEST(EstiloEditor, CampoDesabilitadoPareceDesabilitado)
         EXPECT_NE(p.color(QPalette::Disabled, papel), p.color(QPalette::Active, papel)) << w->metaObject()->className();
     }
 }
+
+namespace {
+
+// Each cabinet's image is judged on its own: a whole read of one cabinet, or a
+// failed one, says nothing about another; a new connection forgets them all.
+TEST(OrigemImagem, PorBastidor)
+{
+    TNotificadorGravador notif;
+    TOrigemImagem::novaConexao();
+    TOrigemImagem::defineParte(2);
+    TOrigemImagem::leituraTotalIniciada();
+    TOrigemImagem::downloadFechado(false, false);
+    EXPECT_TRUE(TOrigemImagem::permiteEnvio());
+
+    struct Caso { int parte; bool falhou, cancelou, lida; };
+    const Caso casos[] = {{0, true, false, false}, {1, false, true, false}, {3, false, false, true}};
+    for (const Caso& c : casos) {
+        TOrigemImagem::defineParte(c.parte);
+        EXPECT_FALSE(TOrigemImagem::carregada()) << c.parte;
+        TOrigemImagem::leituraTotalIniciada();
+        TOrigemImagem::downloadFechado(c.falhou, c.cancelou);
+        EXPECT_EQ(TOrigemImagem::carregada(), c.lida) << c.parte;
+    }
+    // The read of cabinet 3 did not make cabinet 0 sendable.
+    TOrigemImagem::defineParte(0);
+    notif.mensagens.clear();
+    EXPECT_FALSE(TOrigemImagem::permiteEnvio());
+    EXPECT_EQ(notif.mensagens, QStringList{QString::fromUtf8(TOrigemImagem::msgImagemNaoCarregada)});
+    TOrigemImagem::defineParte(2);
+    EXPECT_TRUE(TOrigemImagem::carregada());
+    TOrigemImagem::novaConexao();
+    EXPECT_FALSE(TOrigemImagem::carregada());
+    EXPECT_EQ(TOrigemImagem::parte(), 0);
+    // Off line nothing is guarded: a file opened counts as loaded.
+    TOrigemImagem::arquivoAberto();
+    EXPECT_TRUE(TOrigemImagem::carregada());
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "link/ttcomunicacao.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +25,13 @@ public:
                              TPortas::define(static_cast<IPortaMonitor*>(nullptr)); }
     QString retornaSenha(const QString& id) override { return id == "7" ? QStringLiteral("7248") : QString(); }
     bool conectado() const override { return fConectado; }
-    void desconectar() override { log << "desconectar"; }
+    void desconectar() override
+    {
+        log << "desconectar";
+        if (aoDesconectar)
+            aoDesconectar();
+    }
+    std::function<void()> aoDesconectar;
     bool mostrandoPaginaConectando() const override { return fConectando; }
     void mostraPaginaClientes() override { log << "clientes"; }
     void fecha(TJanelaProgresso j) override { log << (j == TJanelaProgresso::Download ? "fecha download" : "fecha upload"); fAberta[int(j)] = false; }
@@ -271,6 +278,67 @@ TEST_F(Controle, FalhaDeNumeracaoEKeepAlive)
     EXPECT_TRUE(notif.mensagens.isEmpty());
     controle.erroSocket(10061);
     EXPECT_EQ(notif.mensagens, QStringList{semComunicacao});
+}
+
+// A command set whose log-in, keep-alive and log-off really go out as lists.
+class ComandosQueEnviam : public TComandosRegistrados
+{
+public:
+    ComandosQueEnviam(QStringList& log, TControle& controle) : TComandosRegistrados(log), fControle(controle) {}
+    void conectar(int t, const QString& s) override
+    {
+        TComandosRegistrados::conectar(t, s);
+        fControle.comunicacao().carregaDadosEenvia(&fControle, '`', {QByteArray(1, t == 255 ? '\xFF' : '\x0E')});
+    }
+    TControle& fControle;
+};
+
+// A central that stops answering: the first failed list says so (the state
+// becomes "Desconectado" at once), with one notice; the log-off that follows,
+// unanswered too, adds none. A central that still said something is not taken
+// for gone.
+TEST_F(Controle, CentralMudaUmaFalhaUmAviso)
+{
+    TControle::registraFabrica(tmCondominio32, [this](TControle& c, TModelo) {
+        return std::make_unique<ComandosQueEnviam>(chamadas, c);
+    });
+    controle.createComandos(tmCondominio32);
+    shell.aoDesconectar = [this] {
+        controle.desconectar(); // as the shell's "Desconectar" does
+        shell.fConectado = false;
+    };
+    const QString erroEnvio = QStringLiteral("Erro no envio dos dados para central!\rTente enviar novamente!");
+    struct Caso { char letra; bool respondeuAlgo; QStringList mensagens; bool desconecta; };
+    const Caso casos[] = {
+        {'`', false, {semComunicacao}, true}, // the serial models' keep-alive
+        {'f', false, {erroEnvio}, true},
+        {'f', true, {erroEnvio}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.letra);
+        shell.fConectado = true;
+        shell.log.clear();
+        notif.mensagens.clear();
+        controle.recebeDados(pacote('a', "01")); // the session was up
+        if (c.letra == '`')
+            controle.connected();
+        else
+            com.carregaDadosEenvia(&controle, c.letra, {hex("00 10 00 01 05")});
+        if (c.respondeuAlgo) {
+            relogio.avancar(3000);
+            controle.recebeDados(pacote('h', "00 03 E1"));
+        }
+        relogio.avancar(12'000);
+        EXPECT_EQ(notif.mensagens, c.mensagens);
+        EXPECT_EQ(shell.log.count("desconectar"), c.desconecta ? 1 : 0);
+        EXPECT_EQ(shell.fConectado, !c.desconecta);
+        // The log-off, unanswered as well, ends without a second notice.
+        relogio.avancar(12'000);
+        EXPECT_EQ(notif.mensagens, c.mensagens);
+        EXPECT_FALSE(com.enviandoLista());
+    }
+    controle.setComandos(nullptr);
+    TControle::registraFabrica(tmCondominio32, nullptr);
 }
 
 } // namespace

@@ -232,6 +232,46 @@ TEST_F(Engine, ListaNovaSubstituiAEmVoo)
     EXPECT_TRUE(obs.falhas.empty());
 }
 
+// A list handed over while a keep-alive is unanswered: the keep-alive's answer
+// must not be taken for the list's first item, so that item waits for it, or
+// for the time it could still take.
+TEST_F(Engine, ListaDepoisDeKeepAliveEmVooEsperaSuaResposta)
+{
+    shellConectado = true;
+    cria(5);
+    obs.aoKeepAlive = [this] { envia({QByteArray()}, 'v'); };
+    engine->reavaliaKeepAlive();
+    relogio.avancar(5000);
+    ASSERT_EQ(obs.envios.size(), 1u);
+    ASSERT_EQ(obs.envios[0].comando, 'v');
+    relogio.avancar(100);
+    envia({QByteArray("f1"), QByteArray("f2")}, 'f');
+    EXPECT_EQ(obs.envios.size(), 1u);
+    // The keep-alive's 'b' is swallowed and the write starts right after it.
+    relogio.avancar(20);
+    EXPECT_TRUE(engine->absorveCopiaAtrasada('b'));
+    ASSERT_EQ(obs.envios.size(), 2u);
+    EXPECT_EQ(obs.envios[1].comando, 'f');
+    EXPECT_EQ(obs.envios[1].item, "f1");
+    EXPECT_EQ(engine->lista().size(), 2);
+
+    // Unanswered: the write goes out once that answer is overdue, nothing is lost.
+    engine->liberaExecucao();
+    engine->liberaExecucao();
+    ASSERT_FALSE(engine->enviando());
+    relogio.avancar(5000);
+    ASSERT_EQ(obs.envios.back().comando, 'v');
+    const qint64 tKeepAlive = obs.envios.back().t;
+    envia({QByteArray("g1")}, 'f');
+    relogio.avancar(TResquestResponse::tempoRespostaMs + TResquestResponse::margemCopiasAtrasadasMs - 1);
+    EXPECT_EQ(obs.envios.back().comando, 'v');
+    relogio.avancar(1);
+    EXPECT_EQ(obs.envios.back().item, "g1");
+    EXPECT_EQ(obs.envios.back().t - tKeepAlive,
+              TResquestResponse::tempoRespostaMs + TResquestResponse::margemCopiasAtrasadasMs);
+    EXPECT_TRUE(obs.falhas.empty());
+}
+
 TEST_F(Engine, ConfirmacaoSincronaDentroDoEnvioNaoEmpilha)
 {
     cria(5);

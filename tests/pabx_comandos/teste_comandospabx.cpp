@@ -6,6 +6,7 @@
 #include "link/tpacote.h"
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
+#include "link/tresquestresponse.h"
 #include "pabx/comandos/portaspabx.h"
 #include "pabx/comandos/tcomandospabx.h"
 #include "pabx/tcpupabx.h"
@@ -77,7 +78,13 @@ public:
     bool programadoDesvioEsemTelefone_indiv() override { return verifica("programadoDesvioEsemTelefone_indiv"); }
     bool CamposSenhasIncompletos() override { return verifica("CamposSenhasIncompletos"); }
     bool estaNaAbaReset() override { return verifica("estaNaAbaReset"); }
-    bool naoConfirmouEnvioDoDados() override { return verifica("naoConfirmouEnvioDoDados"); }
+    bool naoConfirmouEnvioDoDados() override
+    {
+        // The question is open here: the event loop runs (keep-alives among it).
+        if (aoPerguntar)
+            aoPerguntar();
+        return verifica("naoConfirmouEnvioDoDados");
+    }
     void chamaMenssagemParaSelecionarPagina() override { log << "selecione"; }
     QByteArray retornaDataHora() override { return dataHora; }
     void carregaDataHora(const QByteArray& d) override { log << "dataHora " + d.toHex(' '); }
@@ -94,6 +101,7 @@ public:
 
     QStringList log;
     QString falha;
+    std::function<void()> aoPerguntar;
     bool fConectado = false, fEditor = false, fCompativel = true;
     QByteArray dataHora = hex("0C 0C 1A 06 10 2D");
     bool fAberta[2] = {false, false};
@@ -290,6 +298,41 @@ TEST_F(ComandosPabx, VerificacoesNaOrdemBloqueiamOEnvio)
     EXPECT_EQ(com.listaPendente().size(), 347);
 }
 
+// A keep-alive that goes out while the network question is open neither empties
+// nor joins the write list being built: every write packet carries its item.
+TEST_F(ComandosPabx, KeepAliveDuranteAPerguntaNaoMexeNaListaDeGravacao)
+{
+    janelas.fConectado = true;
+    janelas.principal = 2;
+    janelas.sub = 2;
+    for (const bool respondido : {true, false}) {
+        tx.clear();
+        janelas.aoPerguntar = [&] {
+            controle.connected();
+            if (respondido)
+                recebe('b');
+        };
+        cmd().gravarPagina();
+        const int total = int(com.listaPendente().size());
+        ASSERT_GT(total, 0);
+        for (const QByteArray& item : com.listaPendente())
+            EXPECT_GE(item.size(), 3);
+        relogio.avancar(TResquestResponse::tempoRespostaMs + TResquestResponse::margemCopiasAtrasadasMs);
+        QStringList escritas;
+        for (const QString& e : enviados())
+            if (e.startsWith('f'))
+                escritas << e;
+        ASSERT_FALSE(escritas.isEmpty()) << respondido;
+        for (const QString& e : escritas)
+            EXPECT_GT(e.size(), 2) << "empty write packet";
+        EXPECT_EQ(enviados().first(), "v ");
+        // Took the keep-alive's answer for nothing: the list is still whole.
+        EXPECT_EQ(com.listaPendente().size(), total);
+        com.cancelaComunicacao();
+        com.destroyThreadDeComunicacao();
+    }
+}
+
 TEST_F(ComandosPabx, DataHoraResetMonitorETerminal)
 {
     janelas.fEditor = true;
@@ -343,6 +386,12 @@ TEST_F(ComandosPabx, RelogioEResetSoComOsDadosDoEditor)
 
     janelas.fEditor = false;
     cmd().resetar();
+    EXPECT_TRUE(enviados().isEmpty());
+    // Not connected: no central to reset, nothing on the wire.
+    janelas.fEditor = true;
+    janelas.fConectado = false;
+    cmd().resetar();
+    relogio.avancar(20'000);
     EXPECT_TRUE(enviados().isEmpty());
 
     janelas.fEditor = true;

@@ -2,6 +2,7 @@
 #include "link/trelogio.h"
 #include "pabx/comandos/portaspabx.h"
 #include "ui/janelas/tbarradestatus.h"
+#include "comum/visibilidade.h"
 #include "pabx/monitor/tportamonitorpabx.h"
 #include "pabx/monitor/ttfrmctipabx.h"
 #include "pabx/tcpupabx.h"
@@ -70,6 +71,7 @@ TEST_F(MonitorPabx, PaineisPorRamalETronco)
             EXPECT_EQ(TCloneComponente::tag(p), 20 + i);
             EXPECT_EQ(TTFrmCTIPABX::legenda(p), QString::number(200 + i));
             EXPECT_EQ(TTFrmCTIPABX::cor(p), TTFrmCTIPABX::corRamal);
+            EXPECT_TRUE(inteiroNaJanela(p)) << i;
         }
     }
     // Columns of 4 panels.

@@ -73,17 +73,15 @@ TContextoPaginaCondominio TComandosCondominio::contextoAtual()
 
 void TComandosCondominio::conectar(int tentativas, const QString& senha)
 {
-    fListaDeDados.clear();
     if (tentativas == 255) {
         armazem().zeraMatrizesAuxProgramacao();
         const TCpuCondominio& c = cpu();
         if (c.getQtdeBastidores() > 0)
             TPortasCondominio::editor().destroiBotoesChamadaBastidores(c.fStrBastidores, c.getQtdeBastidores());
-        fListaDeDados << itemSenha(byteLogoff, senha);
+        enviaAvulso('`', {itemSenha(byteLogoff, senha)});
     } else {
-        fListaDeDados << itemSenha(byteLogin, senha);
+        enviaAvulso('`', {itemSenha(byteLogin, senha)});
     }
-    envia('`');
 }
 
 void TComandosCondominio::respostaConfirmacao()
@@ -105,6 +103,12 @@ void TComandosCondominio::respostaConfirmacao()
     // The central now has the password this item carried: keep-alive, log-off
     // and the client register follow it from here on, not before.
     const QString nova = c == 'f' ? senhaGravada(*item) : QString();
+    // System settings go to every cabinet: the copy kept for each other cabinet
+    // named takes what its memory now holds, so that reopening it shows them.
+    if (c == 'f')
+        if (const auto it = TFormatoItem::le(TFormatoItem::TForma::ComBastidor, *item);
+            it && it->bastidor != cpu().fBastidorAtual)
+            armazem().escreveNaMatProgramacao(it->bastidor, it->endereco, it->dados);
     confirmaItem();
     IPortaShell& shell = TPortas::shell();
     if (!nova.isEmpty() && nova != shell.senhaSistema()) {

@@ -8,6 +8,7 @@
 #include "condominio/tcpucondominio.h"
 #include "link/portas.h"
 #include "link/trelogio.h"
+#include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/ttfrmresperarestaurardados.h"
 #include "ui/modelos/tjanelasmodelo.h"
 
@@ -36,11 +37,19 @@ public:
         TCpuCondominio& cpu = *TCpuCondominio::getInstance();
         TArmazemBastidores& armazem = TArmazemBastidores::instancia();
         const int b = ctx.conectado ? ctx.argumento : 0;
-        cpu.selecionaBastidor(b, armazem);
-        fRelogio = ctx.relogio ? ctx.relogio : &IRelogio::real();
-        fMonitor.setRelogio(fRelogio);
         TTFrmProgramacaoCondominio* e = TTFrmProgramacaoCondominio::instancia();
         const bool novo = !e;
+        // The open editor owns the working image of its cabinet: another cabinet
+        // is opened only after it closes, never pointed at under it.
+        if (!novo && b != cpu.fBastidorAtual) {
+            e->show();
+            e->raise();
+            return;
+        }
+        cpu.selecionaBastidor(b, armazem);
+        TOrigemImagem::defineParte(b);
+        fRelogio = ctx.relogio ? ctx.relogio : &IRelogio::real();
+        fMonitor.setRelogio(fRelogio);
         if (novo) {
             e = new TTFrmProgramacaoCondominio(nullptr, ctx.relogio);
             e->setControle(ctx.controle);
@@ -73,7 +82,9 @@ public:
         fEspera->aoDisparar = [] {
             TTFrmResperaRestaurarDados::fecha();
             if (TTFrmProgramacaoCondominio* ed = TTFrmProgramacaoCondominio::instancia(); ed && TPortas::shell().conectado()) {
-                ed->TEditorBase::atualizaBarraDeStatus(QStringLiteral("T"), QString(), QString());
+                // Connected "with empty versions" means the cabinet's own, kept in the state.
+                const TCpuCondominio& c = *TCpuCondominio::getInstance();
+                ed->TEditorBase::atualizaBarraDeStatus(QStringLiteral("T"), c.fVersaoFw, c.fVersaoHw);
                 ed->DesabilitaHabilitaControles(false, false);
             }
         };

@@ -358,9 +358,9 @@ void TTFrmProgramacaoCondominio::DesabilitaHabilitaControles(bool desab, bool ca
 
 void TTFrmProgramacaoCondominio::habilitaTransferencia()
 {
-    for (auto a : {TAcaoEditor::ReceberPagina, TAcaoEditor::ReceberTudo, TAcaoEditor::EnviarPagina,
-                   TAcaoEditor::EnviarTudo})
-        botao(a)->setEnabled(conectado());
+    // After a failed transfer only a new whole read is offered: the image may
+    // hold part of the cabinet's programming and must not be sent as it is.
+    botao(TAcaoEditor::ReceberTudo)->setEnabled(conectado());
 }
 
 void TTFrmProgramacaoCondominio::aoAbrirDownload()

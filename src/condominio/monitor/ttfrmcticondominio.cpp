@@ -158,8 +158,12 @@ void TTFrmCTICondominio::constroiBastidor(int c)
         lista << QString::number(i);
     TCloneComponente clonador(fModelo[c], fConteudo[c], lista);
     clonador.clone(TStatusCondominio::paineisPorBastidor, quint8(c), fDados.editorAberto ? 16 : 4);
-    fConteudo[c]->resize(fConteudo[c]->childrenRect().united(QRect(0, 0, 1, 1)).size() +
-                         QSize(margem, margem));
+    // The clones are still hidden here, and childrenRect() counts visible children
+    // only: the area comes from every panel's place, shown or not.
+    QRect area(0, 0, 1, 1);
+    for (const QFrame* p : paineis(c))
+        area = area.united(p->geometry());
+    fConteudo[c]->resize(area.size() + QSize(margem, margem));
 
     const QStringList& ramais = fDados.ramais[c];
     const bool comFlexivel = TStatusCondominio::temFlexiveis(ramais);

@@ -29,21 +29,17 @@ TComandosPabx::~TComandosPabx()
 
 void TComandosPabx::conectar(int tentativas, const QString& senha)
 {
-    fListaDeDados.clear();
     if (tentativas == 255) {
-        fListaDeDados << QByteArray();
-        envia('u');
+        enviaAvulso('u', {QByteArray()});
     } else if (TPortas::shell().conectado()) {
-        fListaDeDados << QByteArray();
-        envia('v');
+        enviaAvulso('v', {QByteArray()});
     } else {
         QByteArray item(1, '\x01');
         for (int i = 0; i < 4; ++i) {
             const QChar c = i < senha.size() ? senha.at(i) : QChar('0');
             item.append(char(c.isDigit() ? c.digitValue() : 0));
         }
-        fListaDeDados << item;
-        envia('`');
+        enviaAvulso('`', {item});
     }
 }
 
@@ -250,8 +246,9 @@ void TComandosPabx::respostaDataHora(const QByteArray& dados)
 void TComandosPabx::resetar()
 {
     // The option is the editor's choice; without an editor there is none to send.
+    // Nor is there a central to reset while not connected.
     IPortaEditorPabx& editor = TPortasPabx::editor();
-    if (!editor.existe())
+    if (!editor.existe() || !TPortas::shell().conectado())
         return;
     fListaDeDados = {QByteArray(1, char(editor.retornaOpcaoDeReset()))};
     envia('p');

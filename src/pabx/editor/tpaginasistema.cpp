@@ -407,13 +407,18 @@ TPaginaRede::TPaginaRede(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx& 
     fResetar->setGeometry(12, 92, 120, 28);
     fResetar->setEnabled(false);
     connect(fOpcoesReset, &QComboBox::currentIndexChanged, this,
-            [this](int i) { fResetar->setEnabled(i > 0); }); // cmbBoxOpcoesDeResetChange
+            [this] { habilitaResetar(); }); // cmbBoxOpcoesDeResetChange
     connect(fResetar, &QPushButton::clicked, this, [this] { // btnResetarClick
+        if (!fEditor.conectado())
+            return;
         if (TNotificador::pergunta(QStringLiteral("Resetando, o sistema irá desconectar e permanecerá off-line até a "
                                                   "sua reconexão!\rTem certeza que deseja resetar?")))
             fEditor.executa(tcResetar);
     });
 }
+
+// A reset needs a central to go to: only while connected and with an option chosen.
+void TPaginaRede::habilitaResetar() { fResetar->setEnabled(fOpcoesReset->currentIndex() > 0 && fEditor.conectado()); }
 
 void TPaginaRede::chkDhcpClick() { fGbIpFixo->setEnabled(!fDhcp->isChecked()); }
 

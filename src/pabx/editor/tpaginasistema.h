@@ -80,6 +80,7 @@ public:
     void chkDhcpClick();
     quint8 retornaOpcaoDeReset() const;
     void selecionaOpcaoDeReset(int i);
+    void habilitaResetar();
     // The address and port typed, as the console reconnects to them.
     bool dhcp() const;
     QString host() const;

@@ -364,6 +364,12 @@ void TTFrmProgramacaoPabx::adicionaNumFisicoNosCombos(const QStringList& endFisi
     preenche("cbNumFisicoTroncoIndividual", endFisicoTroncos);
 }
 
+void TTFrmProgramacaoPabx::aoMudarConexao(bool)
+{
+    if (auto* rede = qobject_cast<TPaginaRede*>(pagina(2, 2)))
+        rede->habilitaResetar();
+}
+
 void TTFrmProgramacaoPabx::configuraParaVersaoDeBaseDeDados()
 {
     const QString v = cpu().VersaoHw();

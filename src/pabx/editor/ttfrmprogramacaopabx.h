@@ -109,6 +109,7 @@ protected:
     void aplicaImagemAberta(const QByteArray& imagem) override;
     void FormShow() override;
     void aoFechar() override;
+    void aoMudarConexao(bool conectado) override;
     void aoClicarTerminal() override;
     QString confereEnvioSelecionado() override;
 
