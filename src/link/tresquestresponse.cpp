@@ -198,6 +198,8 @@ void TResquestResponse::expirou()
         fTimerResposta->parar();
         const char c = fComando;
         terminaLista();
+        if (aoFalharLista)
+            aoFalharLista(c);
         if (fObserverCommand)
             fObserverCommand->falhaComando(c);
         return;

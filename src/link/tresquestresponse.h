@@ -53,6 +53,8 @@ public:
     qint64 esperaCopiasAtrasadas() const { return fStartTime - fPrimeiroEnvioMs + margemCopiasAtrasadasMs; }
     // Runs when a list has been sent and confirmed to its end (not on failure or cancel).
     std::function<void(char comando)> aoConcluirLista;
+    // Runs when a list failed (every attempt of an item went unanswered).
+    std::function<void(char comando)> aoFalharLista;
     // The central asked for patience: the item in flight gets `ms` more before its resend.
     void adiaTempoResposta(qint64 ms);
 

@@ -172,9 +172,11 @@ void TTComunicacao::carregaDadosEenvia(IObserverCommand* observerComand, char co
             observerComand, fObservador, fNumTentativas, *fRelogio,
             [this] { return fShellConectado && fShellConectado(); });
         fRequestResponse->aoConcluirLista = [this](char c) { emit listaConcluida(c); };
+        fRequestResponse->aoFalharLista = [this](char c) { emit listaFalhou(c); };
     }
     ++fListasIniciadas;
     fComando = comando;
+    emit listaIniciada(comando, int(listaDados.size()));
     fRequestResponse->configuraParaEnviar(listaDados, comando);
     fRequestResponse->habilitaParaEnviar();
 }

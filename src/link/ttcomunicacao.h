@@ -87,8 +87,12 @@ public:
 
 signals:
     void linhaTrace(const QString& linha);
+    // A list was handed to the engine (`itens` items under `comando`).
+    void listaIniciada(char comando, int itens);
     // A list was sent and confirmed to its end.
     void listaConcluida(char comando);
+    // A list failed: an item went unanswered through every attempt.
+    void listaFalhou(char comando);
     // The link went away (peer closed, serial error); for windows that show it.
     void linkPerdido();
 

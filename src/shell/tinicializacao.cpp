@@ -12,6 +12,7 @@
 #include "register/ttgenericdao.h"
 #include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/nucleo/tinstanciaunica.h"
+#include "shell/nucleo/tregistradorgravacoes.h"
 #include "ui/janelas/tjanelasprogresso.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/tconexaojanelas.h"
@@ -34,6 +35,7 @@ TInicializacao::~TInicializacao()
     fJanela.reset();
     if (fComp)
         TPortas::define(static_cast<IPortaShell*>(nullptr));
+    fRegistrador.reset();
     fComp.reset();
     fComunicacao.reset();
     fDao.reset();
@@ -93,6 +95,11 @@ TInicializacao::TResultado TInicializacao::iniciar()
     TConexaoJanelas* conexaoJanelas = conexao.get();
     fComp = std::move(conexao);
     TPortas::define(static_cast<IPortaShell*>(fComp.get()));
+    // Every write to a central goes into the record, whoever sends it.
+    fRegistrador = std::make_unique<TRegistradorGravacoes>(*fComunicacao, [this] {
+        const std::optional<TCliente> c = fComp->clienteAtual();
+        return c ? std::pair(c->fNome, c->fModelo) : std::pair<QString, QString>();
+    });
     QDir().mkpath(fComp->pastaDialogoSalvar());
 
     fJanela = std::make_unique<TTFrmPrincipal>(*fComp, fComunicacao.get());

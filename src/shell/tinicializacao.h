@@ -10,6 +10,7 @@ class TTCompNoView;
 class TTComunicacao;
 class TTFrmPrincipal;
 class TTGenericDao;
+class TRegistradorGravacoes;
 class TJanelasProgresso;
 class TAjusteJanelas;
 class TTraducao;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<TEncerramentoPorSinal> fSinais;
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TTCompNoView> fComp;
+    std::unique_ptr<TRegistradorGravacoes> fRegistrador;
     std::unique_ptr<TTFrmPrincipal> fJanela;
     std::unique_ptr<TJanelasProgresso> fProgresso;
     bool fNotificadorInstalado = false;

@@ -20,6 +20,7 @@
 #include "ui/janelas/torigemimagem.h"
 #include "shell/tconexaojanelas.h"
 #include "shell/tinicializacao.h"
+#include "register/tregistrogravacoes.h"
 #include "shell/tpaginaclientes.h"
 #include "shell/ttfrmprincipal.h"
 #include "tsimuladorprocesso.h"
@@ -396,6 +397,15 @@ TEST_F(Conexao, CentralDeFabricaDoSimuladorAceitaEnviarTudo)
     ASSERT_TRUE(espera([] { return !TPortas::progresso().aberta(TJanelaProgresso::Upload); }, 60000));
     EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
     EXPECT_GT(escritas(log), 0);
+
+    // The write is in the record: who, which client, what, how many items, how it ended.
+    const QList<TGravacao> registro = TRegistroGravacoes::lista(QStringLiteral("Loja Teste"));
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_EQ(registro[0].acao, "Enviar Tudo");
+    EXPECT_EQ(registro[0].modelo, "PABX ZEPH");
+    EXPECT_EQ(registro[0].resultado, "OK");
+    EXPECT_GT(registro[0].itens, 100);
+    EXPECT_EQ(registro[0].usuario, TRegistroGravacoes::usuarioDoSistema()) << "nobody logged in";
 }
 
 } // namespace

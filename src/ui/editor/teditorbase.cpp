@@ -1,5 +1,7 @@
 #include "ui/editor/teditorbase.h"
 
+#include "link/trotulogravacao.h"
+
 #include "link/icomandos.h"
 #include "link/portas.h"
 #include "link/tcontrole.h"
@@ -497,6 +499,11 @@ void TEditorBase::executaAcao(TAcaoEditor acao)
         fTransferenciaTotal = true;
         fChavesEmTransferencia.clear();
     }
+    // For the record of writes; any next list takes it, so a refused send leaves none behind.
+    if (acao == TAcaoEditor::EnviarPagina)
+        TRotuloGravacao::define(QStringLiteral("Enviar Página"));
+    else if (acao == TAcaoEditor::EnviarTudo)
+        TRotuloGravacao::define(QStringLiteral("Enviar Tudo"));
     if (fAcoes[int(acao)]) {
         fAcoes[int(acao)]();
         return;
@@ -682,6 +689,7 @@ void TEditorBase::enviaSelecionados(const QList<int>& indices)
     s.fEnviadas = escolhidas;
     s.fFase = TComparacaoEmCurso::TFase::Enviando;
     s.assumeTransferencias();
+    TRotuloGravacao::define(QStringLiteral("Enviar selecionados"));
     fControle->Comandos()->enviaItens('f', TComparacao::itensDeEnvio(escolhidas, s.fCampos));
     if (!TPortas::progresso().aberta(TJanelaProgresso::Upload)) {
         s.devolveTransferencias();

@@ -1,0 +1,41 @@
+#include "shell/nucleo/tregistradorgravacoes.h"
+
+#include "link/trotulogravacao.h"
+#include "link/ttcomunicacao.h"
+#include "register/tregistrogravacoes.h"
+
+TRegistradorGravacoes::TRegistradorGravacoes(TTComunicacao& comunicacao,
+                                             std::function<std::pair<QString, QString>()> cliente, QObject* parent)
+    : QObject(parent), fCliente(std::move(cliente))
+{
+    connect(&comunicacao, &TTComunicacao::listaIniciada, this, &TRegistradorGravacoes::inicio);
+    connect(&comunicacao, &TTComunicacao::listaConcluida, this,
+            [this](char c) { fim(c, true, QStringLiteral("OK")); });
+    connect(&comunicacao, &TTComunicacao::listaFalhou, this,
+            [this](char c) { fim(c, false, QStringLiteral("Falha: a central não confirmou a gravação")); });
+    connect(&comunicacao, &TTComunicacao::linkPerdido, this, [this] {
+        if (fEmCurso)
+            fim(fEmCurso->comando, false, QStringLiteral("Falha: conexão perdida"));
+    });
+}
+
+void TRegistradorGravacoes::inicio(char comando, int itens)
+{
+    // A list that replaces an unfinished write ends that one.
+    if (fEmCurso)
+        fim(fEmCurso->comando, false, QStringLiteral("Interrompida"));
+    const QString acao = TRotuloGravacao::toma(comando);
+    if (!ehGravacao(comando))
+        return;
+    const auto [cliente, modelo] = fCliente ? fCliente() : std::pair<QString, QString>();
+    fEmCurso = TEmCurso{comando, itens, acao, cliente, modelo};
+}
+
+void TRegistradorGravacoes::fim(char comando, bool ok, const QString& resultado)
+{
+    if (!fEmCurso || fEmCurso->comando != comando)
+        return;
+    const TEmCurso g = *fEmCurso;
+    fEmCurso.reset();
+    TRegistroGravacoes::registra({{}, {}, g.cliente, g.modelo, g.acao, g.itens, ok ? QStringLiteral("OK") : resultado});
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class TTComunicacao;
+
+// Writes every list that changes a central ('f' memory, 'z' clock, 'p' reset)
+// into the record of writes once it ends, confirmed or failed, whoever sent it.
+class TRegistradorGravacoes : public QObject
+{
+    Q_OBJECT
+public:
+    // `cliente` gives the client's name and model at the time of the write.
+    TRegistradorGravacoes(TTComunicacao& comunicacao, std::function<std::pair<QString, QString>()> cliente,
+                          QObject* parent = nullptr);
+
+    static bool ehGravacao(char comando) { return comando == 'f' || comando == 'z' || comando == 'p'; }
+
+private:
+    void inicio(char comando, int itens);
+    void fim(char comando, bool ok, const QString& resultado);
+
+    struct TEmCurso
+    {
+        char comando;
+        int itens;
+        QString acao, cliente, modelo;
+    };
+    std::function<std::pair<QString, QString>()> fCliente;
+    std::optional<TEmCurso> fEmCurso;
+};
