@@ -213,10 +213,14 @@ TEST_F(CliCondominio, RecusasAntesDeGravar)
     r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--arquivo", arq2});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.contains("indica o bastidor 2")) << r.erros;
-    // Forced, cabinet 2's numbers would repeat in cabinet 0: the checks read every cabinet.
-    r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--arquivo", arq2, "--forcar"});
-    EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(r.erros.contains("Número flexível já existe!\nNesse bastidor ou em outro.")) << r.erros;
+    // Under a neutral name on cabinet 0, cabinet 2's numbers would repeat
+    // there: the checks read every cabinet, and nothing is written.
+    const QString neutro = dir.filePath("neutro.txt");
+    ASSERT_TRUE(grava(neutro, le(arq2)));
+    r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--arquivo", neutro});
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Numeração flexível | Bastidor 0 / Ramal ")))  << r.erros;
+    EXPECT_TRUE(r.erros.contains(" | Número flexível: Número flexível já existe! Nesse bastidor ou em outro.\n")) << r.erros;
 
     // A file that brings another programmer password needs it confirmed.
     QByteArray outraSenha = le(arq2);
@@ -225,7 +229,7 @@ TEST_F(CliCondominio, RecusasAntesDeGravar)
     ASSERT_TRUE(grava(arqSenha, outraSenha));
     const QStringList destino{"--bastidor", "2", "--arquivo", arqSenha};
     r = rodaCli(QStringList{"gravar"} + conexao() + destino);
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 4);
     EXPECT_TRUE(r.erros.contains("A senha de sistema do arquivo é diferente da senha do cliente.")) << r.erros;
     r = rodaCli(QStringList{"gravar"} + conexao() + destino + QStringList{"--nova-senha", "1234"});
     ASSERT_EQ(r.codigo, 0) << r.erros;
@@ -280,7 +284,7 @@ TEST_F(CliCondominio, OpcoesDeBastidorSoParaCentraisComBastidores)
     const auto r = rodaCli({"ler", "--modelo", "PABX ZEPH", "--host", "127.0.0.1", "--porta", "1", "--senha", "7248",
                             "--pasta", dir.path()});
     EXPECT_EQ(r.codigo, 2);
-    EXPECT_TRUE(r.erros.contains("--bastidor, --pasta e --forcar valem só para centrais com bastidores.")) << r.erros;
+    EXPECT_TRUE(r.erros.contains("--bastidor e --pasta valem só para centrais com bastidores.")) << r.erros;
 }
 
 } // namespace

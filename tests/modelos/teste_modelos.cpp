@@ -30,8 +30,17 @@ QList<TModelo> modelosRegistrados()
 QSet<int> conferidosNaGravacao(TModelo m)
 {
     QSet<int> s;
-    if (m != tmCondominio)
+    if (m != tmCondominio) {
+        // By the field catalogue: the fields the model's checks read.
+        static const QStringList conferidos = {"NumFlexivel[", "NumSenha[", "NumDesvio[", "ConfigDesvio[",
+                                               "SenhaRozavorovir", "NumSenhaRozavorovir"};
+        for (const TCampo& c : TRegistroModelos::porModelo(m)->camposComparaveis(0))
+            for (const QString& k : conferidos)
+                if (c.chave.startsWith(k))
+                    for (int i = 0; i < c.largura; ++i)
+                        s.insert(c.endereco + i);
         return s;
+    }
     using Id = TIdParametroCondominio;
     const struct {
         Id id;
@@ -119,6 +128,7 @@ TEST_P(Modelo, DescritorCoerente)
     EXPECT_EQ(m.serial, d->serial);
     EXPECT_TRUE(d->criaComandos && d->versaoCompativel && d->versaoBaseDados && d->imagem && d->defineImagem
                 && d->nomeSugerido && d->identificacao);
+    EXPECT_TRUE(d->confereGravacao && d->camposComparaveis);
     EXPECT_GT(d->arquivo.tamanho, 10);
     ASSERT_FALSE(d->arquivo.produtos.isEmpty());
     for (const QByteArray& p : d->arquivo.produtos)

@@ -444,25 +444,6 @@ void TTFrmProgramacaoPabx::aoEntrarNaPagina(int principal, int sub)
 
 void TTFrmProgramacaoPabx::aoClicarTerminal() { mostraPagina(2, 15); }
 
-QString TTFrmProgramacaoPabx::confereEnvioSelecionado()
-{
-    // The numbering page's check, on the numbers the image gives each extension.
-    QList<QPair<int, QString>> campos;
-    for (const QString& r : cpu().EndFisicoRamais())
-        campos << qMakePair(r.toInt(), TConversoesRamalPabx::leNumFlexivel(cpu().E2Prom(), r.toInt()));
-    const auto v = TConversoesRamalPabx::verificaNumerosFlexiveis(campos);
-    if (v.problema == TConversoesRamalPabx::TProblemaNumeracao::Zero)
-        return QStringLiteral("Ramal %1: não é permitido programar número igual a zero!").arg(campos.at(v.indice).first);
-    if (v.problema == TConversoesRamalPabx::TProblemaNumeracao::Repetido)
-        return QStringLiteral("Ramal %1: número flexível já existe!").arg(campos.at(v.indice).first);
-    // The forwarding page's check: an option that forwards somewhere needs the number.
-    for (const QString& r : cpu().EndFisicoRamais())
-        if (TServicosRamalPabx::opcaoPedeDestino(TServicosRamalPabx::retornaOpcaoDesvio(cpu().E2Prom(), r.toInt()))
-            && TServicosRamalPabx::retornaNumDesvio(cpu().E2Prom(), r.toInt(), cpu().EndFlexivelRamais()).isEmpty())
-            return QStringLiteral("Ramal %1: para enviar, programe um número de desvio!").arg(r);
-    return TEditorBase::confereEnvioSelecionado();
-}
-
 // ---- files ----------------------------------------------------------------------------
 
 bool TTFrmProgramacaoPabx::antesDeSalvar()

@@ -109,7 +109,6 @@ protected:
     void FormShow() override;
     void aoFechar() override;
     void aoClicarTerminal() override;
-    QString confereEnvioSelecionado() override;
 
 private:
     void criaPaginasPabx();
