@@ -301,8 +301,8 @@ TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
         EXPECT_TRUE(espera([] { return true; }));
         return notificador.mensagens.value(0);
     };
-    EXPECT_TRUE(envia({true, false, false}).endsWith("Ramal 21: número flexível já existe!"));
-    EXPECT_TRUE(envia({true, true, true}).endsWith("Ramal 25: para enviar, programe um número de desvio!"));
+    EXPECT_TRUE(envia({true, false, false}).endsWith(" | Ramal 21 | Número flexível: Número flexível já existe!"));
+    EXPECT_TRUE(envia({true, true, true}).endsWith(" | Ramal 25 | Número do desvio: Para enviar, programe um número de desvio!"));
     EXPECT_EQ(j->diferencas().size(), 3);
     EXPECT_EQ(cpu().E2Prom().getMatrizProg(), editado);
 

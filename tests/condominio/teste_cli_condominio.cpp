@@ -71,7 +71,8 @@ QByteArray aplica(QByteArray base, const QByteArray& fonte, const QList<QByteArr
 }
 
 // A cabinet's memory of random bytes that still passes the write checks:
-// valid distinct flexible numbers, no attendant, a 4-digit password.
+// valid distinct flexible numbers, 4-digit extension passwords, no attendant,
+// a 4-digit programmer password.
 QByteArray memoriaAleatoria(int bastidor)
 {
     QByteArray m(TE2PromCondominio::tamanho, '\0');
@@ -80,8 +81,10 @@ QByteArray memoriaAleatoria(int bastidor)
         c = char(g.bounded(256));
     m.replace(0, 10, QByteArray("TRVN") + hex("FF FF FF 00 00 03"));
     m.replace(16, 4, hex("07 02 04 08"));
-    for (int p = 0; p < 176; ++p)
+    for (int p = 0; p < 176; ++p) {
         m.replace(TE2PromCondominio::getAddrNumFlexivel(p), 3, compacta(100 + 200 * bastidor + p));
+        m.replace(TE2PromCondominio::getAddrNumSenha(p), 2, hex("12 34"));
+    }
     for (int i : TE2PromCondominio::indices(TIdParametroCondominio::RamaisAtendRamalNumPortaria))
         m.replace(TE2PromCondominio::getAddrRamaisAtendRamalNumPortaria(i), 2, hex("FF FF"));
     return m;

@@ -52,6 +52,7 @@ QByteArray pabxLimpa()
         TConversoesRamalPabx::gravaNumFlexivel(e, r, QString::number(r));
         TConversoesRamalPabx::gravaSenha(e, r, "1234");
         TServicosRamalPabx::gravaConfigDesvio(e, r, 0);
+        TServicosRamalPabx::gravaNumDesvio(e, r, "", {});
     }
     return e.getMatrizProg();
 }

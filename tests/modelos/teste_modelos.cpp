@@ -31,14 +31,12 @@ QSet<int> conferidosNaGravacao(TModelo m)
 {
     QSet<int> s;
     if (m != tmCondominio) {
-        // By the field catalogue: the fields the model's checks read.
-        static const QStringList conferidos = {"NumFlexivel[", "NumSenha[", "NumDesvio[", "ConfigDesvio[",
-                                               "SenhaRozavorovir", "NumSenhaRozavorovir"};
+        // The programmer password must stay the connection's; the marks below
+        // already make numbers that neither repeat nor are zero.
         for (const TCampo& c : TRegistroModelos::porModelo(m)->camposComparaveis(0))
-            for (const QString& k : conferidos)
-                if (c.chave.startsWith(k))
-                    for (int i = 0; i < c.largura; ++i)
-                        s.insert(c.endereco + i);
+            if (c.chave == QLatin1String("SenhaRozavorovir"))
+                for (int i = 0; i < c.largura; ++i)
+                    s.insert(c.endereco + i);
         return s;
     }
     using Id = TIdParametroCondominio;

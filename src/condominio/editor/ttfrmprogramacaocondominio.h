@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campos/tcampo.h"
 #include "condominio/comandos/portascondominio.h"
 #include "condominio/gerador/tfrmgerarprogramacao.h"
 #include "ui/clonagem/tlinhasclonadas.h"
