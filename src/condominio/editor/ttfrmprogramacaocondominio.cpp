@@ -857,6 +857,35 @@ int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso() { 
 
 bool TTFrmProgramacaoCondominio::naoPermiteEnviar() const { return fPgGeral->repetidos(); }
 
+bool TTFrmProgramacaoCondominio::imagemRecusada()
+{
+    // The checks the command line runs, on the whole image and the registry
+    // of every cabinet: a value no page shows (a file opened) is caught too.
+    TConferenciaCondominio::TCabine cabine;
+    cabine.bastidor = bastidor();
+    cabine.qtdeBastidores = TCpuCondominio::getInstance()->getQtdeBastidores();
+    for (QGroupBox* gb : fFlex.linhas)
+        cabine.posicoes << TCloneComponente::tag(gb);
+    const QList<TProblemaCampo> problemas = TConferenciaCondominio::confere(e2prom(), cabine, armazem());
+    if (problemas.isEmpty())
+        return false;
+    const TProblemaCampo& p = problemas.first();
+    const int posicao = TConferenciaCondominio::posicaoDaChave(p.chave);
+    if (p.chave.startsWith(QLatin1String("NumFlexivel["))) {
+        atualizaCampos(pgRamais, spFlexivel);
+        mostraPaginaEBalao(pgRamais, spFlexivel, edtFlexRamal(posicao), p.mensagem, 5000);
+    } else if (p.chave.startsWith(QLatin1String("NumSenha["))) {
+        atualizaCampos(pgRamais, spSenha);
+        mostraPaginaEBalao(pgRamais, spSenha, edtSenha(posicao), p.mensagem, 3000);
+    } else {
+        mostraPagina(pgSistema, spGeral);
+        fIndexAtualizacaoPrimario = pgSistema;
+        fIndexAtualizacaoSecundario = spGeral;
+        TNotificador::mensagem(p.mensagem);
+    }
+    return true;
+}
+
 bool TTFrmProgramacaoCondominio::naoPermiteEnviarAbaSistemaGeral()
 {
     if (!fPgGeral->repetidos())

@@ -82,6 +82,7 @@ public:
     bool numsFlexiveisRepetidos() override;
     bool numsFlexiveisRepetidos_daProgIndividual() override;
     bool naoPermiteEnviarAbaSistemaGeral() override;
+    bool imagemRecusada() override;
     void atualizaCampos(int principal, int sub) override;
     void atualizaListaRamais() override;
     void habilitaTransferencia() override;

@@ -22,6 +22,7 @@
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/paginas/tservicosramalpabx.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
+#include "pabx/modelo/tconferenciapabx.h"
 #include "pabx/tcpupabx.h"
 #include "ui/clonagem/tclonecomponente.h"
 
@@ -381,6 +382,36 @@ bool TTFrmProgramacaoPabx::CamposSenhasIncompletos()
 {
     auto* p = qobject_cast<TPaginaSenha*>(pagina(0, 1));
     return p && p->CamposSenhasIncompletos();
+}
+
+bool TTFrmProgramacaoPabx::imagemRecusada()
+{
+    // The checks the command line runs, on the whole image: a value no page
+    // shows (a page never committed, a file opened) is caught here too.
+    const QList<TProblemaCampo> problemas = TConferenciaPabx::confere(cpu().E2Prom(), ramaisDaImagem(), cpu().EndFlexivelRamais());
+    if (problemas.isEmpty())
+        return false;
+    const TProblemaCampo& p = problemas.first();
+    const int sub = p.chave.startsWith(QLatin1String("NumDesvio")) ? 4 : p.chave.startsWith(QLatin1String("NumSenha")) ? 1 : 0;
+    const int ramal = TConferenciaPabx::ramalDaChave(p.chave);
+    QWidget* alvo = nullptr;
+    atualizaCampos(0, sub); // the page shows what would have been sent
+    if (TPaginaEditor* pg = pagina(0, sub)) {
+        for (QGroupBox* gb : pg->linhas())
+            if (auto* e = gb->findChild<QLineEdit*>(); e && TPaginaEditor::portaDe(e) == ramal)
+                alvo = e;
+    }
+    mostraPagina(0, sub);
+    balao(alvo, p.mensagem, sub == 1 ? 3000 : 5000);
+    return true;
+}
+
+QList<int> TTFrmProgramacaoPabx::ramaisDaImagem()
+{
+    QList<int> ramais;
+    for (const QString& r : cpu().EndFisicoRamais())
+        ramais << r.toInt();
+    return ramais;
 }
 
 bool TTFrmProgramacaoPabx::estaNaAbaReset()
