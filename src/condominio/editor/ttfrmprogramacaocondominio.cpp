@@ -11,6 +11,7 @@
 #include "condominio/paginas/tdigitoscondominio.h"
 #include "condominio/tarmazembastidores.h"
 #include "condominio/tarquivocondominio.h"
+#include "condominio/tconferenciacondominio.h"
 #include "condominio/tconversoescondominio.h"
 #include "condominio/tcpucondominio.h"
 #include "link/portas.h"
@@ -864,7 +865,7 @@ bool TTFrmProgramacaoCondominio::imagemRecusada()
     TConferenciaCondominio::TCabine cabine;
     cabine.bastidor = bastidor();
     cabine.qtdeBastidores = TCpuCondominio::getInstance()->getQtdeBastidores();
-    for (QGroupBox* gb : fFlex.linhas)
+    for (QGroupBox* gb : linhasFlex())
         cabine.posicoes << TCloneComponente::tag(gb);
     const QList<TProblemaCampo> problemas = TConferenciaCondominio::confere(e2prom(), cabine, armazem());
     if (problemas.isEmpty())
