@@ -5,7 +5,6 @@
 #include "condominio/gerador/tfrmgerarprogramacao.h"
 #include "condominio/paginas/tdigitoscondominio.h"
 #include "condominio/tarmazembastidores.h"
-#include "condominio/tconversoescondominio.h"
 #include "condominio/tcpucondominio.h"
 #include "link/portas.h"
 #include "link/trelogio.h"
@@ -308,31 +307,6 @@ TEST_F(EditorCondominio, NumerosRepetidosNoBastidorOuEmOutro)
     digita(editor->edtFlexRamalIndividual(), "515");
     EXPECT_TRUE(editor->numsFlexiveisRepetidos_daProgIndividual());
     EXPECT_EQ(editor->subPagina(), spIndividual);
-}
-
-// Before "Enviar Tudo" the command line's checks run on the whole image: what
-// no page shows (an attendant of a missing cabinet, numbers the pages never
-// committed) stops the send with the editor's message, on its page.
-TEST_F(EditorCondominio, EnviarTudoConfereAImagemToda)
-{
-    abreConectado();
-    img().setSenhaRozavorovir(bytes({7, 2, 4, 8}));
-    for (int i : TE2PromCondominio::indices(TIdParametroCondominio::RamaisAtendRamalNumPortaria))
-        img().setRamaisAtendRamalNumPortaria(i, TConversoesCondominio::atendenteVazio(i));
-    EXPECT_FALSE(editor->imagemRecusada());
-
-    img().setRamaisAtendRamalNumPortaria(2, TConversoesCondominio::posicaoGlobalParaBytes(
-                                                TConversoesCondominio::posicaoGlobal(4, 0)));
-    EXPECT_TRUE(editor->imagemRecusada());
-    EXPECT_EQ(notificador.mensagens.value(0), TTFrmProgramacaoCondominio::msgAtendenteNaoExiste(2));
-    EXPECT_EQ(editor->paginaPrincipal(), pgSistema);
-    img().setRamaisAtendRamalNumPortaria(2, TConversoesCondominio::atendenteVazio(2));
-
-    img().setNumFlexivel(7, img().getNumFlexivel(3));
-    EXPECT_TRUE(editor->imagemRecusada());
-    EXPECT_EQ(balao(), "Número flexível já existe!\rNesse bastidor ou em outro.");
-    EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(3)); // the first of the two
-    EXPECT_EQ(editor->edtFlexRamal(7)->text(), "103");                // the page shows the image
 }
 
 TEST_F(EditorCondominio, SenhasECategorias)

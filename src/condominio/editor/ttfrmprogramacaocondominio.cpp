@@ -11,7 +11,6 @@
 #include "condominio/paginas/tdigitoscondominio.h"
 #include "condominio/tarmazembastidores.h"
 #include "condominio/tarquivocondominio.h"
-#include "condominio/tconferenciacondominio.h"
 #include "condominio/tconversoescondominio.h"
 #include "condominio/tcpucondominio.h"
 #include "link/portas.h"
@@ -857,35 +856,6 @@ void TTFrmProgramacaoCondominio::atualizaCamposSistemas() { fPgPermissoes->atual
 int TTFrmProgramacaoCondominio::atualizaMatRamalPortariaRamaisAtend_sucesso() { return fPgGeral->gravaAtendentes(); }
 
 bool TTFrmProgramacaoCondominio::naoPermiteEnviar() const { return fPgGeral->repetidos(); }
-
-bool TTFrmProgramacaoCondominio::imagemRecusada()
-{
-    // The checks the command line runs, on the whole image and the registry
-    // of every cabinet: a value no page shows (a file opened) is caught too.
-    TConferenciaCondominio::TCabine cabine;
-    cabine.bastidor = bastidor();
-    cabine.qtdeBastidores = TCpuCondominio::getInstance()->getQtdeBastidores();
-    for (QGroupBox* gb : linhasFlex())
-        cabine.posicoes << TCloneComponente::tag(gb);
-    const QList<TProblemaCampo> problemas = TConferenciaCondominio::confere(e2prom(), cabine, armazem());
-    if (problemas.isEmpty())
-        return false;
-    const TProblemaCampo& p = problemas.first();
-    const int posicao = TConferenciaCondominio::posicaoDaChave(p.chave);
-    if (p.chave.startsWith(QLatin1String("NumFlexivel["))) {
-        atualizaCampos(pgRamais, spFlexivel);
-        mostraPaginaEBalao(pgRamais, spFlexivel, edtFlexRamal(posicao), p.mensagem, 5000);
-    } else if (p.chave.startsWith(QLatin1String("NumSenha["))) {
-        atualizaCampos(pgRamais, spSenha);
-        mostraPaginaEBalao(pgRamais, spSenha, edtSenha(posicao), p.mensagem, 3000);
-    } else {
-        mostraPagina(pgSistema, spGeral);
-        fIndexAtualizacaoPrimario = pgSistema;
-        fIndexAtualizacaoSecundario = spGeral;
-        TNotificador::mensagem(p.mensagem);
-    }
-    return true;
-}
 
 bool TTFrmProgramacaoCondominio::naoPermiteEnviarAbaSistemaGeral()
 {

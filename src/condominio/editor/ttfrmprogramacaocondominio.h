@@ -1,6 +1,5 @@
 #pragma once
 
-#include "campos/tcampo.h"
 #include "condominio/comandos/portascondominio.h"
 #include "condominio/gerador/tfrmgerarprogramacao.h"
 #include "ui/clonagem/tlinhasclonadas.h"
@@ -82,7 +81,6 @@ public:
     bool numsFlexiveisRepetidos() override;
     bool numsFlexiveisRepetidos_daProgIndividual() override;
     bool naoPermiteEnviarAbaSistemaGeral() override;
-    bool imagemRecusada() override;
     void atualizaCampos(int principal, int sub) override;
     void atualizaListaRamais() override;
     void habilitaTransferencia() override;
