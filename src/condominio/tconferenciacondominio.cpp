@@ -3,15 +3,14 @@
 #include "condominio/tarmazembastidores.h"
 #include "condominio/tconversoescondominio.h"
 
-#include <QSet>
-
 namespace TConferenciaCondominio {
 
 namespace {
 
-const QString continuacaoAtendente = QStringLiteral(
-    "\rconfigurado em SISTEMA >> GERAL não existe ou a programação da numeração flexível não foi enviada.\r"
-    "Configure esse número na programação de numeração flexível e envie a página!");
+namespace C = TConversoesCondominio;
+using I = TIdParametroCondominio;
+
+const QByteArray semNumero(3, char(0xFF));
 
 bool ramalExiste(const TArmazemBastidores& armazem, int global)
 {
@@ -23,45 +22,119 @@ bool ramalExiste(const TArmazemBastidores& armazem, int global)
     return false;
 }
 
+QString chave(const char* nome, int indice, int bastidor) { return TCampo::chavePosicao(nome, indice, bastidor); }
+
 } // namespace
 
-QString confereGravacao(const TE2PromCondominio& e2prom, int bastidor, const TArmazemBastidores& armazem,
-                        int qtdeBastidores)
+QString msgAtendenteNaoExiste(int n)
 {
-    const QString repetido = qtdeBastidores > 0 ? QStringLiteral("Número flexível já existe!\rNesse bastidor ou em outro.")
-                                                : QStringLiteral("Número flexível já existe!");
-    QSet<QByteArray> vistos;
-    for (const QString& e : armazem.retornaListaRamaisBastidor(bastidor)) {
-        const int p = TE2PromCondominio::posicaoDaEntrada(e);
-        const QByteArray num = e2prom.getNumFlexivel(p);
-        if (num == QByteArray(3, char(0xFF)))
+    const QString resto = QStringLiteral(
+        "\rconfigurado em SISTEMA >> GERAL não existe ou a programação da numeração flexível não foi enviada.\r"
+        "Configure esse número na programação de numeração flexível e envie a página!");
+    if (n == 8)
+        return QStringLiteral("O número do ramal digitado para o RAMAL PORTARIA.") + resto;
+    return QStringLiteral("O número do ramal digitado para o RAMAL ATENDEDOR %1").arg(n + 1) + resto;
+}
+
+QList<TProblemaCampo> confereArquivo(const QByteArray& imagem, int bastidor)
+{
+    TE2PromCondominio e2prom;
+    e2prom.setMatrizProq(imagem);
+    TCabine cabine;
+    cabine.bastidor = bastidor;
+    for (int p = 0; p < TGeometriaCondominio::posicoes; ++p)
+        cabine.posicoes << p;
+    const TArmazemBastidores nenhum;
+    return senhaSistema(e2prom, cabine) + senhas(e2prom, cabine) + flexiveis(e2prom, cabine, nenhum);
+}
+
+int posicaoDaChave(const QString& chave)
+{
+    const qsizetype a = chave.indexOf(QLatin1Char(':')), f = chave.indexOf(QLatin1Char(']'));
+    if (a < 0 || f <= a)
+        return -1;
+    bool ok = false;
+    const int p = chave.mid(a + 1, f - a - 1).toInt(&ok);
+    return ok ? p : -1;
+}
+
+QList<int> posicoesDoRegistro(const TArmazemBastidores& armazem, int bastidor)
+{
+    QList<int> l;
+    for (const QString& e : armazem.retornaListaRamaisBastidor(bastidor))
+        if (const int p = TE2PromCondominio::posicaoDaEntrada(e); p >= 0)
+            l << p;
+    return l;
+}
+
+QList<TProblemaCampo> flexiveis(const TE2PromCondominio& e2prom, const TCabine& cabine, const TArmazemBastidores& armazem)
+{
+    const QString repetido = cabine.qtdeBastidores > 0 ? msgFlexivelRepetidoBastidores : msgFlexivelRepetido;
+    QList<QByteArray> numeros;
+    for (int p : cabine.posicoes)
+        numeros << e2prom.getNumFlexivel(p);
+    QList<TProblemaCampo> problemas;
+    for (int i = 0; i < cabine.posicoes.size(); ++i) {
+        const QByteArray& num = numeros.at(i);
+        if (num == semNumero)
             continue;
-        const QString onde = QStringLiteral("\rBastidor %1, posição %2.").arg(bastidor).arg(p);
-        if (TConversoesCondominio::numFlexivelParaTexto(num).toInt() == 0)
-            return QStringLiteral("Não é permitido programar número igual a zero!") + onde;
-        if (vistos.contains(num) || armazem.existeNumNosBastidores(QString::fromLatin1(num), bastidor))
-            return repetido + onde;
-        vistos.insert(num);
+        const QString k = chave("NumFlexivel", cabine.posicoes.at(i), cabine.bastidor);
+        if (C::numFlexivelParaTexto(num).toLongLong() == 0) {
+            problemas.append({k, msgFlexivelZero});
+            continue;
+        }
+        bool outro = armazem.existeNumNosBastidores(QString::fromLatin1(num), cabine.bastidor);
+        for (int j = 0; j < numeros.size() && !outro; ++j)
+            outro = j != i && cabine.posicoes.at(j) != cabine.posicoes.at(i) && numeros.at(j) == num;
+        if (outro)
+            problemas.append({k, repetido});
     }
-    for (int i : TE2PromCondominio::indices(TIdParametroCondominio::RamaisAtendRamalNumPortaria)) {
+    return problemas;
+}
+
+QList<TProblemaCampo> senhas(const TE2PromCondominio& e2prom, const TCabine& cabine)
+{
+    QList<TProblemaCampo> problemas;
+    for (int p : cabine.posicoes) {
+        const qsizetype n = C::senhaRamalParaTexto(e2prom.getNumSenha(p)).size();
+        if (n > 0 && n < 4)
+            problemas.append({chave("NumSenha", p, cabine.bastidor), msgSenhaIncompleta});
+    }
+    return problemas;
+}
+
+QList<TProblemaCampo> atendentes(const TE2PromCondominio& e2prom, const TCabine& cabine, const TArmazemBastidores& armazem)
+{
+    QList<TProblemaCampo> problemas;
+    for (int i : TE2PromCondominio::indices(I::RamaisAtendRamalNumPortaria)) {
         const QByteArray b = e2prom.getRamaisAtendRamalNumPortaria(i);
         // The empty forms the console itself stores are not extensions.
-        if (b == TConversoesCondominio::atendenteVazio(i))
+        if (b == C::atendenteVazio(i))
             continue;
-        const int global = TConversoesCondominio::atendenteParaPosicao(b);
+        const int global = C::atendenteParaPosicao(b);
         if (global < 0 || ramalExiste(armazem, global))
             continue;
-        const QString campo = i == TGeometriaCondominio::indicePortaria
-                                  ? QStringLiteral("O número do ramal digitado para o RAMAL PORTARIA.")
-                                  : QStringLiteral("O número do ramal digitado para o RAMAL ATENDEDOR %1").arg(i + 1);
-        return campo + continuacaoAtendente;
+        const int n = i == TGeometriaCondominio::indicePortaria ? 8 : i;
+        problemas.append({chave("RamaisAtendRamalNumPortaria", i, cabine.bastidor), msgAtendenteNaoExiste(n)});
     }
+    return problemas;
+}
+
+QList<TProblemaCampo> senhaSistema(const TE2PromCondominio& e2prom, const TCabine& cabine)
+{
     const QByteArray senha = e2prom.getSenhaRozavorovir();
+    const QString k = chave("SenhaRozavorovir", 0, cabine.bastidor);
     if (senha == QByteArray(4, char(0xFF)))
-        return QStringLiteral("Não é possível enviar programação com senha em branco!");
-    if (TConversoesCondominio::senhaProgramadorParaTexto(senha).size() != 4)
-        return QStringLiteral("Senha do sistema incompleta, essa senha tem que ser de 4 dígitos!");
+        return {{k, msgSenhaBranco}};
+    if (C::senhaProgramadorParaTexto(senha).size() != 4)
+        return {{k, msgSenhaSistemaIncompleta}};
     return {};
+}
+
+QList<TProblemaCampo> confere(const TE2PromCondominio& e2prom, const TCabine& cabine, const TArmazemBastidores& armazem)
+{
+    return atendentes(e2prom, cabine, armazem) + senhaSistema(e2prom, cabine) + senhas(e2prom, cabine)
+           + flexiveis(e2prom, cabine, armazem);
 }
 
 } // namespace TConferenciaCondominio

@@ -2,6 +2,7 @@
 
 #include "condominio32/comparacao/tcamposcomparaveiscondominio32.h"
 #include "condominio32/portascondominio32.h"
+#include "condominio32/tconferenciacondominio32.h"
 #include "condominio32/tcomandoscondominio32.h"
 #include "condominio32/tcpucondominio32.h"
 #include "modelos/tregistromodelos.h"
@@ -47,6 +48,22 @@ std::unique_ptr<TMonitorTextoCond32>& monitorTexto()
 {
     static std::unique_ptr<TMonitorTextoCond32> m;
     return m;
+}
+
+// Without an editor window (the command line) the password a whole write
+// carries waits here for the central's confirmation.
+class TSenhaSemEditor : public IPortaEditorCondominio32
+{
+public:
+    QString senhaPendente() const override { return fSenha; }
+    void senhaAdotada() override { fSenha.clear(); }
+    QString fSenha;
+};
+
+TSenhaSemEditor& senhaSemEditor()
+{
+    static TSenhaSemEditor s;
+    return s;
 }
 
 TDescritorModelo descritor(bool lite)
@@ -95,7 +112,16 @@ TDescritorModelo descritor(bool lite)
             s += QString::number(quint8(b));
         return s;
     };
+    d.senhaAConfirmar = [](const QString& senha) {
+        if (TPortasCondominio32::editor().existe())
+            return;
+        senhaSemEditor().fSenha = senha;
+        TPortasCondominio32::define(&senhaSemEditor());
+    };
     d.camposComparaveis = [](int) { return camposComparaveisCondominio32Atual(); };
+    d.confereGravacao = [] {
+        return TConferenciaCondominio32::confere(cpu().E2Prom().getMatrizProg(), posicoesCondominio32Atual());
+    };
     d.defineMonitorTexto = [](IMonitorTexto* m) {
         if (m) {
             monitorTexto() = std::make_unique<TMonitorTextoCond32>(*m);

@@ -65,6 +65,26 @@ TModeloCliente modeloDoCliente(const QString& nome)
     return {tmCondominio32Lite, true};
 }
 
+QString linhaDoProblema(const TDescritorModelo& modelo, int bastidor, const TProblemaCampo& problema)
+{
+    QString onde = problema.chave;
+    if (modelo.camposComparaveis)
+        for (const TCampoComparavel& c : modelo.camposComparaveis(bastidor))
+            if (c.chave == problema.chave) {
+                onde = c.onde();
+                break;
+            }
+    // The editors' messages break lines with '\r'.
+    QString mensagem = problema.mensagem;
+    mensagem.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return onde + QStringLiteral(": ") + mensagem;
+}
+
+QString primeiroProblema(const TDescritorModelo& modelo, int bastidor, const QList<TProblemaCampo>& problemas)
+{
+    return problemas.isEmpty() ? QString() : linhaDoProblema(modelo, bastidor, problemas.first());
+}
+
 QString versaoPontuada(const QString& v)
 {
     QStringList partes;

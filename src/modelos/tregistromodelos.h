@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campos/tcampo.h"
 #include "comparacao/tcampocomparavel.h"
 #include "imagem/tarquivoprogramacao.h"
 #include "link/icomandos.h"
@@ -84,12 +85,19 @@ struct TDescritorModelo
     // is about to have (a file to be written): the model's registry follows it;
     // `completa` (a whole read or write) also keeps it as the cabinet's copy.
     std::function<void(bool completa)> imagemConhecida;
-    // The checks of "Enviar Tudo" on the working image of the open cabinet:
-    // empty when it may be written, else the message.
-    std::function<QString()> confereGravacao;
+    // The checks of "Enviar Tudo" on the working image of the open cabinet, by
+    // field key with the editor's messages: empty when it may be written.
+    std::function<QList<TProblemaCampo>()> confereGravacao;
     // The access password the working image would give the central (empty
     // when the model does not keep it there).
     std::function<QString()> senhaDaImagem;
+    // The same checks on a file's image of cabinet `bastidor`, off line (null:
+    // the working image takes the file and confereGravacao runs).
+    std::function<QList<TProblemaCampo>(int bastidor, const QByteArray& imagem)> confereArquivo;
+    // A write with no editor open carries `senha` as the new access password:
+    // the connection and the register's client take it once the central has
+    // confirmed it (null when the command set follows the written item itself).
+    std::function<void(const QString& senha)> senhaAConfirmar;
     // The fields the model's pages edit, for comparing two images of one
     // cabinet (0 when the model has none) and sending only what differs.
     std::function<QList<TCampoComparavel>(int bastidor)> camposComparaveis;
@@ -116,6 +124,12 @@ struct TModeloCliente
     bool serial;
 };
 TModeloCliente modeloDoCliente(const QString& nome);
+
+// "página | linha | parâmetro: mensagem" of a problem found on a cabinet's
+// image (the key when no field of the model has it), on one line.
+QString linhaDoProblema(const TDescritorModelo& modelo, int bastidor, const TProblemaCampo& problema);
+// The same for the first of `problemas` (empty when there is none).
+QString primeiroProblema(const TDescritorModelo& modelo, int bastidor, const QList<TProblemaCampo>& problemas);
 
 // A version as the console shows it: its first three digits joined by dots ("105" -> "1.0.5").
 QString versaoPontuada(const QString& v);

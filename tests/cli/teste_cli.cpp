@@ -8,6 +8,7 @@
 #include "pabx/te2prompabx.h"
 #include "tsimuladorprocesso.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,43 @@ TEST_F(Cli, RecusasECentralMuda)
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros.trimmed(), QStringLiteral("Não foi possível estabelecer a comunicação!\nVerifique as "
                                                 "configurações e se o cabo está conectado corretamente."));
+}
+
+// "Enviar Tudo"'s checks on a file: off line with conferir, and before gravar
+// sends anything (nothing reaches the PABX unless --forcar).
+TEST_F(Cli, ConferenciasDoArquivo)
+{
+    TE2PromPabx e;
+    e.setMatrizProq(imagemCarimbada());
+    for (int r = 20; r < 32; ++r)
+        e.setNumFlexivel(r, QByteArray(2, '\0') + char(r / 10) + char(r % 10));
+    const QString limpo = dir.filePath("limpo.txt"), repetido = dir.filePath("repetido.txt");
+    ASSERT_TRUE(gravaArquivo(limpo, e.getMatrizProg()));
+    e.setNumFlexivel(26, QByteArray::fromHex("00000201")); // 21's number
+    ASSERT_TRUE(gravaArquivo(repetido, e.getMatrizProg()));
+
+    auto r = rodaCli({"conferir", "--arquivo", limpo});
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_EQ(r.saida, "");
+    r = rodaCli({"conferir", "--arquivo", repetido, "--modelo", "PABX ZEPH"});
+    EXPECT_EQ(r.codigo, 4) << r.erros;
+    EXPECT_EQ(r.saida, QStringLiteral("Configuração da numeração flexível | Ramal 21 | Número flexível: Número flexível já existe!\n"
+                                      "Configuração da numeração flexível | Ramal 26 | Número flexível: Número flexível já existe!\n"));
+    EXPECT_EQ(rodaCli({"conferir"}).codigo, 2);
+
+    const QString log = dir.filePath("sim.log");
+    const auto escritas = [&] { return QString::fromLatin1(leArquivo(log)).count(QRegularExpression("RX F0 [0-9A-F]{2} 66")); };
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--log", log}));
+    r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", repetido});
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_TRUE(r.erros.startsWith("Configuração da numeração flexível | Ramal 21 | Número flexível: Número flexível já existe!\n"))
+        << r.erros;
+    EXPECT_EQ(escritas(), 0);
+    r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", repetido, "--forcar"});
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_TRUE(r.erros.contains("Aviso: Configuração da numeração flexível | Ramal 26 |")) << r.erros;
+    ASSERT_TRUE(sim.parar());
+    EXPECT_GT(escritas(), 300);
 }
 
 TEST_F(Cli, MonitorMostraOsEventosELigaDesligaOFluxo)

@@ -164,17 +164,22 @@ INSTANTIATE_TEST_SUITE_P(
                                          QString::number(s.porta()), "--senha", "7248", "--tentativas", "2"};
                   },
                   alteraPabx,
-                  {"Configuração da numeração flexível | Ramal 21 | Número flexível | 0 | 305",
+                  {"Configuração da numeração flexível | Ramal 21 | Número flexível | 21 | 305",
                    "Configuração de categoria | Ramal 25 | Categoria | 00 00 00 00 00 00 00 | 01 00 00 00 00 00 02",
                    "Configurações gerais | Sistema | DDD local | 00 | 11"},
                   {"03 00 04 00 03 00 05", "0B 0A 07 01 00 00 00 00 00 02", "36 88 02 01 01"},
                   {{768, 4}, {2826, 7}, {13960, 2}},
                   [] {
-                      // Blank but for the product and the database version "002".
+                      // Blank but for the product, the database version "002" and the
+                      // extensions' numbers (their physical ones: a blank 0000 is refused).
                       QByteArray b(TE2PromPabx::tamanho, '\0');
                       b.replace(0, 4, "ZEPH");
                       b.replace(7, 3, QByteArray("\x00\x00\x02", 3));
-                      return b;
+                      TE2PromPabx e;
+                      e.setMatrizProq(b);
+                      for (int r = 20; r < 32; ++r)
+                          e.setNumFlexivel(r, QByteArray(2, '\0') + char(r / 10) + char(r % 10));
+                      return e.getMatrizProg();
                   }},
         ModeloCli{"condominio32_pty",
                   {"--modelo", "cond32"},

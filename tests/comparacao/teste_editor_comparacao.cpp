@@ -18,6 +18,7 @@
 #include "pabx/te2prompabx.h"
 #include "tsimuladorprocesso.h"
 #include "ui/comparacao/tjanelacomparacao.h"
+#include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/tjanelasprogresso.h"
 #include "ui/janelas/ttfrmdownload.h"
 
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -302,8 +304,8 @@ TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
         EXPECT_TRUE(espera([] { return true; }));
         return notificador.mensagens.value(0);
     };
-    EXPECT_TRUE(envia({true, false, false}).endsWith("Ramal 21: número flexível já existe!"));
-    EXPECT_TRUE(envia({true, true, true}).endsWith("Ramal 25: para enviar, programe um número de desvio!"));
+    EXPECT_TRUE(envia({true, false, false}).endsWith(" | Ramal 21 | Número flexível: Número flexível já existe!"));
+    EXPECT_TRUE(envia({true, true, true}).endsWith(" | Ramal 25 | Número do desvio: Para enviar, programe um número de desvio!"));
     EXPECT_EQ(j->diferencas().size(), 3);
     EXPECT_EQ(cpu().E2Prom().getMatrizProg(), editado);
 
@@ -311,6 +313,24 @@ TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
     EXPECT_EQ(envia({true, true, false}), "");
     ASSERT_TRUE(espera([j] { return j->diferencas().size() == 1; }));
     EXPECT_EQ(j->diferencas().at(0).linha, "Ramal 205");
+}
+
+// "Enviar Tudo" runs the command line's checks on the whole image too: a
+// forwarding set in the image that no page shows is stopped, balloon on its row.
+TEST_F(ComparacaoEditor, EnviarTudoConfereAImagemToda)
+{
+    conecta();
+    TServicosRamalPabx::gravaConfigDesvio(cpu().E2Prom(), 25, 1);
+    const QByteArray antes = cpu().E2Prom().getMatrizProg();
+    QTest::mouseClick(editor()->botao(TAcaoEditor::EnviarTudo), Qt::LeftButton);
+    EXPECT_TRUE(espera([] { return true; }));
+    ASSERT_NE(TBalaoAviso::atual(), nullptr);
+    EXPECT_EQ(TBalaoAviso::atual()->texto(), "Para enviar, programe um número de desvio!");
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), campo("edtNumDestinoRamal025"));
+    EXPECT_EQ(editor()->subPagina(), 4);
+    ASSERT_TRUE(sim.parar());
+    EXPECT_EQ(le(dir.filePath("dump.bin")), original); // nothing was written
+    EXPECT_EQ(cpu().E2Prom().getMatrizProg(), antes);
 }
 
 // The read paced so that it can be cut in the middle: a cancel and a failure

@@ -71,7 +71,8 @@ QByteArray aplica(QByteArray base, const QByteArray& fonte, const QList<QByteArr
 }
 
 // A cabinet's memory of random bytes that still passes the write checks:
-// valid distinct flexible numbers, no attendant, a 4-digit password.
+// valid distinct flexible numbers, 4-digit extension passwords, no attendant,
+// a 4-digit programmer password.
 QByteArray memoriaAleatoria(int bastidor)
 {
     QByteArray m(TE2PromCondominio::tamanho, '\0');
@@ -80,8 +81,10 @@ QByteArray memoriaAleatoria(int bastidor)
         c = char(g.bounded(256));
     m.replace(0, 10, QByteArray("TRVN") + hex("FF FF FF 00 00 03"));
     m.replace(16, 4, hex("07 02 04 08"));
-    for (int p = 0; p < 176; ++p)
+    for (int p = 0; p < 176; ++p) {
         m.replace(TE2PromCondominio::getAddrNumFlexivel(p), 3, compacta(100 + 200 * bastidor + p));
+        m.replace(TE2PromCondominio::getAddrNumSenha(p), 2, hex("12 34"));
+    }
     for (int i : TE2PromCondominio::indices(TIdParametroCondominio::RamaisAtendRamalNumPortaria))
         m.replace(TE2PromCondominio::getAddrRamaisAtendRamalNumPortaria(i), 2, hex("FF FF"));
     return m;
@@ -228,10 +231,14 @@ TEST_F(CliCondominio, RecusasAntesDeGravar)
     r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--arquivo", arq2});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.contains("indica o bastidor 2")) << r.erros;
-    // Forced, cabinet 2's numbers would repeat in cabinet 0: the checks read every cabinet.
-    r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--arquivo", arq2, "--forcar"});
-    EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(r.erros.contains("Número flexível já existe!\nNesse bastidor ou em outro.")) << r.erros;
+    // Under a neutral name on cabinet 0, cabinet 2's numbers would repeat
+    // there: the checks read every cabinet, and nothing is written.
+    const QString neutro = dir.filePath("neutro.txt");
+    ASSERT_TRUE(grava(neutro, le(arq2)));
+    r = rodaCli(QStringList{"gravar"} + conexao() + QStringList{"--arquivo", neutro});
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Numeração flexível | Bastidor 0 / Ramal ")))  << r.erros;
+    EXPECT_TRUE(r.erros.contains(" | Número flexível: Número flexível já existe! Nesse bastidor ou em outro.\n")) << r.erros;
 
     // A file that brings another programmer password needs it confirmed.
     QByteArray outraSenha = le(arq2);
@@ -240,7 +247,7 @@ TEST_F(CliCondominio, RecusasAntesDeGravar)
     ASSERT_TRUE(grava(arqSenha, outraSenha));
     const QStringList destino{"--bastidor", "2", "--arquivo", arqSenha};
     r = rodaCli(QStringList{"gravar"} + conexao() + destino);
-    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.codigo, 4);
     EXPECT_TRUE(r.erros.contains("A senha de sistema do arquivo é diferente da senha do cliente.")) << r.erros;
     r = rodaCli(QStringList{"gravar"} + conexao() + destino + QStringList{"--nova-senha", "1234"});
     ASSERT_EQ(r.codigo, 0) << r.erros;
@@ -295,7 +302,7 @@ TEST_F(CliCondominio, OpcoesDeBastidorSoParaCentraisComBastidores)
     const auto r = rodaCli({"ler", "--modelo", "PABX ZEPH", "--host", "127.0.0.1", "--porta", "1", "--senha", "7248",
                             "--pasta", dir.path()});
     EXPECT_EQ(r.codigo, 2);
-    EXPECT_TRUE(r.erros.contains("--bastidor, --pasta e --forcar valem só para centrais com bastidores.")) << r.erros;
+    EXPECT_TRUE(r.erros.contains("--bastidor e --pasta valem só para centrais com bastidores.")) << r.erros;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "condominio/tsimpleaddresscondominiofactory.h"
 #include "comum/impressao_qt.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -338,7 +339,9 @@ TEST(ArquivoCondominio, ArquivoRecusadoNaoMexeNaImagem)
     EXPECT_EQ(e.getMatrizProg(), arquivo);
 }
 
-TEST(ConferenciaCondominio, NumerosEAtendentesAtravesDosBastidores)
+// One problem per image, each named by its field; cabinet 1 of a central with
+// cabinets 0 (numbers 100..103) and 1 (positions 0..3).
+TEST(ConferenciaCondominio, UmProblemaPorImagemPelaChave)
 {
     TArmazemBastidores arm;
     for (int p = 0; p < 4; ++p) {
@@ -346,32 +349,70 @@ TEST(ConferenciaCondominio, NumerosEAtendentesAtravesDosBastidores)
                                      QString::number(p), 0);
         arm.setListaRamaisBastidores("", QString::number(p), 1);
     }
-    TE2PromCondominio e;
-    auto imagem = [&](QList<int> numeros) {
-        e.zeraMatriz();
-        for (int p = 0; p < numeros.size(); ++p)
-            e.setNumFlexivel(p, *C::numFlexivelParaBytes(numeros[p] < 0 ? QString() : QString::number(numeros[p])));
+    const TConferenciaCondominio::TCabine cabine{1, 1, {0, 1, 2, 3}};
+    const auto numeros = [](TE2PromCondominio& e, QList<int> n) {
+        for (int p = 0; p < n.size(); ++p)
+            e.setNumFlexivel(p, *C::numFlexivelParaBytes(n[p] < 0 ? QString() : QString::number(n[p])));
     };
-    imagem({300, 301, -1, 303});
-    EXPECT_EQ(TConferenciaCondominio::confereGravacao(e, 1, arm, 1), "");
-    imagem({300, 101});
-    EXPECT_TRUE(TConferenciaCondominio::confereGravacao(e, 1, arm, 1).startsWith(
-        "Número flexível já existe!\rNesse bastidor ou em outro.\rBastidor 1, posição 1."));
-    imagem({300, 300});
-    EXPECT_TRUE(TConferenciaCondominio::confereGravacao(e, 1, arm, 1).startsWith("Número flexível já existe!"));
-    imagem({0});
-    EXPECT_TRUE(TConferenciaCondominio::confereGravacao(e, 1, arm, 1).startsWith("Não é permitido programar número igual a zero!"));
+    const QString atendente3 = TConferenciaCondominio::msgAtendenteNaoExiste(2);
+    const struct
+    {
+        const char* nome;
+        std::function<void(TE2PromCondominio&)> altera;
+        QString chave; // empty: no problem
+        QString mensagem;
+    } casos[] = {
+        {"limpa", [](TE2PromCondominio&) {}, "", ""},
+        {"atendente noutro bastidor presente",
+         [](TE2PromCondominio& e) { e.setRamaisAtendRamalNumPortaria(0, C::posicaoGlobalParaBytes(C::posicaoGlobal(1, 3))); },
+         "", ""},
+        {"repetido noutro bastidor", [&](TE2PromCondominio& e) { numeros(e, {300, 101}); }, "NumFlexivel[b1:1]",
+         "Número flexível já existe!\rNesse bastidor ou em outro."},
+        // The first of the two positions is named, as the page's balloon shows it.
+        {"repetido no bastidor", [&](TE2PromCondominio& e) { numeros(e, {300, 301, 300}); }, "NumFlexivel[b1:0]",
+         "Número flexível já existe!\rNesse bastidor ou em outro."},
+        {"zero", [&](TE2PromCondominio& e) { numeros(e, {300, 0}); }, "NumFlexivel[b1:1]",
+         "Não é permitido programar número igual a zero!"},
+        {"atendente sem ramal",
+         [](TE2PromCondominio& e) { e.setRamaisAtendRamalNumPortaria(2, C::posicaoGlobalParaBytes(C::posicaoGlobal(2, 0))); },
+         "RamaisAtendRamalNumPortaria[b1:2]", atendente3},
+        {"senha de sistema em branco", [](TE2PromCondominio& e) { e.setSenhaRozavorovir(hex("FF FF FF FF")); },
+         "SenhaRozavorovir[b1:0]", "Não é possível enviar programação com senha em branco!"},
+        {"senha de sistema incompleta", [](TE2PromCondominio& e) { e.setSenhaRozavorovir(hex("01 02 FF FF")); },
+         "SenhaRozavorovir[b1:0]", "Senha do sistema incompleta, essa senha tem que ser de 4 dígitos!"},
+        {"senha de ramal incompleta", [](TE2PromCondominio& e) { e.setNumSenha(3, hex("12 FF")); },
+         "NumSenha[b1:3]", "Senha deve ter 4 dígitos!"},
+    };
+    for (const auto& c : casos) {
+        TE2PromCondominio e;
+        e.zeraMatriz();
+        numeros(e, {300, 301, -1, 303});
+        e.setRamaisAtendRamalNumPortaria(12, hex("00 00")); // the empty form the console stores
+        c.altera(e);
+        const QList<TProblemaCampo> problemas = TConferenciaCondominio::confere(e, cabine, arm);
+        if (c.chave.isEmpty()) {
+            EXPECT_TRUE(problemas.isEmpty()) << c.nome << ": " << problemas.value(0).chave.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(problemas.isEmpty()) << c.nome;
+        EXPECT_EQ(problemas.first().chave, c.chave) << c.nome;
+        EXPECT_EQ(problemas.first().mensagem, c.mensagem) << c.nome;
+    }
+}
 
-    imagem({300});
-    e.setRamaisAtendRamalNumPortaria(12, hex("00 00")); // the empty form the console stores
-    e.setRamaisAtendRamalNumPortaria(0, C::posicaoGlobalParaBytes(C::posicaoGlobal(1, 3)));
-    EXPECT_EQ(TConferenciaCondominio::confereGravacao(e, 1, arm, 1), "");
-    e.setRamaisAtendRamalNumPortaria(2, C::posicaoGlobalParaBytes(C::posicaoGlobal(2, 0))); // no cabinet 2
-    EXPECT_TRUE(TConferenciaCondominio::confereGravacao(e, 1, arm, 1).startsWith(
-        "O número do ramal digitado para o RAMAL ATENDEDOR 3\rconfigurado em SISTEMA >> GERAL"));
-    e.setRamaisAtendRamalNumPortaria(2, hex("FF FF"));
-    e.setSenhaRozavorovir(hex("FF FF FF FF"));
-    EXPECT_EQ(TConferenciaCondominio::confereGravacao(e, 1, arm, 1), "Não é possível enviar programação com senha em branco!");
+// Off line a file is all a check knows: every position of its cabinet, no other cabinet.
+TEST(ConferenciaCondominio, ArquivoSemCentral)
+{
+    TE2PromCondominio e;
+    e.zeraMatriz();
+    e.setNumFlexivel(170, *C::numFlexivelParaBytes("555"));
+    e.setNumFlexivel(3, *C::numFlexivelParaBytes("555"));
+    e.setRamaisAtendRamalNumPortaria(0, C::posicaoGlobalParaBytes(C::posicaoGlobal(4, 9)));
+    const QList<TProblemaCampo> problemas = TConferenciaCondominio::confereArquivo(e.getMatrizProg(), 2);
+    ASSERT_EQ(problemas.size(), 2);
+    EXPECT_EQ(problemas.at(0).chave, "NumFlexivel[b2:3]");
+    EXPECT_EQ(problemas.at(1).chave, "NumFlexivel[b2:170]");
+    EXPECT_EQ(TConferenciaCondominio::posicaoDaChave(problemas.at(1).chave), 170);
 }
 
 } // namespace

@@ -64,6 +64,15 @@ protected:
     TSimuladorProcesso sim;
 };
 
+// A random file as the CLI sends it: with the connection's programmer password,
+// and forced past the checks its random numbers fail.
+QByteArray arquivoAleatorio(quint32 semente, bool lite)
+{
+    QByteArray a = aleatoria(semente, lite);
+    a.replace(TE2PromCondominio32::getAddrSenhaRozavorovir(), 4, QByteArray::fromHex("07020408"));
+    return a;
+}
+
 TEST_P(Transferencia32, LeituraTotalIdentica)
 {
     const QByteArray central = aleatoria(semente(1), lite());
@@ -80,12 +89,12 @@ TEST_P(Transferencia32, LeituraTotalIdentica)
 
 TEST_P(Transferencia32, EscritaTotalIdentica)
 {
-    const QByteArray central = aleatoria(semente(2), lite()), arquivo = aleatoria(semente(3), lite());
+    const QByteArray central = aleatoria(semente(2), lite()), arquivo = arquivoAleatorio(semente(3), lite());
     const QString img = dir.filePath("central.bin"), arq = dir.filePath("prog.txt"), dump = dir.filePath("dump.bin");
     ASSERT_TRUE(grava(img, central));
     ASSERT_TRUE(grava(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(simulador({"--imagem", img, "--dump", dump}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("gravar", arq), 600'000, acelerado);
+    const auto r = rodaCli(cli("gravar", arq) << "--forcar", 600'000, acelerado);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();
     const QByteArray gravada = le(dump), esperada = aplicaItens(central, arquivo, listaToda(true));
@@ -139,12 +148,12 @@ TEST_P(FalhaLimpa32, LeituraInterrompidaNaoTocaOArquivo)
 
 TEST_P(FalhaLimpa32, EscritaInterrompidaRelatadaComoFalha)
 {
-    const QByteArray central = aleatoria(7, lite()), arquivo = aleatoria(8, lite());
+    const QByteArray central = aleatoria(7, lite()), arquivo = arquivoAleatorio(8, lite());
     const QString img = dir.filePath("central.bin"), arq = dir.filePath("prog.txt"), dump = dir.filePath("dump.bin");
     ASSERT_TRUE(grava(img, central));
     ASSERT_TRUE(grava(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(simulador({"--imagem", img, "--dump", dump}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("gravar", arq), 600'000, acelerado);
+    const auto r = rodaCli(cli("gravar", arq) << "--forcar", 600'000, acelerado);
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Erro no envio dos dados para central!"))) << r.erros;
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();

@@ -284,9 +284,11 @@ TEST_F(EditorCondominio, NumeroFlexivelVoltaAImagemSemMexerNoIntocado)
 TEST_F(EditorCondominio, NumerosRepetidosNoBastidorOuEmOutro)
 {
     abreConectado();
+    const QByteArray antes = img().getMatrizProg();
     digita(editor->edtFlexRamal(9), "101");
     EXPECT_TRUE(editor->numsFlexiveisRepetidos());
     EXPECT_EQ(balao(), "Número flexível já existe!\rNesse bastidor ou em outro.");
+    EXPECT_EQ(img().getMatrizProg(), antes); // checked on the image, nothing committed
     EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(1)); // first in page order with a twin
 
     digita(editor->edtFlexRamal(9), "109");

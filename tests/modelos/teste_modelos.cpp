@@ -30,8 +30,15 @@ QList<TModelo> modelosRegistrados()
 QSet<int> conferidosNaGravacao(TModelo m)
 {
     QSet<int> s;
-    if (m != tmCondominio)
+    if (m != tmCondominio) {
+        // The programmer password must stay the connection's; the marks below
+        // already make numbers that neither repeat nor are zero.
+        for (const TCampo& c : TRegistroModelos::porModelo(m)->camposComparaveis(0))
+            if (c.chave == QLatin1String("SenhaRozavorovir"))
+                for (int i = 0; i < c.largura; ++i)
+                    s.insert(c.endereco + i);
         return s;
+    }
     using Id = TIdParametroCondominio;
     const struct {
         Id id;
@@ -119,6 +126,7 @@ TEST_P(Modelo, DescritorCoerente)
     EXPECT_EQ(m.serial, d->serial);
     EXPECT_TRUE(d->criaComandos && d->versaoCompativel && d->versaoBaseDados && d->imagem && d->defineImagem
                 && d->nomeSugerido && d->identificacao);
+    EXPECT_TRUE(d->confereGravacao && d->camposComparaveis);
     EXPECT_GT(d->arquivo.tamanho, 10);
     ASSERT_FALSE(d->arquivo.produtos.isEmpty());
     for (const QByteArray& p : d->arquivo.produtos)

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QStringList>
 #include <memory>
+#include <cstdio>
 #include <optional>
 
 class TTComunicacao;
@@ -35,15 +36,29 @@ struct TOpcoesCli
     // Centrals with cabinets: one cabinet (-1: the main one) or a folder with every cabinet.
     int bastidor = -1;
     QString pasta;
-    bool forcar = false;    // write a file whose name says another cabinet
+    bool forcar = false;    // write despite the checks (and a file whose name says another cabinet)
     QString novaSenha;      // confirms the programmer password a file brings
     bool somenteDiferencas = false; // gravar: only the items whose bytes differ
     QString log;            // TX/RX trace lines with time stamps
 };
 
+class TCliRozavorovir;
+
+// One command of the command line: the dispatcher's table row. Each command's
+// work lives in a file of its own (tcli<comando>.cpp).
+struct TComandoCli
+{
+    const char* nome;
+    // Works off line: runs once the options are read and gives the exit code
+    // (-2: done with success).
+    int (TCliRozavorovir::*semConexao)() = nullptr;
+    // Works on a central: runs once it is identified.
+    void (TCliRozavorovir::*identificado)() = nullptr;
+};
+
 // Drives the same core as the windows, with the windows' ports answered on the
-// terminal: identification, whole read to a file, whole write from a file, and
-// the status events.
+// terminal: identification, whole read to a file, whole write from a file,
+// comparison, the checks of a file, and the status events.
 class TCliRozavorovir : public QObject,
                         public IPortaShell,
                         public IPortaProgresso,
@@ -90,6 +105,17 @@ public:
     void mensagem(const QString& texto, TIconeAviso icone) override;
     bool pergunta(const QString& texto) override;
 
+    static const QList<TComandoCli>& comandos();
+
+    // The commands (one file each).
+    void identificar();
+    void ler();
+    void gravar();
+    void comparar();
+    void monitor();
+    int clientes();
+    int conferir();
+
 private:
     void identificado();
     void listaConcluida(char comando);
@@ -98,8 +124,12 @@ private:
     bool carregaArquivo();
     bool abreRegistro();
     std::optional<TCliente> clienteDoRegistro(const QString& nome);
-    int listaClientes();
     bool gravaArquivo();
+    // The model's checks on the working image of `bastidor`, about to be
+    // written, and the programmer password it brings: false (and the program
+    // ending with 4) when it must not be sent.
+    bool confereAntesDeGravar(int bastidor, const QString& arquivo = {});
+    void escreveProblemas(FILE* f, int bastidor, const QList<TProblemaCampo>& problemas, const QString& prefixo = {});
 
     // comparar and gravar --somente-diferencas: the central's whole image is
     // read, compared field by field with the file, the differing items sent
@@ -132,6 +162,7 @@ private:
     std::optional<TCliente> fClienteRegistro; // the client --cliente named
 
     TOpcoesCli fOpcoes;
+    const TComandoCli* fComando = nullptr;
     const TDescritorModelo* fModelo = nullptr;
     QByteArray fImagemArquivo;
     std::unique_ptr<TTComunicacao> fComunicacao;

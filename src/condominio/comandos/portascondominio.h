@@ -44,6 +44,8 @@ public:
     virtual bool numsFlexiveisRepetidos() { return false; }
     virtual bool numsFlexiveisRepetidos_daProgIndividual() { return false; }
     virtual bool naoPermiteEnviarAbaSistemaGeral() { return false; }
+    // The model's checks on the whole image about to be sent (what no page shows).
+    virtual bool imagemRecusada() { return false; }
 
     // After a read list's last item: refresh the fields of the page that was read.
     virtual void atualizaCampos(int principal, int sub) {}

@@ -227,7 +227,7 @@ void TComandosCondominio::gravarTudo()
     if (!editor.atualizaMatrizAll_sucesso(false) || editor.verificaAlteroSenha_AlteracaoNaoConfere()
         || editor.atualizaMatRamalPortariaRamaisAtend_sucesso() != -1 || editor.CamposSenhasIncompletos()
         || editor.numsFlexiveisRepetidos() || editor.numsFlexiveisRepetidos_daProgIndividual()
-        || editor.naoPermiteEnviarAbaSistemaGeral())
+        || editor.naoPermiteEnviarAbaSistemaGeral() || editor.imagemRecusada())
         return;
     const TContextoPaginaCondominio ctx = contextoAtual();
     cpu().E2Prom().getFormatedAddrAll(fListaDeDados, ctx.ramais, ctx.troncos, ctx.slotsVinculo, ctx.bastidorAtual,

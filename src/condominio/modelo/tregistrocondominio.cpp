@@ -114,7 +114,14 @@ void registraCondominio()
     };
     d.confereGravacao = [] {
         const TCpuCondominio& c = cpu();
-        return TConferenciaCondominio::confereGravacao(c.E2Prom(), c.fBastidorAtual, armazem(), c.getQtdeBastidores());
+        TConferenciaCondominio::TCabine cabine;
+        cabine.bastidor = c.fBastidorAtual;
+        cabine.qtdeBastidores = c.getQtdeBastidores();
+        cabine.posicoes = TConferenciaCondominio::posicoesDoRegistro(armazem(), c.fBastidorAtual);
+        return TConferenciaCondominio::confere(c.E2Prom(), cabine, armazem());
+    };
+    d.confereArquivo = [](int bastidor, const QByteArray& imagem) {
+        return TConferenciaCondominio::confereArquivo(imagem, bastidor);
     };
     d.senhaDaImagem = [] {
         return TConversoesCondominio::senhaProgramadorParaTexto(cpu().E2Prom().getSenhaRozavorovir());

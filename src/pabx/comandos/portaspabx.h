@@ -27,6 +27,8 @@ public:
     virtual bool programadoDesvioEsemTelefone_indiv() { return false; }
     virtual bool CamposSenhasIncompletos() { return false; }
     virtual bool estaNaAbaReset() { return false; }
+    // The model's checks on the whole image about to be sent (what no page shows).
+    virtual bool imagemRecusada() { return false; }
     virtual bool naoConfirmouEnvioDoDados() { return false; }
     virtual void chamaMenssagemParaSelecionarPagina() {}
     // Six bytes: day, month, year in century, day of week (0 = Sunday), hour, minute.

@@ -159,7 +159,7 @@ void TComandosPabx::gravarTudo()
     editor.atualizaMatriz(editor.paginaPrincipal(), editor.subPagina());
     if (editor.numsFlexiveisRepetidos() || editor.numsFlexiveisRepetidos_daProgIndividual()
         || editor.programadoDesvioEsemTelefone() || editor.programadoDesvioEsemTelefone_indiv()
-        || editor.CamposSenhasIncompletos() || editor.estaNaAbaReset())
+        || editor.CamposSenhasIncompletos() || editor.estaNaAbaReset() || editor.imagemRecusada())
         return;
     cpu().E2Prom().getFormatedAddrAll(fListaDeDados, true);
     envia('f');

@@ -23,6 +23,7 @@
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/paginas/tservicosramalpabx.h"
 #include "pabx/paginas/ttabelapaginaspabx.h"
+#include "pabx/modelo/tconferenciapabx.h"
 #include "pabx/tcpupabx.h"
 #include "ui/clonagem/tclonecomponente.h"
 
@@ -419,6 +420,36 @@ bool TTFrmProgramacaoPabx::CamposSenhasIncompletos()
     return p && p->CamposSenhasIncompletos();
 }
 
+bool TTFrmProgramacaoPabx::imagemRecusada()
+{
+    // The checks the command line runs, on the whole image: a value no page
+    // shows (a page never committed, a file opened) is caught here too.
+    const QList<TProblemaCampo> problemas = TConferenciaPabx::confere(cpu().E2Prom(), ramaisDaImagem(), cpu().EndFlexivelRamais());
+    if (problemas.isEmpty())
+        return false;
+    const TProblemaCampo& p = problemas.first();
+    const int sub = p.chave.startsWith(QLatin1String("NumDesvio")) ? 4 : p.chave.startsWith(QLatin1String("NumSenha")) ? 1 : 0;
+    const int ramal = TConferenciaPabx::ramalDaChave(p.chave);
+    QWidget* alvo = nullptr;
+    atualizaCampos(0, sub); // the page shows what would have been sent
+    if (TPaginaEditor* pg = pagina(0, sub)) {
+        for (QGroupBox* gb : pg->linhas())
+            if (auto* e = gb->findChild<QLineEdit*>(); e && TPaginaEditor::portaDe(e) == ramal)
+                alvo = e;
+    }
+    mostraPagina(0, sub);
+    balao(alvo, p.mensagem, sub == 1 ? 3000 : 5000);
+    return true;
+}
+
+QList<int> TTFrmProgramacaoPabx::ramaisDaImagem()
+{
+    QList<int> ramais;
+    for (const QString& r : cpu().EndFisicoRamais())
+        ramais << r.toInt();
+    return ramais;
+}
+
 bool TTFrmProgramacaoPabx::estaNaAbaReset()
 {
     if (paginaPrincipal() == 2 && (subPagina() == 2 || subPagina() == 3)) {
@@ -479,25 +510,6 @@ void TTFrmProgramacaoPabx::aoEntrarNaPagina(int principal, int sub)
 }
 
 void TTFrmProgramacaoPabx::aoClicarTerminal() { mostraPagina(2, 15); }
-
-QString TTFrmProgramacaoPabx::confereEnvioSelecionado()
-{
-    // The numbering page's check, on the numbers the image gives each extension.
-    QList<QPair<int, QString>> campos;
-    for (const QString& r : cpu().EndFisicoRamais())
-        campos << qMakePair(r.toInt(), TConversoesRamalPabx::leNumFlexivel(cpu().E2Prom(), r.toInt()));
-    const auto v = TConversoesRamalPabx::verificaNumerosFlexiveis(campos);
-    if (v.problema == TConversoesRamalPabx::TProblemaNumeracao::Zero)
-        return QStringLiteral("Ramal %1: não é permitido programar número igual a zero!").arg(campos.at(v.indice).first);
-    if (v.problema == TConversoesRamalPabx::TProblemaNumeracao::Repetido)
-        return QStringLiteral("Ramal %1: número flexível já existe!").arg(campos.at(v.indice).first);
-    // The forwarding page's check: an option that forwards somewhere needs the number.
-    for (const QString& r : cpu().EndFisicoRamais())
-        if (TServicosRamalPabx::opcaoPedeDestino(TServicosRamalPabx::retornaOpcaoDesvio(cpu().E2Prom(), r.toInt()))
-            && TServicosRamalPabx::retornaNumDesvio(cpu().E2Prom(), r.toInt(), cpu().EndFlexivelRamais()).isEmpty())
-            return QStringLiteral("Ramal %1: para enviar, programe um número de desvio!").arg(r);
-    return TEditorBase::confereEnvioSelecionado();
-}
 
 // ---- files ----------------------------------------------------------------------------
 

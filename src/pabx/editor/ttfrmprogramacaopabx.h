@@ -44,6 +44,7 @@ public:
     bool programadoDesvioEsemTelefone_indiv() override;
     bool CamposSenhasIncompletos() override;
     bool estaNaAbaReset() override;
+    bool imagemRecusada() override;
     bool naoConfirmouEnvioDoDados() override;
     void chamaMenssagemParaSelecionarPagina() override;
     void habilitaMenuTronco(bool habilitado) override;
@@ -111,12 +112,12 @@ protected:
     void aoFechar() override;
     void aoMudarConexao(bool conectado) override;
     void aoClicarTerminal() override;
-    QString confereEnvioSelecionado() override;
 
 private:
     void criaPaginasPabx();
     void clonaLinhas(int principal, const QStringList& lista, const QString& legenda, int porColuna);
     void adicionaNumFisicoNosCombos(const QStringList& endFisicoRamais, const QStringList& endFisicoTroncos);
+    QList<int> ramaisDaImagem();
 
     std::unique_ptr<ITemporizador> fTimerLeitura;
     std::unique_ptr<TPortaMonitorPabx> fPortaMonitor;

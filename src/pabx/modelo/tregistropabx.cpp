@@ -1,5 +1,8 @@
 #include "pabx/modelo/tregistropabx.h"
 
+#include "pabx/modelo/tconferenciapabx.h"
+#include "pabx/paginas/tconversoesramalpabx.h"
+
 #include "modelos/tregistromodelos.h"
 #include "pabx/comandos/portaspabx.h"
 #include "pabx/comandos/tcomandospabx.h"
@@ -93,6 +96,20 @@ void registraPabx()
             return f.isEmpty() ? TConversoesRamalPabx::leNumFlexivel(cpu().E2Prom(), ramal) : f;
         };
         return camposComparaveisPabx(n);
+    };
+    d.confereGravacao = [] {
+        // The identified extensions (all twelve off line), named as the image numbers them.
+        const TCpuPabx& c = cpu();
+        QList<int> ramais;
+        for (const QString& r : c.EndFisicoRamais())
+            ramais << r.toInt();
+        if (ramais.isEmpty())
+            for (int i = 0; i < TGeometriaPabx::qtdeRamais; ++i)
+                ramais << TGeometriaPabx::primeiroRamal + i;
+        QStringList flexiveis;
+        for (int r : ramais)
+            flexiveis << TConversoesRamalPabx::leNumFlexivel(c.E2Prom(), r) + QLatin1Char('-') + QString::number(r);
+        return TConferenciaPabx::confere(c.E2Prom(), ramais, flexiveis);
     };
     TRegistroModelos::registra(std::move(d));
 }

@@ -591,7 +591,7 @@ TJanelaComparacao* TEditorBase::janelaComparacao() const { return fComparacao ? 
 QString TEditorBase::confereEnvioSelecionado()
 {
     const TDescritorModelo* d = descritorDoEditor();
-    return d && d->confereGravacao ? d->confereGravacao() : QString();
+    return d && d->confereGravacao ? primeiroProblema(*d, bastidorComparado(), d->confereGravacao()) : QString();
 }
 
 void TEditorBase::compararComCentral()

@@ -1,0 +1,57 @@
+#include "tclirozavorovir.h"
+
+#include "register/taplicacao.h"
+#include "register/tcamadasregistro.h"
+#include "register/ttgenericdao.h"
+#include "tclicomum.h"
+
+using namespace TCliComum;
+
+#include <QFileInfo>
+
+bool TCliRozavorovir::abreRegistro()
+{
+    TAplicacao::preparaAmbienteDoBanco();
+    const QString caminho = TAplicacao::caminhoDoBancoDeDados();
+    if (!QFileInfo::exists(caminho)) {
+        escreve(stderr, QStringLiteral("Registro local não encontrado: %1\n").arg(caminho));
+        return false;
+    }
+    try {
+        fRegistro = std::make_unique<TTGenericDao>(caminho);
+    } catch (const TErroBanco& e) {
+        escreve(stderr, QString(e.mensagem()).replace(QLatin1Char('\r'), QLatin1Char('\n')) + "\n");
+        return false;
+    }
+    return true;
+}
+
+std::optional<TCliente> TCliRozavorovir::clienteDoRegistro(const QString& nome)
+{
+    if (!abreRegistro())
+        return std::nullopt;
+    for (const TCliente& c : TClienteDao().lerTodos())
+        if (c.fNome == nome)
+            return c;
+    escreve(stderr, QStringLiteral("Cliente não encontrado no registro local: %1\n").arg(nome));
+    return std::nullopt;
+}
+
+// clientes: name and model of every client of the local register.
+int TCliRozavorovir::clientes()
+{
+    if (!abreRegistro())
+        return codigoFalha;
+    for (const TCliente& c : TClienteDao().lerTodos())
+        escreve(stdout, c.fNome + QLatin1Char('\t') + c.fModelo + QLatin1Char('\n'));
+    return -2;
+}
+
+void TCliRozavorovir::atualizaSenha(const QString&, const QString& senha)
+{
+    if (!fClienteRegistro)
+        return;
+    fClienteRegistro->fSenha = senha.rightJustified(4, QLatin1Char('0'));
+    if (TClienteAction().atualizar(*fClienteRegistro))
+        escreve(stderr, QStringLiteral("Senha do cliente %1 atualizada no registro local.\n").arg(fClienteRegistro->fNome));
+}

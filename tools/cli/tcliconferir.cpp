@@ -1,0 +1,58 @@
+#include "tclirozavorovir.h"
+
+#include "tclicomum.h"
+
+using namespace TCliComum;
+
+// conferir: the checks of "Enviar Tudo" on a file, off line. The model comes
+// from --modelo or from the product the file names.
+int TCliRozavorovir::conferir()
+{
+    auto erroUso = [](const QString& texto) {
+        escreve(stderr, texto + QStringLiteral("\nUse --help para ver as opções.\n"));
+        return codigoUso;
+    };
+    if (fOpcoes.arquivo.isEmpty())
+        return erroUso(QStringLiteral("Informe --arquivo."));
+    QList<const TDescritorModelo*> candidatos;
+    if (!fOpcoes.modelo.isEmpty()) {
+        const TDescritorModelo* d = TRegistroModelos::porNome(fOpcoes.modelo);
+        if (!d)
+            return erroUso(QStringLiteral("Modelo não suportado pela linha de comando: \"%1\".").arg(fOpcoes.modelo));
+        candidatos << d;
+    } else {
+        candidatos = TRegistroModelos::todos();
+    }
+    QByteArray imagem;
+    QString erro;
+    for (const TDescritorModelo* d : candidatos) {
+        switch (TArquivoProgramacao::abre(d->arquivo, fOpcoes.arquivo, {}, &imagem, &erro)) {
+        case TArquivoProgramacao::TResultado::Ok: fModelo = d; break;
+        case TArquivoProgramacao::TResultado::Incompativel: continue;
+        case TArquivoProgramacao::TResultado::ErroLeitura:
+            escreve(stderr, QStringLiteral("Não foi possível ler o arquivo %1: %2\n").arg(fOpcoes.arquivo, erro));
+            return codigoFalha;
+        }
+        break;
+    }
+    if (!fModelo) {
+        escreve(stderr, linhas(msgArquivoRecusado) + QLatin1Char('\n'));
+        return codigoFalha;
+    }
+    if (fOpcoes.bastidor >= 0 && !fModelo->comBastidores)
+        return erroUso(QStringLiteral("--bastidor vale só para centrais com bastidores."));
+    int bastidor = 0;
+    if (fModelo->comBastidores) {
+        const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;
+        bastidor = fOpcoes.bastidor >= 0 ? fOpcoes.bastidor : qMax(doNome, 0);
+    }
+    QList<TProblemaCampo> problemas;
+    if (fModelo->confereArquivo) {
+        problemas = fModelo->confereArquivo(bastidor, imagem);
+    } else if (fModelo->confereGravacao && fModelo->defineImagem) {
+        fModelo->defineImagem(bastidor, imagem);
+        problemas = fModelo->confereGravacao();
+    }
+    escreveProblemas(stdout, bastidor, problemas);
+    return problemas.isEmpty() ? -2 : codigoProblemas;
+}
