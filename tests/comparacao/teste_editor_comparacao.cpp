@@ -284,7 +284,8 @@ TEST_F(ComparacaoEditor, ComparaEnviaSoOEscolhidoERecebeOResto)
 TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
 {
     conecta();
-    // 21 and 30 swap numbers: sending only 21 would give the PABX 210 twice.
+    // 21 and 30 swap numbers: sending only 21 would give the PABX 210 twice. Rows and
+    // messages name extensions by the numbers the pages caption them with.
     editor()->acaoMenu(0)->trigger();
     digita("edtFlexRamal021", "210");
     digita("edtFlexRamal030", "201");
@@ -304,8 +305,10 @@ TEST_F(ComparacaoEditor, EnvioQueDeixariaACentralInconsistenteERecusado)
         EXPECT_TRUE(espera([] { return true; }));
         return notificador.mensagens.value(0);
     };
-    EXPECT_TRUE(envia({true, false, false}).endsWith(" | Ramal 21 | Número flexível: Número flexível já existe!"));
-    EXPECT_TRUE(envia({true, true, true}).endsWith(" | Ramal 25 | Número do desvio: Para enviar, programe um número de desvio!"));
+    const QString so21 = envia({true, false, false}), todos = envia({true, true, true});
+    EXPECT_TRUE(so21.endsWith(" | Ramal 210 | Número flexível: Número flexível já existe!")) << so21.toStdString();
+    EXPECT_TRUE(todos.endsWith(" | Ramal 205 | Número do desvio: Para enviar, programe um número de desvio!"))
+        << todos.toStdString();
     EXPECT_EQ(j->diferencas().size(), 3);
     EXPECT_EQ(cpu().E2Prom().getMatrizProg(), editado);
 
