@@ -171,12 +171,16 @@ void TTComunicacao::carregaDadosEenvia(IObserverCommand* observerComand, char co
         fRequestResponse = std::make_unique<TResquestResponse>(
             observerComand, fObservador, fNumTentativas, *fRelogio,
             [this] { return fShellConectado && fShellConectado(); });
-        fRequestResponse->aoConcluirLista = [this](char c) { emit listaConcluida(c); };
+        fRequestResponse->aoConcluirLista = [this](char c) {
+            fListaAnteriorConcluida = true;
+            emit listaConcluida(c);
+        };
         fRequestResponse->aoFalharLista = [this](char c) { emit listaFalhou(c); };
     }
     ++fListasIniciadas;
     fComando = comando;
     emit listaIniciada(comando, int(listaDados.size()));
+    fListaAnteriorConcluida = false;
     fRequestResponse->configuraParaEnviar(listaDados, comando);
     fRequestResponse->habilitaParaEnviar();
 }

@@ -59,6 +59,10 @@ public:
     char comando() const { return fComando; }
     // Lists handed over so far: tells whether a packet arrived for the list in flight.
     quint64 listasIniciadas() const { return fListasIniciadas; }
+    // Whether the list before the one now starting was confirmed to its end (read
+    // while listaIniciada is emitted: a slot of listaConcluida may start the next list
+    // before other slots of it have run).
+    bool listaAnteriorConcluida() const { return fListaAnteriorConcluida; }
     bool viaSerial() const { return fViaSerial; }
     // True while a TCP connection is established or the serial port is open.
     bool linkAberto() const;
@@ -116,6 +120,7 @@ private:
     bool fOcorreuFalhaNaComunicacao = false;
     char fComando = 0;
     quint64 fListasIniciadas = 0;
+    bool fListaAnteriorConcluida = false;
     bool fTraceVisivel = false;
     bool fEntregando = false;
     quint64 fEnviosAntesDaEntrega = 0;

@@ -2,7 +2,7 @@
 
 #include "register/tcamadasregistro.h"
 #include "register/tregistrogravacoes.h"
-#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "register/tsessaousuario.h"
 #include "shell/usuarios/tdlglogin.h"
 
 #include "link/portas.h"
@@ -12,7 +12,7 @@
 #include "register/ttgenericdao.h"
 #include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/nucleo/tinstanciaunica.h"
-#include "shell/nucleo/tregistradorgravacoes.h"
+#include "register/tregistradorgravacoes.h"
 #include "ui/janelas/tjanelasprogresso.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/tconexaojanelas.h"

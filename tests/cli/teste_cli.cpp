@@ -3,6 +3,7 @@
 #include "comum/processo_cli.h"
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
+#include "register/tregistrogravacoes.h"
 #include "register/ttgenericdao.h"
 #include "link/tpacote.h"
 #include "pabx/te2prompabx.h"
@@ -172,6 +173,45 @@ TEST_F(Cli, ClienteDoRegistroLocal)
     r = rodaCli({"identificar", "--cliente", "Não existe"});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Cliente não encontrado no registro local"))) << r.erros;
+}
+
+// With users holding passwords, writing needs one of them; the write is recorded
+// with who made it.
+TEST_F(Cli, UsuariosComSenhaExigemLoginEAGravacaoFicaRegistrada)
+{
+    TRegistroTemporario reg;
+    {
+        TTGenericDao dao(reg.banco());
+        dao.aplicaPatch();
+        TUsuarioDao().criar(TUsuario("ana", QString(100, QLatin1Char('T')), "a1", "", 0));
+    }
+    const QString img = dir.filePath("central.bin"), arq = dir.filePath("prog.txt");
+    ASSERT_TRUE(gravaArquivo(img, imagemAleatoria(1)));
+    ASSERT_TRUE(gravaArquivo(arq, imagemAleatoria(1)));
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img}));
+    const QStringList gravar = QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq};
+
+    auto r = rodaCli(gravar);
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains("--usuario")) << r.erros;
+    qputenv("ROZAVOROVIR_SENHA_USUARIO", "errada");
+    r = rodaCli(gravar + QStringList{"--usuario", "ana"});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.contains("Usuário ou senha incorretos!")) << r.erros;
+    qputenv("ROZAVOROVIR_SENHA_USUARIO", "a1");
+    r = rodaCli(gravar + QStringList{"--usuario", "ana"});
+    qunsetenv("ROZAVOROVIR_SENHA_USUARIO");
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+
+    TTGenericDao dao(reg.banco());
+    const QList<TGravacao> registro = TRegistroGravacoes::lista();
+    ASSERT_EQ(registro.size(), 1) << "refused runs wrote nothing";
+    EXPECT_EQ(registro[0].usuario, "ana (CLI)");
+    EXPECT_EQ(registro[0].acao, "gravar (CLI)");
+    EXPECT_EQ(registro[0].cliente, QStringLiteral("127.0.0.1:%1").arg(sim.porta()));
+    EXPECT_EQ(registro[0].modelo, "PABX ZEPH");
+    EXPECT_EQ(registro[0].resultado, "OK");
+    EXPECT_GT(registro[0].itens, 100);
 }
 
 TEST_F(Cli, UsoIncorreto)

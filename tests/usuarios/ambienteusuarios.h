@@ -4,7 +4,7 @@
 
 #include "ui/janelas/tbalaoaviso.h"
 #include "register/tsenhausuario.h"
-#include "shell/usuarios/nucleo/tpermissoes.h"
+#include "register/tpermissoes.h"
 #include "shell/usuarios/tarvorepermissoes.h"
 #include "shell/usuarios/tpaginagrupos.h"
 #include "shell/usuarios/tpaginapermissoes.h"

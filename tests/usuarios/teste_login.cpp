@@ -1,7 +1,7 @@
 #include "ambienteusuarios.h"
 
 #include "link/trelogio.h"
-#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "register/tsessaousuario.h"
 #include "shell/usuarios/tdlglogin.h"
 #include "shell/usuarios/tjanelaregistrogravacoes.h"
 #include "register/tregistrogravacoes.h"

@@ -1,5 +1,5 @@
 #include "shell/nucleo/ttabelamemoria.h"
-#include "shell/usuarios/nucleo/tpermissoes.h"
+#include "register/tpermissoes.h"
 #include "shell/usuarios/nucleo/tregrasusuarios.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +135,7 @@ TEST(RegrasUsuarios, PermissaoExibidaDeUsuarioComESemGrupo)
 } // namespace
 
 #include "register/tsenhausuario.h"
-#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "register/tsessaousuario.h"
 
 namespace {
 

@@ -11,15 +11,25 @@ using namespace TCliComum;
 
 bool TCliRozavorovir::abreRegistro()
 {
+    if (fRegistro)
+        return true;
     TAplicacao::preparaAmbienteDoBanco();
-    const QString caminho = TAplicacao::caminhoDoBancoDeDados();
-    if (!QFileInfo::exists(caminho)) {
-        escreve(stderr, QStringLiteral("Registro local não encontrado: %1\n").arg(caminho));
+    QString erro;
+    const std::optional<TConfigBanco> config = TAplicacao::configBanco(&erro);
+    if (!config) {
+        escreve(stderr, erro + QLatin1Char('\n'));
+        return false;
+    }
+    if (!config->servidor && !QFileInfo::exists(config->caminho)) {
+        escreve(stderr, QStringLiteral("Registro local não encontrado: %1\n").arg(config->caminho));
         return false;
     }
     try {
-        fRegistro = std::make_unique<TTGenericDao>(caminho);
+        fRegistro = std::make_unique<TTGenericDao>(*config);
+        // Passwords typed in an older register become Argon2id strings, as the console does.
+        fRegistro->aplicaPatch();
     } catch (const TErroBanco& e) {
+        fRegistro.reset();
         escreve(stderr, QString(e.mensagem()).replace(QLatin1Char('\r'), QLatin1Char('\n')) + "\n");
         return false;
     }

@@ -31,6 +31,9 @@ QString TCliRozavorovir::ajuda()
         "  --cliente NOME       modelo, endereço, senha e tentativas do registro local\n"
         "                       (as opções acima, quando dadas, prevalecem)\n"
         "  --log ARQ            grava os pacotes trocados (TX/RX, com horário em ms) em ARQ\n"
+        "  --usuario NOME       usuário do registro (exigido quando há usuários com senha, para\n"
+        "                       gravar e para usar o registro); a senha vem de\n"
+        "                       ROZAVOROVIR_SENHA_USUARIO ou é pedida no terminal\n"
         "\n"
         "Centrais com bastidores (ler e gravar):\n"
         "  --bastidor N         o bastidor do --arquivo (padrão 0, o principal)\n"
@@ -105,10 +108,13 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         else if (op == "--pasta") fOpcoes.pasta = valor;
         else if (op == "--nova-senha") fOpcoes.novaSenha = valor;
         else if (op == "--log") fOpcoes.log = valor;
+        else if (op == "--usuario") fOpcoes.usuario = valor;
         else return erroUso(QStringLiteral("Opção desconhecida: %1").arg(op));
         if (!ok)
             return erroUso(QStringLiteral("Valor inválido para %1: %2").arg(op, valor));
     }
+    if (const int r = confereUsuario(); r != 0)
+        return r;
     if (fComando->semConexao) {
         const int r = (this->*fComando->semConexao)();
         return r;

@@ -8,6 +8,7 @@
 #include "link/ttcomunicacao.h"
 #include "tclicomum.h"
 #include "tmodeloscli.h"
+#include "register/tregistradorgravacoes.h"
 #include "register/ttgenericdao.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ TCliRozavorovir::~TCliRozavorovir()
         fModelo->defineMonitorTexto(nullptr);
     TNotificador::define(nullptr);
     fControle.reset();
+    fRegistrador.reset();
 }
 
 const QList<TComandoCli>& TCliRozavorovir::comandos()
@@ -79,6 +81,8 @@ void TCliRozavorovir::inicia()
     fComunicacao = std::make_unique<TTComunicacao>(&TRelogioAcelerado::doAmbiente());
     fComunicacao->setShellConectado([this] { return fConectado; });
     connect(fComunicacao.get(), &TTComunicacao::listaConcluida, this, &TCliRozavorovir::listaConcluida);
+    if (fOpcoes.comando == "gravar")
+        registraGravacoes();
     if (fLog) {
         fComunicacao->setTraceVisivel(true);
         connect(fComunicacao.get(), &TTComunicacao::linhaTrace, this, [this](const QString& l) {

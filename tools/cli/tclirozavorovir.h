@@ -18,6 +18,7 @@
 class TTComunicacao;
 class TControle;
 class TTGenericDao;
+class TRegistradorGravacoes;
 class QTimer;
 
 // Options of one command line.
@@ -40,6 +41,7 @@ struct TOpcoesCli
     QString novaSenha;      // confirms the programmer password a file brings
     bool somenteDiferencas = false; // gravar: only the items whose bytes differ
     QString log;            // TX/RX trace lines with time stamps
+    QString usuario;        // the register's user (its password never on the command line)
 };
 
 class TCliRozavorovir;
@@ -123,6 +125,10 @@ private:
     void falha(const QString& texto);
     bool carregaArquivo();
     bool abreRegistro();
+    // The log-in a register with users requires; 0 when the command may go on.
+    int confereUsuario();
+    // Every write of this run goes into the record of writes.
+    void registraGravacoes();
     std::optional<TCliente> clienteDoRegistro(const QString& nome);
     bool gravaArquivo();
     // The model's checks on the working image of `bastidor`, about to be
@@ -168,6 +174,7 @@ private:
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TControle> fControle;
     std::unique_ptr<TTGenericDao> fRegistro;
+    std::unique_ptr<TRegistradorGravacoes> fRegistrador;
     QTimer* fLimite = nullptr;
     std::function<void()> fAoFecharMonitor;
     bool fConectado = false;

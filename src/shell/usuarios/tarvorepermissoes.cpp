@@ -1,6 +1,6 @@
 #include "shell/usuarios/tarvorepermissoes.h"
 
-#include "shell/usuarios/nucleo/tpermissoes.h"
+#include "register/tpermissoes.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "link/trelogio.h"
 #include "register/ttgenericdao.h"
-#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "register/tsessaousuario.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

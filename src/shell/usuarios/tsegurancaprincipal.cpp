@@ -1,12 +1,12 @@
 #include "shell/usuarios/tsegurancaprincipal.h"
 
-#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "register/tsessaousuario.h"
 #include "shell/usuarios/tjanelaregistrogravacoes.h"
 #include "shell/nucleo/ttabelamemoria.h"
 
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/ttfrmprincipal.h"
-#include "shell/usuarios/nucleo/tpermissoes.h"
+#include "register/tpermissoes.h"
 #include "shell/usuarios/tpaginagrupos.h"
 #include "shell/usuarios/tpaginapermissoes.h"
 #include "shell/usuarios/tpaginausuarios.h"

@@ -2,9 +2,9 @@
 
 #include "register/tcamadasregistro.h"
 #include "shell/nucleo/ttcompnoview.h"
-#include "shell/usuarios/nucleo/tpermissoes.h"
+#include "register/tpermissoes.h"
 #include "shell/usuarios/nucleo/tregrasusuarios.h"
-#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "register/tsessaousuario.h"
 #include "link/tnotificador.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
-#include "shell/usuarios/nucleo/tsessaousuario.h"
+#include "register/tsessaousuario.h"
 
 #include "register/tregistrogravacoes.h"
 #include "register/tsenhausuario.h"
-#include "shell/usuarios/nucleo/tpermissoes.h"
+#include "register/tpermissoes.h"
 
 
 namespace {

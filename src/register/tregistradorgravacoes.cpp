@@ -1,14 +1,20 @@
-#include "shell/nucleo/tregistradorgravacoes.h"
+#include "register/tregistradorgravacoes.h"
 
 #include "link/trotulogravacao.h"
 #include "link/ttcomunicacao.h"
 #include "register/tregistrogravacoes.h"
 
 TRegistradorGravacoes::TRegistradorGravacoes(TTComunicacao& comunicacao,
-                                             std::function<std::pair<QString, QString>()> cliente, QObject* parent)
-    : QObject(parent), fCliente(std::move(cliente))
+                                             std::function<std::pair<QString, QString>()> cliente, QObject* parent,
+                                             const QString& rotuloFixo)
+    : QObject(parent), fCliente(std::move(cliente)), fRotuloFixo(rotuloFixo)
 {
-    connect(&comunicacao, &TTComunicacao::listaIniciada, this, &TRegistradorGravacoes::inicio);
+    connect(&comunicacao, &TTComunicacao::listaIniciada, this, [this, &comunicacao](char c, int itens) {
+        // A slot of listaConcluida ahead of ours may start the next list first.
+        if (fEmCurso && comunicacao.listaAnteriorConcluida())
+            fim(fEmCurso->comando, true, QStringLiteral("OK"));
+        inicio(c, itens);
+    });
     connect(&comunicacao, &TTComunicacao::listaConcluida, this,
             [this](char c) { fim(c, true, QStringLiteral("OK")); });
     connect(&comunicacao, &TTComunicacao::listaFalhou, this,
@@ -24,7 +30,8 @@ void TRegistradorGravacoes::inicio(char comando, int itens)
     // A list that replaces an unfinished write ends that one.
     if (fEmCurso)
         fim(fEmCurso->comando, false, QStringLiteral("Interrompida"));
-    const QString acao = TRotuloGravacao::toma(comando);
+    const QString rotulo = TRotuloGravacao::toma(comando);
+    const QString acao = fRotuloFixo.isEmpty() ? rotulo : fRotuloFixo;
     if (!ehGravacao(comando))
         return;
     const auto [cliente, modelo] = fCliente ? fCliente() : std::pair<QString, QString>();

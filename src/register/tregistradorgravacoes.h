@@ -13,9 +13,11 @@ class TRegistradorGravacoes : public QObject
 {
     Q_OBJECT
 public:
-    // `cliente` gives the client's name and model at the time of the write.
+    // `cliente` gives the client's name and model at the time of the write;
+    // `rotuloFixo` names every write of this link (the CLI's), else the label the
+    // window set (TRotuloGravacao).
     TRegistradorGravacoes(TTComunicacao& comunicacao, std::function<std::pair<QString, QString>()> cliente,
-                          QObject* parent = nullptr);
+                          QObject* parent = nullptr, const QString& rotuloFixo = {});
 
     static bool ehGravacao(char comando) { return comando == 'f' || comando == 'z' || comando == 'p'; }
 
@@ -30,5 +32,6 @@ private:
         QString acao, cliente, modelo;
     };
     std::function<std::pair<QString, QString>()> fCliente;
+    QString fRotuloFixo;
     std::optional<TEmCurso> fEmCurso;
 };

@@ -1,4 +1,4 @@
-#include "shell/usuarios/nucleo/tpermissoes.h"
+#include "register/tpermissoes.h"
 
 QList<TPermissoes::TCategoria> TPermissoes::arvore()
 {
