@@ -5,7 +5,27 @@
 namespace {
 TNotificadorTexto notificadorPadrao;
 INotificador* atual = nullptr;
+QString& tituloEmVigor()
+{
+    static QString t;
+    return t;
+}
 } // namespace
+
+QString TNotificador::tituloAtual()
+{
+    return tituloEmVigor().isEmpty() ? QString::fromUtf8(titulo) : tituloEmVigor();
+}
+
+TNotificador::TTituloAviso::TTituloAviso(const QString& t) : fAnterior(tituloEmVigor())
+{
+    tituloEmVigor() = t;
+}
+
+TNotificador::TTituloAviso::~TTituloAviso()
+{
+    tituloEmVigor() = fAnterior;
+}
 
 INotificador& TNotificador::instancia()
 {

@@ -12,7 +12,8 @@ class INotificador
 {
 public:
     virtual ~INotificador() = default;
-    // Message box captioned "Aviso do sistema" with one OK button.
+    // Message box captioned TNotificador::tituloAtual() ("Aviso do sistema" by
+    // default) with one OK button.
     virtual void mensagem(const QString& texto, TIconeAviso icone = TIconeAviso::Aviso) = 0;
     // Yes/No question, "No" as the default answer.
     virtual bool pergunta(const QString& texto) = 0;
@@ -34,6 +35,20 @@ class TNotificador
 {
 public:
     static constexpr const char* titulo = "Aviso do sistema";
+    // The caption of the messages shown now: `titulo`, or a window's own while a
+    // TTituloAviso of it lives (the window speaks in its own name).
+    static QString tituloAtual();
+    class TTituloAviso
+    {
+    public:
+        explicit TTituloAviso(const QString& titulo);
+        ~TTituloAviso();
+        TTituloAviso(const TTituloAviso&) = delete;
+        TTituloAviso& operator=(const TTituloAviso&) = delete;
+
+    private:
+        QString fAnterior;
+    };
     // The installed notifier; a stderr one until someone installs another.
     static INotificador& instancia();
     // Does not take ownership; nullptr puts the stderr one back.

@@ -22,9 +22,10 @@ QMessageBox::Icon icone(TIconeAviso i)
     return QMessageBox::Warning;
 }
 
-QMessageBox* criaCaixa(QMessageBox::Icon i, const QString& texto, bool pergunta)
+QMessageBox* criaCaixa(QMessageBox::Icon i, const QString& texto, bool pergunta,
+                       const QString& titulo = TNotificador::tituloAtual())
 {
-    auto* caixa = new QMessageBox(i, QString::fromUtf8(TNotificador::titulo),
+    auto* caixa = new QMessageBox(i, titulo,
                                   TNotificadorJanela::textoExibido(texto),
                                   pergunta ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                                   TNotificadorJanela::janelaDona());
@@ -73,7 +74,7 @@ QWidget* TNotificadorJanela::janelaDona()
 
 void TNotificadorJanela::mensagem(const QString& texto, TIconeAviso i)
 {
-    enfileira({texto, i, false, {}});
+    enfileira({texto, i, false, {}, TNotificador::tituloAtual()});
 }
 
 bool TNotificadorJanela::pergunta(const QString& texto)
@@ -108,7 +109,7 @@ int TNotificadorJanela::escolha(const QString& texto, const QStringList& opcoes,
 
 void TNotificadorJanela::perguntaDepois(const QString& texto, std::function<void(bool)> resposta)
 {
-    enfileira({texto, TIconeAviso::Aviso, true, std::move(resposta)});
+    enfileira({texto, TIconeAviso::Aviso, true, std::move(resposta), TNotificador::tituloAtual()});
 }
 
 void TNotificadorJanela::enfileira(TPendente p)
@@ -126,7 +127,7 @@ void TNotificadorJanela::mostraProxima()
     if (fCaixa || fFila.isEmpty())
         return;
     TPendente p = fFila.dequeue();
-    QMessageBox* caixa = criaCaixa(p.pergunta ? QMessageBox::Question : icone(p.icone), p.texto, p.pergunta);
+    QMessageBox* caixa = criaCaixa(p.pergunta ? QMessageBox::Question : icone(p.icone), p.texto, p.pergunta, p.titulo);
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     fCaixa = caixa;
     // Answered once: by a button, or "No" when the box goes away with its window.

@@ -42,6 +42,7 @@ private:
         TIconeAviso icone = TIconeAviso::Aviso;
         bool pergunta = false;
         std::function<void(bool)> resposta;
+        QString titulo; // the caption in force when it was asked for
     };
     void enfileira(TPendente p);
     void mostraProxima();

@@ -15,6 +15,7 @@ public:
     {
         mensagens << texto;
         icones << icone;
+        titulos << TNotificador::tituloAtual();
     }
     bool pergunta(const QString& texto) override
     {
@@ -33,6 +34,7 @@ public:
     QStringList opcoesVistas;
     QList<int> escolhas;
     QList<TIconeAviso> icones;
+    QStringList titulos;
     QStringList perguntas;
     QList<bool> respostas;
 };

@@ -41,6 +41,8 @@ TEST(JanelaGerador, DigitaEGera)
     EXPECT_EQ(g.edtNumFisicoInicial()->text(), "180");
     QTest::mouseClick(g.btnGerar(), Qt::LeftButton);
     EXPECT_EQ(notificador.mensagens, QStringList{TGeradorNumeracao::msgQuantidadeVazia});
+    EXPECT_EQ(notificador.titulos, QStringList{"Gerar numeração flexível"}) << "the generator's own caption";
+    EXPECT_EQ(TNotificador::tituloAtual(), "Aviso do sistema") << "and only for its own warnings";
     EXPECT_TRUE(campos.eventos.isEmpty());
 
     QTest::keyClicks(g.edtQtdeParaGerar(), "3");

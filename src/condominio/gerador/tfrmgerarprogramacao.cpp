@@ -55,6 +55,8 @@ void TfrmGerarProgramacao::btnGerarClick()
     const TGeradorNumeracao::TResultado r =
         TGeradorNumeracao::gera(fFisico->text(), fQtde->text(), fFlexivel->text(), listaRamais, fBastidor);
     if (!r.ok()) {
+        // The generator's own warning, under its own caption.
+        const TNotificador::TTituloAviso titulo(windowTitle());
         TNotificador::mensagem(r.erro);
         return;
     }
