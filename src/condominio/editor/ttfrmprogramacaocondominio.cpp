@@ -1,5 +1,7 @@
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 
+#include "condominio/tconferenciacondominio.h"
+
 #include "condominio/comparacao/tcamposcomparaveiscondominio.h"
 #include "condominio/editor/paginas/tpaginacategoriacondominio.h"
 #include "condominio/editor/paginas/tpaginageralcondominio.h"
@@ -88,12 +90,7 @@ const QString TTFrmProgramacaoCondominio::msgArquivoOutroBastidor =
 
 QString TTFrmProgramacaoCondominio::msgAtendenteNaoExiste(int n)
 {
-    const QString resto = QStringLiteral(
-        "\rconfigurado em SISTEMA >> GERAL não existe ou a programação da numeração flexível não foi enviada.\r"
-        "Configure esse número na programação de numeração flexível e envie a página!");
-    if (n == 8)
-        return QStringLiteral("O número do ramal digitado para o RAMAL PORTARIA.") + resto;
-    return QStringLiteral("O número do ramal digitado para o RAMAL ATENDEDOR %1").arg(n + 1) + resto;
+    return TConferenciaCondominio::msgAtendenteNaoExiste(n);
 }
 
 // ---- construction ------------------------------------------------------------------------
