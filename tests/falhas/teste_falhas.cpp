@@ -159,10 +159,11 @@ TEST_F(NucleoContraSimulador, RespostasAtrasadasNaoDeslocamAPagina)
     // Every answer comes after the time-out (2 s of link time): each item goes out
     // twice and is answered twice.
     const QByteArray central = imagemAleatoria(31);
-    const QString img = dir.filePath("central.bin"), dump = dir.filePath("dump.bin");
+    const QString img = dir.filePath("central.bin"), dump = dir.filePath("dump.bin"), log = dir.filePath("sim.log");
     ASSERT_TRUE(gravaArquivo(img, central));
     const QString atraso = QString::number(2100 / acelerado);
-    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump, "--atraso-ms", atraso}));
+    ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump, "--atraso-ms", atraso,
+                             "--log", log}));
     EditorNaPagina editor(1, 0); // trunk capacity: four items of the same length
     ASSERT_TRUE(conecta(sim.porta()));
     TCpuPabx& cpu = *TCpuPabx::getInstance();
@@ -187,8 +188,20 @@ TEST_F(NucleoContraSimulador, RespostasAtrasadasNaoDeslocamAPagina)
     controle.execute(tcGravarPagina);
     ASSERT_TRUE(aguarda([&] { return concluidas.contains('f') || !notif.mensagens.isEmpty(); }, 60000));
     ASSERT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|');
-    // Let the last copy's answer arrive before the simulator stops.
-    QTest::qWait(2500 / acelerado);
+    // Let the last copy's answer go out before the simulator stops: every request
+    // its log shows received has its answer there too.
+    auto respondeuTudo = [&] {
+        QFile f(log);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        int rx = 0, tx = 0;
+        for (const QByteArray& linha : f.readAll().split('\n')) {
+            rx += linha.startsWith("RX ");
+            tx += linha.startsWith("TX ");
+        }
+        return rx > 0 && tx >= rx;
+    };
+    ASSERT_TRUE(aguarda(respondeuTudo, 10000));
     ASSERT_TRUE(sim.parar());
     EXPECT_EQ(leArquivo(dump), aplicaItens(central, cpu.E2Prom().getMatrizProg(), escrita));
 }
