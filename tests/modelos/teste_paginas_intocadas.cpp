@@ -3,12 +3,15 @@
 // nibbles A-F, numbers of full width) is read, every page of the editor is shown
 // and left untouched, and "Enviar Tudo" must give the central back exactly the
 // bytes it held.
+#include "comum/arquivos.h"
 #include "comum/espera_virtual.h"
+#include "comum/imagens_pabx.h"
 #include "comum/notificador_gravador.h"
 #include "condominio/editor/ttfrmprogramacaocondominio.h"
 #include "condominio/te2promcondominio.h"
 #include "condominio/tarmazembastidores.h"
 #include "condominio/tparametroscondominio.h"
+#include "condominio32/imagens_cond32.h"
 #include "condominio32/te2promcondominio32.h"
 #include "link/portas.h"
 #include "pabx/te2prompabx.h"
@@ -47,18 +50,6 @@
 
 namespace {
 
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool grava(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
-
 QByteArray hex(const char* s) { return QByteArray::fromHex(QByteArray(s).replace(' ', "")); }
 
 quint8 bcd(int n) { return quint8(((n / 10) << 4) | (n % 10)); }
@@ -69,14 +60,8 @@ quint8 bcd(int n) { return quint8(((n / 10) << 4) | (n % 10)); }
 // front, full width), extension passwords of odd nibbles.
 QByteArray estranhaCondominio32(bool lite)
 {
-    QRandomGenerator rng(lite ? 32 : 23);
-    QByteArray b(TE2PromCondominio32::tamanho, Qt::Uninitialized);
-    for (auto& c : b)
-        c = char(rng.bounded(256));
     TE2PromCondominio32 e;
-    e.setMatrizProq(b);
-    e.setIDproduto(lite ? "TRVL" : "TRV2");
-    e.setVersaoBaseDados(lite ? QStringLiteral("1") : QStringLiteral("2"));
+    e.setMatrizProq(Imagens32::aleatoria(lite ? 32 : 23, lite));
     e.setSenhaRozavorovir(hex("07 02 04 08"));
     const quint8 frentes[] = {0xFF, 0xAB, 0x99, 0xE1};
     const char* senhas[] = {"FF FF", "AB CD", "12 34"};
@@ -143,14 +128,8 @@ QByteArray estranhaCondominio(int bastidor)
 // going somewhere (to a byte no extension list names, or to digits).
 QByteArray estranhaPabx(int)
 {
-    QRandomGenerator rng(20);
-    QByteArray b(TE2PromPabx::tamanho, Qt::Uninitialized);
-    for (auto& c : b)
-        c = char(rng.bounded(256));
     TE2PromPabx e;
-    e.setMatrizProq(b);
-    e.setIDproduto("ZEPH");
-    e.setVersaoBaseDados(QStringLiteral("2"));
+    e.setMatrizProq(imagemAleatoria(20));
     const QByteArray ff = QByteArray(18, char(0xFF));
     for (int r = 20; r < 32; ++r) {
         const char flex[] = {char(0xFF), 2, char((r - 20) / 10), char((r - 20) % 10)};
@@ -191,7 +170,7 @@ protected:
         for (int b : GetParam().bastidores) {
             imagens[b] = GetParam().imagem(b);
             const QString f = dir.filePath(QStringLiteral("central%1.bin").arg(b));
-            ASSERT_TRUE(grava(f, imagens[b]));
+            ASSERT_TRUE(gravaArquivo(f, imagens[b]));
             args << "--imagem" << QStringLiteral("%1=%2").arg(b).arg(f);
             if (b > 0)
                 mascara |= 1 << (b - 1);
@@ -339,7 +318,7 @@ TEST_P(PaginasIntocadasNaCentral, EnviarTudoDevolveOsMesmosBytes)
     EXPECT_TRUE(notif.perguntas.isEmpty()) << notif.perguntas.join('|').toStdString();
     ASSERT_TRUE(espera([this] { return ocioso(); }, 5000));
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();
-    const QByteArray dump = le(dir.filePath("dump.bin"));
+    const QByteArray dump = leArquivo(dir.filePath("dump.bin"));
     ASSERT_EQ(dump.size(), imagem.size());
     for (int i = 0; i < dump.size(); ++i)
         ASSERT_EQ(quint8(dump[i]), quint8(imagem[i])) << "endereço " << i;
@@ -372,7 +351,7 @@ void PaginasIntocadasNaCentral::todosOsBastidores()
     }
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();
     for (int b : bastidores) {
-        const QByteArray dump = le(dir.filePath(QStringLiteral("dump/bastidor%1.bin").arg(b)));
+        const QByteArray dump = leArquivo(dir.filePath(QStringLiteral("dump/bastidor%1.bin").arg(b)));
         const QByteArray& antes = imagens[b];
         ASSERT_EQ(dump.size(), antes.size()) << b;
         for (int i = 0; i < dump.size(); ++i)
