@@ -30,7 +30,9 @@ private:
         char comando;
         int itens;
         QString acao, cliente, modelo;
+        quint64 lista; // the link's count of lists when this one started
     };
+    TTComunicacao& fComunicacao;
     std::function<std::pair<QString, QString>()> fCliente;
     QString fRotuloFixo;
     std::optional<TEmCurso> fEmCurso;
