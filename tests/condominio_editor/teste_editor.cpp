@@ -284,11 +284,12 @@ TEST_F(EditorCondominio, NumeroFlexivelVoltaAImagemSemMexerNoIntocado)
 TEST_F(EditorCondominio, NumerosRepetidosNoBastidorOuEmOutro)
 {
     abreConectado();
-    const QByteArray antes = img().getMatrizProg();
     digita(editor->edtFlexRamal(9), "101");
     EXPECT_TRUE(editor->numsFlexiveisRepetidos());
     EXPECT_EQ(balao(), "Número flexível já existe!\rNesse bastidor ou em outro.");
-    EXPECT_EQ(img().getMatrizProg(), antes); // checked on the image, nothing committed
+    // Checked on the image once committed: the typed number waits there, not sent.
+    EXPECT_EQ(img().getNumFlexivel(9), bytes({0, 0x01, 0x01}));
+    EXPECT_TRUE(editor->pendentes().contem("NumFlexivel[b0:9]"));
     EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(1)); // first in page order with a twin
 
     digita(editor->edtFlexRamal(9), "109");
@@ -582,6 +583,48 @@ TEST_F(EditorCondominio, ArquivosRecusadosNaoMexemNaImagem)
     menu(tagAbrir);
     EXPECT_EQ(img().getNumFlexivel(2), bytes({0, 0x02, 0x22}));
     EXPECT_EQ(editor->edtFlexRamal(2)->text(), "222");
+}
+
+// "Enviar Tudo" runs the model's checks on the image: what the central's own
+// programming already had does not hold its bytes back, anything else does.
+TEST_F(EditorCondominio, EnvioRecusaSoProblemasQueACentralNaoTinha)
+{
+    abreConectado(0, false);
+    // Read from the central: a position numbered 000, an attendant on absent cabinet 1.
+    img().setNumFlexivel(5, bytes({0, 0, 0}));
+    img().setRamaisAtendRamalNumPortaria(2, bytes({0x00, 0xC0})); // 176 + 16
+    static_cast<IEditorAoFecharTransferencia*>(editor.data())->aoFecharDownload(false, false);
+    ASSERT_TRUE(editor->atualizaMatrizAll_sucesso(false));
+    EXPECT_FALSE(editor->numsFlexiveisRepetidos());
+    EXPECT_FALSE(editor->imagemRecusada());
+    EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join('|').toStdString();
+
+    // A problem the user makes is refused, over its field.
+    digita(editor->edtFlexRamal(9), "101");
+    ASSERT_TRUE(editor->atualizaMatrizAll_sucesso(false));
+    EXPECT_TRUE(editor->imagemRecusada());
+    EXPECT_EQ(balao(), "Número flexível já existe!");
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(1));
+    digita(editor->edtFlexRamal(9), "109");
+    ASSERT_TRUE(editor->atualizaMatrizAll_sucesso(false));
+    EXPECT_FALSE(editor->imagemRecusada());
+
+    // The same programming opened from a file is not the central's: refused.
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("prog.txt");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(img().getMatrizProg());
+    }
+    editor->setDialogoAbrir([&] { return arquivo; });
+    menu(tagAbrir);
+    EXPECT_TRUE(editor->imagemRecusada());
+    ASSERT_EQ(notificador.mensagens.size(), 1);
+    EXPECT_EQ(notificador.mensagens[0], TTFrmProgramacaoCondominio::msgAtendenteNaoExiste(2));
+    EXPECT_EQ(editor->subPagina(), spGeral);
+    EXPECT_TRUE(editor->numsFlexiveisRepetidos());
+    EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(5));
 }
 
 } // namespace

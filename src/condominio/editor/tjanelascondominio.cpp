@@ -78,6 +78,7 @@ public:
         TTFrmResperaRestaurarDados::chama();
         cpu.E2Prom().setMatrizProq(armazem.retornaMatProgramacao(b));
         e->atualizaTodosCamposProgramacao();
+        e->guardaProblemasDaCentral();
         fEspera = fRelogio->novoTemporizador();
         fEspera->aoDisparar = [] {
             TTFrmResperaRestaurarDados::fecha();

@@ -375,6 +375,7 @@ void TTFrmProgramacaoCondominio::aoFecharDownload(bool falhou, bool cancelou)
     if (!falhou && !cancelou) {
         atualizaTodosCamposProgramacao();
         TCpuCondominio::getInstance()->concluiTransferencia(armazem());
+        guardaProblemasDaCentral();
     }
     if (!falhou)
         DesabilitaHabilitaControles(armazem().programacaoNaoFoiBaixada(bastidor()), cancelou);
@@ -674,13 +675,8 @@ void TTFrmProgramacaoCondominio::atualizaMatNumFlexivel() { fPgFlex->confirma();
 
 void TTFrmProgramacaoCondominio::atualizaCamposNumFlexivel()
 {
-    const int b = bastidor();
-    armazem().zeraListaRamaisBastidores(b);
     fPgFlex->atualizaCampos();
-    for (QGroupBox* gb : linhasFlex()) {
-        const int p = TCloneComponente::tag(gb);
-        armazem().setListaRamaisBastidores(QString::fromLatin1(e2prom().getNumFlexivel(p)), QString::number(p), b);
-    }
+    registraNumerosDaImagem();
 }
 
 void TTFrmProgramacaoCondominio::varreNumerosFlexiveisSetaListaRamais(int b)
@@ -723,63 +719,60 @@ void TTFrmProgramacaoCondominio::chamaGerador()
     fGerador->open();
 }
 
-void TTFrmProgramacaoCondominio::mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms)
+void TTFrmProgramacaoCondominio::registraNumerosDaImagem()
 {
-    mostraPagina(principal, sub);
-    fIndexAtualizacaoPrimario = principal;
-    fIndexAtualizacaoSecundario = sub;
-    if (alvo)
-        alvo->setFocus();
-    balao(alvo, texto, ms);
+    const int b = bastidor();
+    armazem().zeraListaRamaisBastidores(b);
+    for (QGroupBox* gb : linhasFlex()) {
+        const int p = TCloneComponente::tag(gb);
+        armazem().setListaRamaisBastidores(QString::fromLatin1(e2prom().getNumFlexivel(p)), QString::number(p), b);
+    }
 }
 
-bool TTFrmProgramacaoCondominio::repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const
+TConferenciaCondominio::TCabine TTFrmProgramacaoCondominio::cabine() const
 {
-    for (QGroupBox* gb : linhasFlex()) {
-        auto* e = gb->findChild<QLineEdit*>();
-        if (e != proprio && TCloneComponente::tag(gb) != fisico && !e->text().isEmpty()
-            && e->text().toLongLong() == texto.toLongLong())
-            return true;
-    }
-    return armazem().existeNumNosBastidores(QString::fromLatin1(D::empacotaNumFlexivel(texto)), bastidor());
+    TConferenciaCondominio::TCabine c;
+    c.bastidor = bastidor();
+    c.qtdeBastidores = TCpuCondominio::getInstance()->getQtdeBastidores();
+    for (QGroupBox* gb : linhasFlex())
+        c.posicoes << TCloneComponente::tag(gb);
+    return c;
+}
+
+// The checks read the image once the pages are committed: a value nobody
+// touched is judged by its bytes, not by what its control could show.
+QList<TProblemaCampo> TTFrmProgramacaoCondominio::flexiveisDaImagem()
+{
+    registraNumerosDaImagem();
+    return problemasNovos(TConferenciaCondominio::flexiveis(e2prom(), cabine(), armazem()));
 }
 
 bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos()
 {
-    const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-    for (QGroupBox* gb : linhasFlex()) {
-        auto* e = gb->findChild<QLineEdit*>();
-        if (e->text().isEmpty())
-            continue;
-        if (e->text().toLongLong() == 0) {
-            mostraPaginaEBalao(pgRamais, spFlexivel, e, msgFlexivelZero, 5000);
-            return true;
-        }
-        if (repetidoEmOutro(e->text(), TCloneComponente::tag(gb), e)) {
-            mostraPaginaEBalao(pgRamais, spFlexivel, e, variosBast ? msgFlexivelRepetidoBastidores : msgFlexivelRepetido,
-                               5000);
-            return true;
-        }
-    }
-    return false;
+    // Texts the fields refused (a zero) first, then the image's numbers.
+    QList<TProblemaCampo> problemas = fPgFlex->confirma();
+    if (problemas.isEmpty())
+        problemas = flexiveisDaImagem();
+    if (problemas.isEmpty())
+        return false;
+    mostraProblema(pgRamais, spFlexivel, problemas.first(), 5000);
+    return true;
 }
 
 bool TTFrmProgramacaoCondominio::numsFlexiveisRepetidos_daProgIndividual()
 {
-    const QString t = fPgIndividual->flexivel()->text();
     const int p = posicaoIndividual();
-    if (t.isEmpty() || p < 0)
+    if (p < 0)
         return false;
-    if (t.toLongLong() == 0) {
-        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->flexivel(), msgFlexivelZero, 5000);
-        return true;
-    }
-    if (repetidoEmOutro(t, p, nullptr)) {
-        const bool variosBast = TCpuCondominio::getInstance()->getQtdeBastidores() > 0;
-        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->flexivel(),
-                           variosBast ? msgFlexivelRepetidoBastidores : msgFlexivelRepetido, 5000);
-        return true;
-    }
+    QList<TProblemaCampo> problemas = fPgIndividual->confirma();
+    if (problemas.isEmpty())
+        problemas = flexiveisDaImagem();
+    const QString k = TCampo::chavePosicao("NumFlexivel", p, bastidor());
+    for (const TProblemaCampo& problema : problemas)
+        if (problema.chave == k) {
+            mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->flexivel(), problema.mensagem, 5000);
+            return true;
+        }
     return false;
 }
 
@@ -792,19 +785,45 @@ void TTFrmProgramacaoCondominio::atualizaCamposSenha() { fPgSenhas->atualizaCamp
 
 bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
 {
-    for (QGroupBox* gb : fPgSenhas->linhasClonadas().linhas) {
-        auto* e = gb->findChild<QLineEdit*>();
-        if (!e->text().isEmpty() && e->text().size() < 4) {
-            mostraPaginaEBalao(pgRamais, spSenha, e, msgSenhaIncompleta, 3000);
-            return true;
-        }
+    // Texts the password fields refused when committed, then the image's own.
+    for (TPaginaCampos* p : {static_cast<TPaginaCampos*>(fPgSenhas), static_cast<TPaginaCampos*>(fPgIndividual)})
+        for (const TProblemaCampo& problema : p->confirma())
+            if (problema.chave.startsWith(QLatin1String("NumSenha["))) {
+                const int sub = p == fPgSenhas ? int(spSenha) : int(spIndividual);
+                mostraPaginaEBalao(pgRamais, sub, p->controleDe(problema.chave), msgSenhaIncompleta, 3000);
+                return true;
+            }
+    const QList<TProblemaCampo> problemas = problemasNovos(TConferenciaCondominio::senhas(e2prom(), cabine()));
+    if (problemas.isEmpty())
+        return false;
+    mostraProblema(pgRamais, spSenha, problemas.first(), 3000);
+    return true;
+}
+
+QList<TProblemaCampo> TTFrmProgramacaoCondominio::problemasDaImagem()
+{
+    return TConferenciaCondominio::confere(e2prom(), cabine(), armazem());
+}
+
+bool TTFrmProgramacaoCondominio::imagemRecusada()
+{
+    registraNumerosDaImagem();
+    const QList<TProblemaCampo> problemas = problemasNovos(problemasDaImagem());
+    if (problemas.isEmpty())
+        return false;
+    const TProblemaCampo& p = problemas.first();
+    if (p.chave.startsWith(QLatin1String("NumFlexivel[")))
+        mostraProblema(pgRamais, spFlexivel, p, 5000);
+    else if (p.chave.startsWith(QLatin1String("NumSenha[")))
+        mostraProblema(pgRamais, spSenha, p, 3000);
+    else {
+        // Attendants and the programmer password: the general page's own notice.
+        mostraPagina(pgSistema, spGeral);
+        fIndexAtualizacaoPrimario = pgSistema;
+        fIndexAtualizacaoSecundario = spGeral;
+        TNotificador::mensagem(p.mensagem);
     }
-    const int n = int(fPgIndividual->senha()->text().size());
-    if (n >= 1 && n <= 3) {
-        mostraPaginaEBalao(pgRamais, spIndividual, fPgIndividual->senha(), msgSenhaIncompleta, 3000);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 // ---- categories -----------------------------------------------------------------------------------

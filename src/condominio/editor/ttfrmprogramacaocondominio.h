@@ -2,6 +2,7 @@
 
 #include "condominio/comandos/portascondominio.h"
 #include "condominio/gerador/tfrmgerarprogramacao.h"
+#include "condominio/tconferenciacondominio.h"
 #include "ui/clonagem/tlinhasclonadas.h"
 #include "ui/editor/teditorbase.h"
 #include "ui/paginas/tcontextopagina.h"
@@ -81,6 +82,7 @@ public:
     bool numsFlexiveisRepetidos() override;
     bool numsFlexiveisRepetidos_daProgIndividual() override;
     bool naoPermiteEnviarAbaSistemaGeral() override;
+    bool imagemRecusada() override;
     void atualizaCampos(int principal, int sub) override;
     void atualizaListaRamais() override;
     void habilitaTransferencia() override;
@@ -150,6 +152,7 @@ protected:
     void aplicaImagemAberta(const QByteArray& imagem) override;
     void aoMudarConexao(bool conectado) override;
     int bastidorComparado() const override { return bastidor(); }
+    QList<TProblemaCampo> problemasDaImagem() override;
     void FormShow() override;
     void aoFechar() override;
     void closeEvent(QCloseEvent* e) override;
@@ -188,8 +191,10 @@ private:
 
     // The fields whose bytes differ from `antes` join the edits not yet sent.
     void registraEdicoes(const QByteArray& antes);
-    bool repetidoEmOutro(const QString& texto, int fisico, QLineEdit* proprio) const;
-    void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
+    // The open cabinet's numbers in the registry as the image holds them.
+    void registraNumerosDaImagem();
+    TConferenciaCondominio::TCabine cabine() const;
+    QList<TProblemaCampo> flexiveisDaImagem();
 
     const QList<QGroupBox*>& linhasFlex() const;
 

@@ -428,25 +428,6 @@ void TTFrmProgramacaoCondominio32::chamaGerador()
     g.exec();
 }
 
-void TTFrmProgramacaoCondominio32::mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto,
-                                                      int ms)
-{
-    mostraPagina(principal, sub);
-    fIndexAtualizacaoPrimario = principal;
-    fIndexAtualizacaoSecundario = sub;
-    if (alvo)
-        alvo->setFocus();
-    balao(alvo, texto, ms);
-}
-
-void TTFrmProgramacaoCondominio32::mostraProblema(int principal, int sub, const TProblemaCampo& problema, int ms)
-{
-    TPaginaCampos* p = pagina(principal, sub);
-    if (p && (principal != TEditorBase::paginaPrincipal() || sub != TEditorBase::subPagina()))
-        p->atualizaCampos(); // everything was committed: the page shows the image
-    mostraPaginaEBalao(principal, sub, p ? p->controleDe(problema.chave) : nullptr, problema.mensagem, ms);
-}
-
 bool TTFrmProgramacaoCondominio32::numsFlexiveisRepetidos()
 {
     confirmaPaginaAtual();

@@ -136,8 +136,6 @@ private:
     int posicaoPortaria() const;
     // Shows a page (refreshed when it was not the one shown) and a balloon on
     // the control of a field.
-    void mostraProblema(int principal, int sub, const TProblemaCampo& problema, int ms);
-    void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
 
     bool fTRIVANO32lite = false;
     bool fSenhaAlterada = false;

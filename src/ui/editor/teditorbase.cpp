@@ -11,6 +11,7 @@
 #include "modelos/tregistromodelos.h"
 #include "ui/comparacao/tjanelacomparacao.h"
 #include "ui/editor/ticoneseditor.h"
+#include "ui/editor/tpaginaeditor.h"
 #include "ui/modelos/tjanelasmodelo.h"
 #include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/torigemimagem.h"
@@ -30,6 +31,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <algorithm>
 #include <utility>
 
 // A comparison from the read of the central's image to the closing of the
@@ -391,6 +393,7 @@ bool TEditorBase::abrirProgramacao()
         fPendentes.descarta();
         aplicaImagemAberta(imagem);
         TOrigemImagem::arquivoAberto();
+        fProblemasDaCentral.clear();
         atualizaTodosCamposProgramacao();
         return true;
     case TArquivoProgramacao::TResultado::ErroLeitura:
@@ -464,6 +467,8 @@ bool TEditorBase::todosPodemDescartarEdicoes()
 void TEditorBase::transferenciaConcluida(bool download, bool ok)
 {
     if (ok) {
+        if (fTransferenciaTotal && !download)
+            guardaProblemasDaCentral();
         if (fTransferenciaTotal)
             fPendentes.descarta();
         else
@@ -591,8 +596,44 @@ TJanelaComparacao* TEditorBase::janelaComparacao() const { return fComparacao ? 
 QString TEditorBase::confereEnvioSelecionado()
 {
     const TDescritorModelo* d = descritorDoEditor();
-    return d && d->confereGravacao ? primeiroProblema(*d, bastidorComparado(), d->confereGravacao()) : QString();
+    return d ? primeiroProblema(*d, bastidorComparado(), problemasNovos(problemasDaImagem())) : QString();
 }
+
+void TEditorBase::mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms)
+{
+    mostraPagina(principal, sub);
+    fIndexAtualizacaoPrimario = principal;
+    fIndexAtualizacaoSecundario = sub;
+    if (alvo)
+        alvo->setFocus();
+    balao(alvo, texto, ms);
+}
+
+void TEditorBase::mostraProblema(int principal, int sub, const TProblemaCampo& problema, int ms)
+{
+    auto* p = qobject_cast<TPaginaEditor*>(paginaWidget(principal, sub));
+    if (p && (principal != paginaPrincipal() || sub != subPagina()))
+        p->atualizaCampos();
+    mostraPaginaEBalao(principal, sub, p ? p->controleDe(problema.chave) : nullptr, problema.mensagem, ms);
+}
+
+QList<TProblemaCampo> TEditorBase::problemasNovos(QList<TProblemaCampo> problemas) const
+{
+    problemas.removeIf([this](const TProblemaCampo& p) {
+        return std::any_of(fProblemasDaCentral.cbegin(), fProblemasDaCentral.cend(), [&](const TProblemaCampo& c) {
+            return c.chave == p.chave && c.mensagem == p.mensagem;
+        });
+    });
+    return problemas;
+}
+
+QList<TProblemaCampo> TEditorBase::problemasDaImagem()
+{
+    const TDescritorModelo* d = descritorDoEditor();
+    return d && d->confereGravacao ? d->confereGravacao() : QList<TProblemaCampo>();
+}
+
+void TEditorBase::guardaProblemasDaCentral() { fProblemasDaCentral = problemasDaImagem(); }
 
 void TEditorBase::compararComCentral()
 {

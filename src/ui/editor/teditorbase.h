@@ -90,6 +90,9 @@ public:
     void atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw, const QString& versaoHw);
     bool conectado() const;
     IRelogio& relogio() const { return *fRelogio; }
+    // The working image is what the central holds (a whole read or write):
+    // its problems are the central's. Opening a file forgets them.
+    void guardaProblemasDaCentral();
     // Balloon on a control with the window caption as header.
     void balao(QWidget* alvo, const QString& texto, int ms = 5000);
 
@@ -185,8 +188,22 @@ protected:
     // when it may be sent, else the message. Default: the model's image checks.
     virtual QString confereEnvioSelecionado();
 
+    // Brings a page forward, focuses `alvo` and shows `texto` over it; that
+    // page is the one refreshed after the next transfer.
+    void mostraPaginaEBalao(int principal, int sub, QWidget* alvo, const QString& texto, int ms);
+    // The same for a problem found on the image, over its field's control (a
+    // page not shown is refreshed first: everything was committed).
+    void mostraProblema(int principal, int sub, const TProblemaCampo& problema, int ms);
+    // The model's checks of "Enviar Tudo" on the working image.
+    virtual QList<TProblemaCampo> problemasDaImagem();
+    // The problems a write must stop for: those the central's own programming
+    // did not already have when it was last read or written whole (sending its
+    // bytes back changes nothing there).
+    QList<TProblemaCampo> problemasNovos(QList<TProblemaCampo> problemas) const;
+
 private:
     class TComparacaoEmCurso;
+    QList<TProblemaCampo> fProblemasDaCentral;
     const TDescritorModelo* descritorDoEditor() const;
     void leituraParaComparacaoConcluida(bool falhou, bool cancelou);
     void enviaSelecionados(const QList<int>& indices);

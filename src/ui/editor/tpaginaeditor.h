@@ -28,6 +28,8 @@ public:
     virtual int portaEscolhida() const { return 0; }
     // After the rows were cloned: re-attach handlers of a copied control.
     virtual void ligaCopia(QWidget* copia, QWidget* modelo) {}
+    // The control that shows a field (by key), where the page binds one.
+    virtual QWidget* controleDe(const QString& chave) const { return nullptr; }
 
     QScrollArea* scroll() const { return fScroll; }
     QWidget* container() const { return fContainer; }

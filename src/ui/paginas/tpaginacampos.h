@@ -22,7 +22,7 @@ public:
 
     TLigacoesPagina& ligacoes() { return fLigacoes; }
     const TLigacoesPagina& ligacoes() const { return fLigacoes; }
-    QWidget* controleDe(const QString& chave) const { return fLigacoes.controleDe(chave); }
+    QWidget* controleDe(const QString& chave) const override { return fLigacoes.controleDe(chave); }
     QStringList chaves() const { return fLigacoes.chaves(); }
 
     // Binds a control to parameter `nome` of `posicao` (-1: system); nothing
