@@ -424,7 +424,7 @@ bool TTFrmProgramacaoPabx::imagemRecusada()
 {
     // The checks the command line runs, on the whole image: a value no page
     // shows (a page never committed, a file opened) is caught here too.
-    const QList<TProblemaCampo> problemas = TConferenciaPabx::confere(cpu().E2Prom(), ramaisDaImagem(), cpu().EndFlexivelRamais());
+    const QList<TProblemaCampo> problemas = problemasNovos(problemasDaImagem());
     if (problemas.isEmpty())
         return false;
     const TProblemaCampo& p = problemas.first();
@@ -440,6 +440,11 @@ bool TTFrmProgramacaoPabx::imagemRecusada()
     mostraPagina(0, sub);
     balao(alvo, p.mensagem, sub == 1 ? 3000 : 5000);
     return true;
+}
+
+QList<TProblemaCampo> TTFrmProgramacaoPabx::problemasDaImagem()
+{
+    return TConferenciaPabx::confere(cpu().E2Prom(), ramaisDaImagem(), cpu().EndFlexivelRamais());
 }
 
 QList<int> TTFrmProgramacaoPabx::ramaisDaImagem()
@@ -488,10 +493,12 @@ void TTFrmProgramacaoPabx::aoAbrirDownload()
 void TTFrmProgramacaoPabx::aoFecharDownload(bool falhou, bool cancelou)
 {
     atualizaListaNumFlexiveisCombosComRamais();
-    if (falhou || cancelou)
+    if (falhou || cancelou) {
         atualizaCampos(paginaPrincipal(), subPagina());
-    else
-        atualizaTodosCamposProgramacao();
+        return;
+    }
+    atualizaTodosCamposProgramacao();
+    guardaProblemasDaCentral();
 }
 
 // ---- navigation ---------------------------------------------------------------------

@@ -112,6 +112,7 @@ protected:
     void aoFechar() override;
     void aoMudarConexao(bool conectado) override;
     void aoClicarTerminal() override;
+    QList<TProblemaCampo> problemasDaImagem() override;
 
 private:
     void criaPaginasPabx();
