@@ -35,6 +35,7 @@ TEST_F(Retratos, JanelasDoPabx)
         cpu().E2Prom().setNumFlexivel(r, hex("00 02 00") + char(r - 20));
     cpu().E2Prom().setNumSenha(21, hex("01 02 03 04"));
     cpu().E2Prom().setNumChefeSecretaria(20, hex("15"));
+    cpu().E2Prom().setNumTempoFlash(22, hex("FF"));
     editor->atualizaTodosCamposProgramacao();
     salva(editor, "editor_logo");
     for (const char* nome : {"mnuRamal", "mnuTronco", "mnuSistema", "mnuArquivo"}) {

@@ -146,6 +146,8 @@ TEST_F(PaginasServico, FlashQuatroDigitosRegraDeSaidaEByteQueNenhumValorMostra)
     EXPECT_EQ(f20->text(), "300");
     EXPECT_EQ(f22->text(), "");
     EXPECT_EQ(f22->placeholderText(), "desconhecido (05)");
+    // Shown whole: the field is as wide as the text, in the font in use.
+    EXPECT_LE(f22->fontMetrics().horizontalAdvance(f22->placeholderText()) + 8, f22->width());
 
     // Committed while still in the field: the exit rule runs first, as leaving would.
     struct Caso { const char* digitado; const char* byte; const char* texto; };

@@ -1,5 +1,6 @@
 #include "pabx/editor/tpaginaflash.h"
 
+#include "campos/tcodeccampo.h"
 #include "pabx/editor/tfiltroteclaspabx.h"
 #include "pabx/editor/ttfrmprogramacaopabx.h"
 #include "pabx/paginas/tservicosramalpabx.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 
 using S = TServicosRamalPabx;
 
@@ -21,14 +23,17 @@ TPaginaFlash::TPaginaFlash(TTFrmProgramacaoPabx& editor, const TPaginaEditorPabx
     : TPaginaPabx(editor, definicao, parent)
 {
     criaScroll(QStringLiteral("scrFlash"));
-    // Wide enough for a value no field takes ("desconhecido (05)").
-    fModelo = criaModelo(QStringLiteral("gbFlashRamal"), 244, 80);
+    // Wide enough for a value no field takes ("desconhecido (FF)") in the font
+    // in use, and three rows still side by side on the page.
+    const int campo = fontMetrics().horizontalAdvance(TCodecCampo::desconhecido(QByteArray(1, char(0xFF)))) + 12;
+    const int rotulo = fontMetrics().horizontalAdvance(QStringLiteral("milissegundos")) + 4;
+    fModelo = criaModelo(QStringLiteral("gbFlashRamal"), std::max(244, 8 + campo + 18 + 4 + rotulo + 4), 80);
     const TCampoFlash f = criaCampoFlash(fModelo, prefixoCampo, prefixoSetas);
-    f.campo->setGeometry(12, 34, 112, 26);
-    f.setas->setGeometry(124, 34, 18, 26);
+    f.campo->setGeometry(8, 34, campo, 26);
+    f.setas->setGeometry(8 + campo, 34, 18, 26);
     auto* lbl = new QLabel(QStringLiteral("milissegundos"), fModelo);
     lbl->setObjectName(QStringLiteral("lblFlashRamal"));
-    lbl->setGeometry(148, 36, 90, 22);
+    lbl->setGeometry(8 + campo + 18 + 4, 36, rotulo, 22);
 }
 
 TPaginaFlash::TCampoFlash TPaginaFlash::criaCampoFlash(QWidget* pai, const QString& nome, const QString& nomeSetas)
