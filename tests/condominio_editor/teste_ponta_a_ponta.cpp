@@ -194,6 +194,12 @@ TEST_F(PontaAPontaCondominio, TresBastidoresDoClienteAoDump)
     ASSERT_TRUE(editor()->chkHabilitaTronco(52));
     editor()->chkHabilitaTronco(52)->setChecked(true);
     editor()->cbbConfigCategoriaTroncos(52)->setCurrentIndex(1);
+    // "Enviar Página" on the trunk page takes the trunks' categories only (the
+    // parameter is shared): the extension's category still waits to be sent.
+    ASSERT_TRUE(editor()->pendentes().contem("ConfigCategoria[b0:4]"));
+    ASSERT_TRUE(clica(TAcaoEditor::EnviarPagina)) << notif.mensagens.join('|').toStdString();
+    EXPECT_TRUE(editor()->pendentes().contem("ConfigCategoria[b0:4]"));
+    EXPECT_FALSE(editor()->pendentes().contem("ConfigCategoria[b0:52]")) << editor()->pendentes().chaves().join(' ').toStdString();
     editor()->MegaMenuMenuSubItemClick(4);
     digita(editor()->edtTabelaPermissao(21), "55");
     editor()->MegaMenuMenuSubItemClick(6);

@@ -479,10 +479,21 @@ QStringList TTFrmProgramacaoCondominio::chavesDaPagina(int principal, int sub) c
         default: break;
         }
     }
+    // The individual page carries one position; extensions and trunks share
+    // the category parameter, each page with its own positions.
+    const QStringList troncos = listaTroncos();
+    const auto daPagina = [&](const QString& chave) {
+        const int p = TConferenciaCondominio::posicaoDaChave(chave);
+        if (principal == pgRamais && sub == spIndividual)
+            return p == posicaoIndividual();
+        if (!chave.startsWith(QLatin1String("ConfigCategoria[")))
+            return true;
+        return troncos.contains(QString::number(p)) == (principal == pgTroncos);
+    };
     QStringList chaves;
     for (const QString& c : const_cast<TTFrmProgramacaoCondominio*>(this)->pendentes().chaves())
         for (const QString& n : nomes)
-            if (c.startsWith(n + QLatin1Char('[')))
+            if (c.startsWith(n + QLatin1Char('[')) && daPagina(c))
                 chaves << c;
     return chaves;
 }

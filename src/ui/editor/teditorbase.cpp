@@ -472,11 +472,11 @@ void TEditorBase::transferenciaConcluida(bool download, bool ok)
         if (fTransferenciaTotal)
             fPendentes.descarta();
         else
-            fPendentes.esquece(fChavesEmTransferencia);
+            fPendentes.esquece(chavesDaPagina(fPaginaEmTransferencia.first, fPaginaEmTransferencia.second));
     }
     // A transfer the shell starts (the first read, a reconnection's) is whole.
     fTransferenciaTotal = true;
-    fChavesEmTransferencia.clear();
+    fPaginaEmTransferencia = {-1, -1};
 }
 
 // ---- buttons and status --------------------------------------------------------------
@@ -499,10 +499,10 @@ void TEditorBase::executaAcao(TAcaoEditor acao)
     confirmaCampoEmEdicao();
     if (acao == TAcaoEditor::EnviarPagina || acao == TAcaoEditor::ReceberPagina) {
         fTransferenciaTotal = false;
-        fChavesEmTransferencia = chavesDaPagina(paginaPrincipal(), subPagina());
+        fPaginaEmTransferencia = {paginaPrincipal(), subPagina()};
     } else if (acao == TAcaoEditor::EnviarTudo || acao == TAcaoEditor::ReceberTudo) {
         fTransferenciaTotal = true;
-        fChavesEmTransferencia.clear();
+        fPaginaEmTransferencia = {-1, -1};
     }
     // For the record of writes; any next list takes it, so a refused send leaves none behind.
     if (acao == TAcaoEditor::EnviarPagina)

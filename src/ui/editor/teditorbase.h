@@ -236,7 +236,9 @@ private:
     TEdicaoImagem fPendentes;
     // What the transfer under way carries: every field, or the keys of a page.
     bool fTransferenciaTotal = true;
-    QStringList fChavesEmTransferencia;
+    // The page a page transfer carries; its keys are taken when it ends, once
+    // the send has committed the page.
+    std::pair<int, int> fPaginaEmTransferencia{-1, -1};
     QStackedWidget* fPageControlPortas = nullptr;
     QList<QStackedWidget*> fControles;
     TBarraDeStatus* fStatusBar = nullptr;
