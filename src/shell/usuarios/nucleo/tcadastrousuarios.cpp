@@ -55,14 +55,17 @@ TValores TCadastroUsuarios::valoresDoUsuario(int linha) const
     const TTabelaMemoria& t = fComp.vtblUsuario();
     return {{"ID", t.campo(linha, "id")},       {"IDGRUPO", t.campo(linha, "idGrupo")},
             {"NOME", t.campo(linha, "nome")},   {"PERMISSAO", t.campo(linha, "permissao")},
-            {"GRUPO", t.campo(linha, "grupo")}, {"SENHA", t.campo(linha, "senha")}};
+            {"GRUPO", t.campo(linha, "grupo")}, {"SENHA", t.campo(linha, "senha")},
+            {"VERSAO", t.campo(linha, "versao")}};
 }
 
 TValores TCadastroUsuarios::valoresDoGrupo(int linha) const
 {
     const TTabelaMemoria& t = fComp.vtblGrupo();
-    return {{"ID", t.campo(linha, "id")}, {"NOME", t.campo(linha, "nome")},
-            {"PERMISSAO", t.campo(linha, "permissao")}};
+    return {{"ID", t.campo(linha, "id")},
+            {"NOME", t.campo(linha, "nome")},
+            {"PERMISSAO", t.campo(linha, "permissao")},
+            {"VERSAO", t.campo(linha, "versao")}};
 }
 
 void TCadastroUsuarios::recarregaUsuarios(const QString& idAtual)
@@ -90,6 +93,7 @@ bool TCadastroUsuarios::salvarUsuario(bool criando, int linha, const QString& no
     const TTabelaMemoria& t = fComp.vtblUsuario();
     v.insert("ID", t.campo(linha, "id"));
     v.insert("PERMISSAO", t.campo(linha, "permissao"));
+    v.insert("VERSAO", t.campo(linha, "versao"));
     // Left empty while editing: the stored password stays.
     if (senha.isEmpty())
         v.insert("SENHA", t.campo(linha, "senha"));
@@ -124,11 +128,12 @@ bool TCadastroUsuarios::excluirUsuario(int linha)
     if (linha < 0)
         return false;
     const QString id = fComp.vtblUsuario().campo(linha, "id");
+    const int versao = fComp.vtblUsuario().campo(linha, "versao").toInt();
     if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>&) {
             us.removeIf([&](const TUsuario& u) { return u.fId == id.toInt(); });
         }))
         return false;
-    return TUsuarioAction().apagar(id);
+    return TUsuarioAction().apagar(id, versao);
 }
 
 bool TCadastroUsuarios::alteraGrupoDosUsuarios(const QString& idGrupo, const QString& idNovo,
@@ -164,6 +169,7 @@ bool TCadastroUsuarios::excluirGrupo(int linha)
     if (linha < 0)
         return false;
     const QString id = fComp.vtblGrupo().campo(linha, "id");
+    const int versao = fComp.vtblGrupo().campo(linha, "versao").toInt();
     if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>& gs) {
             for (TUsuario& u : us)
                 if (u.fIdGrupo == id.toInt())
@@ -173,7 +179,7 @@ bool TCadastroUsuarios::excluirGrupo(int linha)
         return false;
     if (!removeGrupoDosUsuarios(id))
         return false;
-    return TGrupoAction().apagar(id);
+    return TGrupoAction().apagar(id, versao);
 }
 
 bool TCadastroUsuarios::salvarPermissaoUsuario(int linha, const QString& nova)
