@@ -250,3 +250,70 @@ TEST_F(DialogoBanco, SenhaNaoInformadaSegueSemCadastro)
 }
 
 } // namespace
+
+#include "register/servidorfirebird.h"
+
+namespace {
+
+// The real path on the tests' own Firebird server: the dialog creates the register
+// there, and the next start opens it with the password from the keyring.
+TEST(BancoNoServidor, DialogoCriaORegistroEOInicioUsaASenhaDoChaveiro)
+{
+    qunsetenv("ROZAVOROVIR_BANCO");
+    TRegistroTemporario reg;
+    TNotificadorGravador n;
+    TChaveiroFalso chaveiro;
+    TServidorFirebird& s = TServidorFirebird::instancia();
+    ASSERT_TRUE(s.ativo()) << "the tests' Firebird server did not start: " << s.erro().toStdString();
+    const QString banco = s.novoBanco();
+    {
+        TDlgBanco dlg(chaveiro);
+        dlg.show();
+        QTest::mouseClick(dlg.rbServidor, Qt::LeftButton, {}, QPoint(8, dlg.rbServidor->height() / 2));
+        digita(dlg.edtHost, "127.0.0.1");
+        dlg.spnPorta->setValue(s.porta());
+        digita(dlg.edtCaminho, banco);
+        digita(dlg.edtSenha, QLatin1String(TServidorFirebird::senha));
+        QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+        ASSERT_EQ(dlg.result(), QDialog::Accepted) << n.mensagens.join("|").toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(banco)) << "created on the server";
+    ASSERT_EQ(chaveiro.senhas.size(), 1);
+
+    auto pedeSenha = [](const TConfigBanco&) -> std::optional<QString> {
+        ADD_FAILURE() << "the keyring had it";
+        return std::nullopt;
+    };
+    {
+        TInicializacao ini(&n);
+        ini.setChaveiro(&chaveiro);
+        ini.setPedeSenha(pedeSenha);
+        ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta);
+        ASSERT_TRUE(ini.registroAberto()) << n.mensagens.join("|").toStdString();
+        EXPECT_TRUE(ini.dao()->config().servidor);
+        EXPECT_EQ(ini.compNoView()->vtblCliente().quantidade(), 1);
+        EXPECT_FALSE(ini.janela()->paginaClientes()->semRegistro());
+    }
+
+    // A password changed on the server since: told, and the console goes on without it.
+    chaveiro.senhas.first() = QStringLiteral("antiga");
+    n.mensagens.clear();
+    TInicializacao ini(&n);
+    ini.setChaveiro(&chaveiro);
+    ini.setPedeSenha(pedeSenha);
+    ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta);
+    EXPECT_FALSE(ini.registroAberto());
+    ASSERT_EQ(n.mensagens.size(), 1);
+    EXPECT_TRUE(n.mensagens[0].startsWith("Usuário ou senha do servidor de banco de dados incorretos"))
+        << n.mensagens[0].toStdString();
+}
+
+// The tests' server stops while Qt is still there.
+class ParaServidorFirebird : public ::testing::Environment
+{
+public:
+    void TearDown() override { TServidorFirebird::paraSeIniciado(); }
+};
+const auto* const kParaServidor = ::testing::AddGlobalTestEnvironment(new ParaServidorFirebird);
+
+} // namespace
