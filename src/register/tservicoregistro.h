@@ -85,7 +85,6 @@ public:
         return ok ? lista : QList<TValores>{};
     }
 
-private:
     // Refused before the database sees it, so the cause can be named.
     static bool gravavel(const TValores& e)
     {
@@ -96,6 +95,8 @@ private:
         return false;
     }
 
+    // Runs `f`, telling a failure with `mensagem` (a conflict with its own text, or
+    // only counted when `dizConflito` is false); whether it went through.
     template <class F>
     static bool protege(const QString& mensagem, F&& f, bool dizConflito = true)
     {

@@ -446,6 +446,62 @@ void TTGenericDao::executaEmTransacao(const QList<QPair<QString, QVariantList>>&
     }
 }
 
+void TTGenericDao::gravaNaVersaoEmTransacao(const QList<TEscritaNaVersao>& escritas)
+{
+    if (escritas.isEmpty())
+        return;
+    QSqlDatabase db = banco();
+    if (!db.transaction())
+        throw TErroBanco(QStringLiteral("Não foi possível iniciar a transação:\r%1").arg(erroDe(db.lastError())));
+    QString erro;
+    bool conflito = false;
+    auto executa = [&](const QString& sql, const QVariantList& valores) -> int {
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) {
+            erro = erroDe(q.lastError());
+            return -1;
+        }
+        for (const QVariant& v : valores)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            erro = erroDe(q.lastError());
+            return -1;
+        }
+        return q.isSelect() ? (q.next() ? 1 : 0) : q.numRowsAffected();
+    };
+    for (const TEscritaNaVersao& e : escritas) {
+        int linhas;
+        if (e.campos.isEmpty()) {
+            linhas = executa(TSqlUtils::DeleteSQL(e.tabela, QStringLiteral("ID = ? AND VERSAO = ?")), {e.id, e.versao});
+            // Gone already: nothing to overwrite.
+            if (linhas == 0)
+                linhas = 1 - executa(TSqlUtils::SelectFromWhere(QStringLiteral("ID"), e.tabela, QStringLiteral("ID = ?")),
+                                     {e.id});
+        } else {
+            QString colunas;
+            for (const QString& c : e.campos)
+                colunas += c + QStringLiteral(" = ?,");
+            colunas += QStringLiteral("VERSAO = VERSAO + 1");
+            linhas = executa(TSqlUtils::UpdateSQL(e.tabela, colunas, QStringLiteral("ID = ? AND VERSAO = ?")),
+                             e.valores + QVariantList{e.id, e.versao});
+        }
+        if (!erro.isEmpty())
+            break;
+        if (linhas == 0) {
+            conflito = true;
+            break;
+        }
+    }
+    if (erro.isEmpty() && !conflito && !db.commit())
+        erro = QStringLiteral("Falha ao confirmar a transação: ") + erroDe(db.lastError());
+    if (!erro.isEmpty() || conflito) {
+        db.rollback();
+        if (conflito)
+            throw TErroConflito();
+        throw TErroBanco(erro);
+    }
+}
+
 bool TTGenericDao::existeTabela(const QString& tabela)
 {
     return !consulta(QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?"), {tabela.toUpper()})

@@ -32,6 +32,17 @@ public:
     TErroConflito() : TErroBanco(QString::fromUtf8(texto)) {}
 };
 
+// One write of a batch, over the version the row was read at: its columns and
+// values, or a delete.
+struct TEscritaNaVersao
+{
+    QString tabela;
+    int id = 0;
+    int versao = 0;
+    QStringList campos; // empty: the row is deleted
+    QVariantList valores;
+};
+
 // The register's connection and its generic operations. Values are always bound
 // parameters; every write runs in its own transaction and a failed commit throws.
 // The first instance alive is the process-wide one (instancia()).
@@ -81,6 +92,10 @@ public:
     void migraSenhasDosUsuarios();
     // The statements in one transaction: all of them or none.
     void executaEmTransacao(const QList<QPair<QString, QVariantList>>& comandos);
+    // The writes in one transaction, each over its version: TErroConflito, and
+    // none of them, when another console changed any of those rows (a row to be
+    // deleted that is gone already is no conflict).
+    void gravaNaVersaoEmTransacao(const QList<TEscritaNaVersao>& escritas);
     QList<QSqlRecord> consulta(const QString& sql, const QVariantList& valores = {});
     void garanteClientePadrao();
 

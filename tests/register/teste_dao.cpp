@@ -261,6 +261,37 @@ TEST_P(RegistroAberto, OutraConexaoNaoSobrescreveNemApagaSemVerAMudanca)
     EXPECT_EQ(uLa.lerTodos().size(), 1);
 }
 
+// Several rows in one transaction: a stale row or a failing write leaves every
+// row as it was, as a server lost midway would.
+TEST_P(RegistroAberto, LoteNaVersaoEhTudoOuNada)
+{
+    TClienteDao dao;
+    for (const char* nome : {"A", "B"})
+        dao.criar(TCliente(QStringLiteral("5"), QLatin1String(nome), QStringLiteral("PABX ZEPH"), QStringLiteral("1111")));
+    const QList<TCliente> lidos = dao.lerTodos();
+    auto escrita = [](TCliente c, const QString& nome, const QString& porta = QString()) {
+        c.fNome = nome;
+        c.fPorta = porta;
+        return TEscritaNaVersao{QStringLiteral("CLIENTE"), c.fId, c.fVersao, TCliente::campos(), c.valores()};
+    };
+    TCliente bMudado = lidos[1];
+    bMudado.fSenha = QStringLiteral("2222");
+    dao.atualizar(bMudado);
+    EXPECT_THROW(fDao->gravaNaVersaoEmTransacao({escrita(lidos[0], "A2"), escrita(lidos[1], "B2")}), TErroConflito);
+    EXPECT_THROW(fDao->gravaNaVersaoEmTransacao({escrita(lidos[0], "A2"), escrita(dao.lerTodos()[1], "B2", "1234567")}),
+                 TErroBanco)
+        << "a port too long for its column fails the second write";
+    EXPECT_EQ(dao.lerTodos()[0].fNome, "A") << "the first write went back with the rest";
+    EXPECT_EQ(dao.lerTodos()[0].fVersao, 0);
+
+    const TCliente b = dao.lerTodos()[1];
+    fDao->gravaNaVersaoEmTransacao({escrita(lidos[0], "A2"), {QStringLiteral("CLIENTE"), b.fId, b.fVersao, {}, {}},
+                                    {QStringLiteral("CLIENTE"), 999, 0, {}, {}}});
+    ASSERT_EQ(dao.lerTodos().size(), 1);
+    EXPECT_EQ(dao.lerTodos()[0].fNome, "A2");
+    EXPECT_EQ(dao.lerTodos()[0].fVersao, 1);
+}
+
 // A register made before rows had versions gets the column from the patch, its
 // rows at version 0, and keeps its data.
 TEST_P(RegistroAberto, RegistroAntigoGanhaAVersaoPeloPatch)
