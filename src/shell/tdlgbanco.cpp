@@ -161,11 +161,15 @@ void TDlgBanco::confirma()
         TNotificador::mensagem(erro, TIconeAviso::Erro);
         return;
     }
+    const TConfigBanco anterior = TAplicacao::configBancoSalva();
     if (!TAplicacao::salvaConfigBanco(c)) {
         TNotificador::mensagem(QString::fromUtf8(msgNaoSalvou).arg(QDir::toNativeSeparators(TAplicacao::arquivoConfigBanco())),
                                TIconeAviso::Erro);
         return;
     }
+    // A password nobody will use again does not stay in the keyring.
+    if (anterior.servidor && (!c.servidor || anterior.contaChaveiro() != c.contaChaveiro()))
+        fChaveiro.apaga(anterior.contaChaveiro());
     if (c.servidor && fChaveiro.disponivel()) {
         QString motivo;
         if (!fChaveiro.grava(c.contaChaveiro(), c.senha, &motivo))

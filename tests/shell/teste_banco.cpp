@@ -149,6 +149,7 @@ TEST_F(DialogoBanco, ServidorEscolhidoVaiParaOArquivoESenhaParaOChaveiro)
     QTest::mouseClick(comAmbiente.btnOk, Qt::LeftButton);
     EXPECT_FALSE(TAplicacao::configBanco()->servidor);
     EXPECT_EQ(TAplicacao::configBanco()->caminho, TAplicacao::caminhoDoBancoDeDados());
+    EXPECT_TRUE(fChaveiro.senhas.isEmpty()) << "the server's password left the keyring with the server";
 }
 
 TEST_F(DialogoBanco, SemChaveiroASenhaNaoFicaEmLugarNenhum)
