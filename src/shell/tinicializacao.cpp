@@ -32,6 +32,21 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+namespace {
+
+// Before the main window, with no link yet: a plain modal question.
+std::optional<QString> pedeSenhaNaTela(const TConfigBanco& config)
+{
+    bool ok = false;
+    const QString s = QInputDialog::getText(nullptr, QStringLiteral("Banco de dados"),
+                                            QStringLiteral("Senha do usuário %1 no servidor de banco de dados\n%2:")
+                                                .arg(config.usuario, config.descricao()),
+                                            QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional<QString>(s) : std::nullopt;
+}
+
+} // namespace
+
 TInicializacao::TInicializacao(INotificador* notificador) : fNotificadorExterno(notificador) {}
 
 TInicializacao::~TInicializacao()
@@ -129,15 +144,7 @@ std::optional<bool> TInicializacao::abreRegistro()
         if (std::optional<QString> guardada = chaveiro().le(config->contaChaveiro())) {
             config->senha = *guardada;
         } else {
-            const std::optional<QString> digitada = fPedeSenha ? fPedeSenha(*config) : [&]() -> std::optional<QString> {
-                bool ok = false;
-                const QString s = QInputDialog::getText(
-                    nullptr, QStringLiteral("Banco de dados"),
-                    QStringLiteral("Senha do usuário %1 no servidor de banco de dados\n%2:")
-                        .arg(config->usuario, config->descricao()),
-                    QLineEdit::Password, QString(), &ok);
-                return ok ? std::optional<QString>(s) : std::nullopt;
-            }();
+            const std::optional<QString> digitada = fPedeSenha ? fPedeSenha(*config) : pedeSenhaNaTela(*config);
             if (!digitada) {
                 TNotificador::mensagem(QString::fromUtf8(msgSemSenha), TIconeAviso::Aviso);
                 return false;
