@@ -17,5 +17,6 @@ appstreamcli validate --no-net --explain "$raiz"/usr/share/metainfo/*.metainfo.x
 for n in 16 32 48 256; do test -s "$raiz/usr/share/icons/hicolor/${n}x${n}/apps/rozavorovir.png"; done
 for p in rozavorovir rozavorovir-cli rozavorovir-simulador; do test -s "$raiz/usr/share/man/man1/$p.1"; done
 dpkg-deb -f "$deb" Depends | grep -q libqt6sql6-ibase
+dpkg-deb -f "$deb" Depends | grep -q libqt6keychain1
 "$raiz"/usr/bin/rozavorovir-cli --help | head -n1
 echo "Pacote conferido."

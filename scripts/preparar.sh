@@ -8,7 +8,7 @@ pacotes=(cmake ninja-build g++ pkg-config
          firebird3.0-server-core libfbclient2 firebird-dev
          libgtest-dev libgmock-dev libbenchmark-dev
          socat xvfb xauth fonts-dejavu-core libgl-dev clang libclang-rt-14-dev
-         dpkg-dev desktop-file-utils appstream libsodium-dev
+         dpkg-dev desktop-file-utils appstream libsodium-dev qtkeychain-qt6-dev
          firebird3.0-server firebird3.0-utils)
 faltando=()
 for p in "${pacotes[@]}"; do

@@ -12,6 +12,7 @@ public:
     bool atualizar(const TValores& e) override { return TServicoRegistro<R>().atualizar(e); }
     bool atualizar(const R& e) { return TServicoRegistro<R>().atualizar(e); }
     bool apagar(const QString& id) override { return TServicoRegistro<R>().apagar(id); }
+    bool apagar(const QString& id, int versao) { return TServicoRegistro<R>().apagar(id, versao); }
     std::optional<TValores> lerPorId(const QString& id) override { return TServicoRegistro<R>().lerPorId(id); }
     QList<TValores> lerTodos() override { return TServicoRegistro<R>().lerTodos(); }
 };

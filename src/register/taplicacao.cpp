@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -48,16 +49,45 @@ QString TAplicacao::caminhoDoBancoDeDados()
 std::optional<TConfigBanco> TAplicacao::configBanco(QString* erro)
 {
     const QString banco = qEnvironmentVariable("ROZAVOROVIR_BANCO");
-    if (banco.isEmpty())
-        return TConfigBanco::embutido(caminhoDoBancoDeDados());
-    std::optional<TConfigBanco> c = TConfigBanco::deTexto(banco, erro);
-    if (!c)
-        return c;
-    const QString usuario = qEnvironmentVariable("ROZAVOROVIR_BANCO_USUARIO");
-    if (!usuario.isEmpty())
-        c->usuario = usuario;
-    c->senha = qEnvironmentVariable("ROZAVOROVIR_BANCO_SENHA");
+    std::optional<TConfigBanco> c;
+    if (banco.isEmpty()) {
+        c = configBancoSalva();
+    } else {
+        c = TConfigBanco::deTexto(banco, erro);
+        if (!c)
+            return c;
+        const QString usuario = qEnvironmentVariable("ROZAVOROVIR_BANCO_USUARIO");
+        if (!usuario.isEmpty())
+            c->usuario = usuario;
+    }
+    if (c->servidor)
+        c->senha = qEnvironmentVariable("ROZAVOROVIR_BANCO_SENHA");
     return c;
+}
+
+bool TAplicacao::bancoPeloAmbiente()
+{
+    return !qEnvironmentVariableIsEmpty("ROZAVOROVIR_BANCO");
+}
+
+QString TAplicacao::arquivoConfigBanco()
+{
+    return pastaDeDados() + QStringLiteral("banco.ini");
+}
+
+TConfigBanco TAplicacao::configBancoSalva()
+{
+    const QSettings s(arquivoConfigBanco(), QSettings::IniFormat);
+    return TConfigBanco::deConfiguracao(s, caminhoDoBancoDeDados());
+}
+
+bool TAplicacao::salvaConfigBanco(const TConfigBanco& config)
+{
+    QDir().mkpath(pastaDeDados());
+    QSettings s(arquivoConfigBanco(), QSettings::IniFormat);
+    config.salvaEm(s);
+    s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 QString TAplicacao::caminhoDaDll()

@@ -20,9 +20,17 @@ public:
                                     const QString& porUsuario);
     static QString caminhoDoBancoDeDados();
     // The register to open: ROZAVOROVIR_BANCO=host[/porta]:caminho names a server
-    // (user ROZAVOROVIR_BANCO_USUARIO, default SYSDBA; password ROZAVOROVIR_BANCO_SENHA);
-    // else the embedded file. nullopt with `erro` when the variable is malformed.
+    // (user ROZAVOROVIR_BANCO_USUARIO, default SYSDBA) and wins over the choice saved
+    // by the "Banco de dados" dialog; else that choice; else the embedded file. The
+    // password comes from ROZAVOROVIR_BANCO_SENHA, when set (the console else asks
+    // its keyring). nullopt with `erro` when the variable is malformed.
     static std::optional<TConfigBanco> configBanco(QString* erro = nullptr);
+    // Whether ROZAVOROVIR_BANCO decides, whatever the dialog saved.
+    static bool bancoPeloAmbiente();
+    // The dialog's choice (no password), in the data folder's banco.ini.
+    static QString arquivoConfigBanco();
+    static TConfigBanco configBancoSalva();
+    static bool salvaConfigBanco(const TConfigBanco& config);
     // Empty: the system's client library is used on this platform.
     static QString caminhoDaDll();
     static QString pastaProgramacoes();

@@ -28,22 +28,26 @@ QVariantList TCliente::valores() const
 TCliente TCliente::deRegistro(const QSqlRecord& r)
 {
     auto t = [&](const char* c) { return r.value(QLatin1String(c)).toString(); };
-    return TCliente(t("ID"), t("PORTA"), t("TENTATIVAS"), t("NOME"), t("MODELO"), t("HOST"), t("SENHA"));
+    TCliente c(t("ID"), t("PORTA"), t("TENTATIVAS"), t("NOME"), t("MODELO"), t("HOST"), t("SENHA"));
+    c.fVersao = r.value(QLatin1String("VERSAO")).toInt();
+    return c;
 }
 
 TValores TCliente::paraValores() const
 {
     return {{"ID", QString::number(fId)},  {"NOME", fNome},   {"MODELO", fModelo},
             {"HOST", fHost},              {"PORTA", fPorta}, {"TENTATIVAS", QString::number(fTentativas)},
-            {"SENHA", fSenha}};
+            {"SENHA", fSenha}, {"VERSAO", QString::number(fVersao)}};
 }
 
 TCliente TCliente::deValores(const TValores& v, bool criando)
 {
     if (criando)
         return TCliente(v.value("TENTATIVAS"), v.value("NOME"), v.value("MODELO"), v.value("SENHA"));
-    return TCliente(v.value("ID"), v.value("PORTA"), v.value("TENTATIVAS"), v.value("NOME"),
-                    v.value("MODELO"), v.value("HOST"), v.value("SENHA"));
+    TCliente c(v.value("ID"), v.value("PORTA"), v.value("TENTATIVAS"), v.value("NOME"), v.value("MODELO"),
+               v.value("HOST"), v.value("SENHA"));
+    c.fVersao = v.value("VERSAO").toInt();
+    return c;
 }
 
 const TMensagensRegistro& TCliente::mensagens()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSettings>
 
 TConfigBanco TConfigBanco::embutido(const QString& arquivo)
 {
@@ -43,4 +44,44 @@ QString TConfigBanco::enderecoServidor() const
 QString TConfigBanco::descricao() const
 {
     return servidor ? enderecoServidor() : QDir::toNativeSeparators(caminho);
+}
+
+QString TConfigBanco::contaChaveiro() const
+{
+    return usuario + QLatin1Char('@') + enderecoServidor();
+}
+
+void TConfigBanco::salvaEm(QSettings& s) const
+{
+    s.beginGroup(QStringLiteral("banco"));
+    s.remove(QString());
+    s.setValue(QStringLiteral("tipo"), servidor ? QStringLiteral("servidor") : QStringLiteral("embutido"));
+    if (servidor) {
+        s.setValue(QStringLiteral("host"), host);
+        s.setValue(QStringLiteral("porta"), porta);
+        s.setValue(QStringLiteral("caminho"), caminho);
+        s.setValue(QStringLiteral("usuario"), usuario);
+    }
+    s.endGroup();
+}
+
+TConfigBanco TConfigBanco::deConfiguracao(const QSettings& s, const QString& embutidoPadrao)
+{
+    auto valor = [&](const char* chave) { return s.value(QStringLiteral("banco/") + QLatin1String(chave)); };
+    TConfigBanco c = embutido(embutidoPadrao);
+    if (valor("tipo").toString() != QLatin1String("servidor"))
+        return c;
+    const QString host = valor("host").toString().trimmed(), caminho = valor("caminho").toString().trimmed();
+    const int porta = valor("porta").toInt();
+    // A file edited by hand into something unusable: the embedded register, as always.
+    if (host.isEmpty() || caminho.isEmpty() || porta < 1 || porta > 65535)
+        return c;
+    c.servidor = true;
+    c.host = host;
+    c.porta = porta;
+    c.caminho = caminho;
+    const QString usuario = valor("usuario").toString().trimmed();
+    if (!usuario.isEmpty())
+        c.usuario = usuario;
+    return c;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QSettings;
+
 // Where the register lives: the embedded file of this machine (as always), or a
 // database on a Firebird server that a whole team shares.
 struct TConfigBanco
@@ -22,4 +24,12 @@ struct TConfigBanco
     QString enderecoServidor() const;
     // For messages: the file, or the server's address.
     QString descricao() const;
+    // The keyring's name for this server's password: "usuario@host/porta:caminho".
+    QString contaChaveiro() const;
+
+    // The choice of the "Banco de dados" dialog, password left out: it never goes
+    // into a settings file. `embutidoPadrao` is the file used when no server is saved.
+    void salvaEm(QSettings& s) const;
+    static TConfigBanco deConfiguracao(const QSettings& s, const QString& embutidoPadrao);
+    bool operator==(const TConfigBanco&) const = default;
 };

@@ -4,29 +4,35 @@
 #include "register/ttgenericdao.h"
 
 // Data access for a record type R (TCliente, TUsuario, TGrupo): maps the record to
-// its table's columns and values and calls the generic operations.
+// its table's columns and values and calls the generic operations, on the given
+// connection or else on the one opened at start-up.
 template <class R>
 class TDaoRegistro : public IBaseDao<R>
 {
 public:
+    explicit TDaoRegistro(TTGenericDao* banco = nullptr) : fBanco(banco) {}
+
     void criar(const R& e) override
     {
-        TTGenericDao::instancia().genericCreate(QLatin1String(R::tabela), R::campos(), e.valores());
+        banco().genericCreate(QLatin1String(R::tabela), R::campos(), e.valores());
     }
+    // Only over the version the record was read at (TErroConflito otherwise).
     void atualizar(const R& e) override
     {
-        TTGenericDao::instancia().genericUpdate(QLatin1String(R::tabela), R::campos(), e.valores(),
-                                                QStringLiteral("ID=?"), {e.fId});
+        banco().genericUpdateNaVersao(QLatin1String(R::tabela), R::campos(), e.valores(), e.fId, e.fVersao);
     }
-    void apagar(const QString& id) override
+    // Whatever its version.
+    void apagar(const QString& id) override { banco().genericDelete(QLatin1String(R::tabela), id); }
+    // Only at the version the user saw (TErroConflito otherwise).
+    void apagar(const QString& id, int versao)
     {
-        TTGenericDao::instancia().genericDelete(QLatin1String(R::tabela), id);
+        banco().genericDeleteNaVersao(QLatin1String(R::tabela), id.toInt(), versao);
     }
     std::optional<R> lerPorId(const QString& id) override
     {
         if constexpr (!R::temLerPorId)
             throw TErroBanco(QStringLiteral("Not available yet!"));
-        const auto linhas = TTGenericDao::instancia().genericReadById(QLatin1String(R::tabela), id);
+        const auto linhas = banco().genericReadById(QLatin1String(R::tabela), id);
         if (linhas.isEmpty())
             return std::nullopt;
         return R::deRegistro(linhas.first());
@@ -34,8 +40,13 @@ public:
     QList<R> lerTodos() override
     {
         QList<R> lista;
-        for (const QSqlRecord& r : TTGenericDao::instancia().genericReadAll(QLatin1String(R::tabela)))
+        for (const QSqlRecord& r : banco().genericReadAll(QLatin1String(R::tabela)))
             lista << R::deRegistro(r);
         return lista;
     }
+
+private:
+    TTGenericDao& banco() const { return fBanco ? *fBanco : TTGenericDao::instancia(); }
+
+    TTGenericDao* fBanco;
 };

@@ -20,19 +20,26 @@ QVariantList TGrupo::valores() const
 
 TGrupo TGrupo::deRegistro(const QSqlRecord& r)
 {
-    return TGrupo(r.value("ID").toInt(), r.value("NOME").toString(), r.value("PERMISSAO").toString());
+    TGrupo g(r.value("ID").toInt(), r.value("NOME").toString(), r.value("PERMISSAO").toString());
+    g.fVersao = r.value("VERSAO").toInt();
+    return g;
 }
 
 TValores TGrupo::paraValores() const
 {
-    return {{"ID", QString::number(fId)}, {"NOME", fNome}, {"PERMISSAO", fPermissao}};
+    return {{"ID", QString::number(fId)},
+            {"NOME", fNome},
+            {"PERMISSAO", fPermissao},
+            {"VERSAO", QString::number(fVersao)}};
 }
 
 TGrupo TGrupo::deValores(const TValores& v, bool criando)
 {
     TGrupo g(v.value("NOME"), v.value("PERMISSAO"));
-    if (!criando)
+    if (!criando) {
         g.fId = v.value("ID").toInt();
+        g.fVersao = v.value("VERSAO").toInt();
+    }
     return g;
 }
 

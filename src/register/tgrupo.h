@@ -11,6 +11,8 @@
 struct TGrupo
 {
     int fId = 0;
+    // Goes up at every write; a write at an older version is refused.
+    int fVersao = 0;
     QString fNome;
     QString fPermissao;
 

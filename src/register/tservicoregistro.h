@@ -5,7 +5,24 @@
 #include "register/tdaoregistro.h"
 
 #include <QDebug>
+#include <atomic>
 #include <exception>
+
+// Conflicts met by this process's writes: a page compares the count before and
+// after its write to tell "changed by another console" from any other refusal.
+class TConflitosRegistro
+{
+public:
+    static int contagem() { return contador().load(); }
+    static void conta() { ++contador(); }
+
+private:
+    static std::atomic<int>& contador()
+    {
+        static std::atomic<int> n{0};
+        return n;
+    }
+};
 
 // Service for a record type R: builds records from text, calls a fresh data access
 // object and turns every failure into the record type's message (error icon).
@@ -43,6 +60,12 @@ public:
     {
         return protege(R::mensagens().apagar, [&] { TDaoRegistro<R>().apagar(id); });
     }
+    // Only at the version the user saw; a conflict is counted, not told: the page
+    // asks the user again over what the other console wrote.
+    bool apagar(const QString& id, int versao)
+    {
+        return protege(R::mensagens().apagar, [&] { TDaoRegistro<R>().apagar(id, versao); }, false);
+    }
     std::optional<TValores> lerPorId(const QString& id) override
     {
         std::optional<TValores> v;
@@ -62,7 +85,6 @@ public:
         return ok ? lista : QList<TValores>{};
     }
 
-private:
     // Refused before the database sees it, so the cause can be named.
     static bool gravavel(const TValores& e)
     {
@@ -73,13 +95,21 @@ private:
         return false;
     }
 
+    // Runs `f`, telling a failure with `mensagem` (a conflict with its own text, or
+    // only counted when `dizConflito` is false); whether it went through.
     template <class F>
-    static bool protege(const QString& mensagem, F&& f)
+    static bool protege(const QString& mensagem, F&& f, bool dizConflito = true)
     {
         QString detalhe;
         try {
             f();
             return true;
+        } catch (const TErroConflito& e) {
+            // Its own text: the page reloads what the other console wrote.
+            TConflitosRegistro::conta();
+            if (dizConflito)
+                TNotificador::mensagem(e.mensagem(), TIconeAviso::Aviso);
+            return false;
         } catch (const TErroBanco& e) {
             detalhe = e.mensagem();
         } catch (const std::exception& e) {

@@ -26,15 +26,20 @@ const char* const kTabelaGravacoes =
     "DATAHORA TIMESTAMP NOT NULL, USUARIO VARCHAR(80), CLIENTE VARCHAR(50), MODELO VARCHAR(30), "
     "ACAO VARCHAR(60), ITENS INTEGER, RESULTADO VARCHAR(200))";
 
+// Tables whose rows carry VERSAO: two consoles on one register must not
+// overwrite each other's changes unseen.
+const char* const kTabelasVersionadas[] = {"CLIENTE", "USUARIO", "GRUPO"};
+
 // Schema of a fresh register. The triggers give an insert with ID 0 a new key.
 const char* const kEsquema[] = {
     "CREATE TABLE CLIENTE (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(50), "
     "MODELO VARCHAR(30), HOST VARCHAR(60), PORTA VARCHAR(5), TENTATIVAS INTEGER, "
-    "SENHA VARCHAR(10))",
+    "SENHA VARCHAR(10), VERSAO INTEGER DEFAULT 0 NOT NULL)",
     "CREATE TABLE USUARIO (ID INTEGER NOT NULL PRIMARY KEY, IDGRUPO INTEGER, "
-    "NOME VARCHAR(20), PERMISSAO VARCHAR(100), GRUPO VARCHAR(20), SENHA VARCHAR(128))",
+    "NOME VARCHAR(20), PERMISSAO VARCHAR(100), GRUPO VARCHAR(20), SENHA VARCHAR(128), "
+    "VERSAO INTEGER DEFAULT 0 NOT NULL)",
     "CREATE TABLE GRUPO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), "
-    "PERMISSAO VARCHAR(100))",
+    "PERMISSAO VARCHAR(100), VERSAO INTEGER DEFAULT 0 NOT NULL)",
     "CREATE SEQUENCE GEN_CLIENTE_ID",
     "CREATE SEQUENCE GEN_USUARIO_ID",
     "CREATE SEQUENCE GEN_GRUPO_ID",
@@ -66,6 +71,15 @@ QString placeholders(qsizetype n)
     for (qsizetype i = 0; i < n; ++i)
         l << QStringLiteral("?");
     return l.join(QLatin1Char(','));
+}
+
+bool ehDml(const QString& sql)
+{
+    const QString s = sql.trimmed();
+    for (const char* p : {"insert", "update", "delete"})
+        if (s.startsWith(QLatin1String(p), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 QString erroDe(const QSqlError& e)
@@ -283,12 +297,13 @@ void TTGenericDao::criaTabelas()
         executaSql(QString::fromLatin1(ddl));
 }
 
-void TTGenericDao::executaSql(const QString& sql, const QVariantList& valores)
+int TTGenericDao::executaSql(const QString& sql, const QVariantList& valores)
 {
     QSqlDatabase db = banco();
     if (!db.transaction())
         throw TErroBanco(QStringLiteral("Não foi possível iniciar a transação:\r%1").arg(erroDe(db.lastError())));
     QString erro;
+    int linhas = 0;
     {
         QSqlQuery q(db);
         if (!q.prepare(sql)) {
@@ -298,6 +313,8 @@ void TTGenericDao::executaSql(const QString& sql, const QVariantList& valores)
                 q.addBindValue(v);
             if (!q.exec())
                 erro = erroDe(q.lastError());
+            else if (ehDml(sql))
+                linhas = q.numRowsAffected(); // DDL has no count (the driver would warn)
         }
     }
     if (erro.isEmpty() && !db.commit())
@@ -306,6 +323,7 @@ void TTGenericDao::executaSql(const QString& sql, const QVariantList& valores)
         db.rollback();
         throw TErroBanco(erro);
     }
+    return linhas;
 }
 
 QList<QSqlRecord> TTGenericDao::consulta(const QString& sql, const QVariantList& valores)
@@ -351,6 +369,28 @@ void TTGenericDao::genericDelete(const QString& tabela, const QString& id)
     executaSql(TSqlUtils::DeleteSQL(tabela, QStringLiteral("ID=?")), {id});
 }
 
+void TTGenericDao::genericUpdateNaVersao(const QString& tabela, const QStringList& listaCampos,
+                                         const QVariantList& listaParametros, int id, int versao)
+{
+    QString colunas;
+    for (const QString& c : listaCampos)
+        colunas += c + QStringLiteral(" = ?,");
+    colunas += QStringLiteral("VERSAO = VERSAO + 1");
+    // One statement: the check and the write cannot be split by another console.
+    if (executaSql(TSqlUtils::UpdateSQL(tabela, colunas, QStringLiteral("ID = ? AND VERSAO = ?")),
+                   listaParametros + QVariantList{id, versao})
+        == 0)
+        throw TErroConflito();
+}
+
+void TTGenericDao::genericDeleteNaVersao(const QString& tabela, int id, int versao)
+{
+    if (executaSql(TSqlUtils::DeleteSQL(tabela, QStringLiteral("ID = ? AND VERSAO = ?")), {id, versao}) > 0)
+        return;
+    if (!genericReadById(tabela, QString::number(id)).isEmpty())
+        throw TErroConflito();
+}
+
 QList<QSqlRecord> TTGenericDao::genericReadAll(const QString& tabela)
 {
     return consulta(TSqlUtils::SelectFromWhereOrderBy(QStringLiteral("*"), tabela, QString(),
@@ -373,10 +413,8 @@ bool TTGenericDao::naoExisteModeloJaCadastrado(const QString& modelo)
 
 void TTGenericDao::aplicaPatch()
 {
-    executaSql(QStringLiteral("Alter Table ") + QStringLiteral("CLIENTE") + QStringLiteral(" Alter ")
-               + QStringLiteral("PORTA") + QStringLiteral(" Type Varchar (") + QString::number(5)
-               + QLatin1Char(')'));
     atualizaEsquema();
+    migraSenhasDosUsuarios();
 }
 
 void TTGenericDao::executaEmTransacao(const QList<QPair<QString, QVariantList>>& comandos)
@@ -408,19 +446,97 @@ void TTGenericDao::executaEmTransacao(const QList<QPair<QString, QVariantList>>&
     }
 }
 
+void TTGenericDao::gravaNaVersaoEmTransacao(const QList<TEscritaNaVersao>& escritas)
+{
+    if (escritas.isEmpty())
+        return;
+    QSqlDatabase db = banco();
+    if (!db.transaction())
+        throw TErroBanco(QStringLiteral("Não foi possível iniciar a transação:\r%1").arg(erroDe(db.lastError())));
+    QString erro;
+    bool conflito = false;
+    auto executa = [&](const QString& sql, const QVariantList& valores) -> int {
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) {
+            erro = erroDe(q.lastError());
+            return -1;
+        }
+        for (const QVariant& v : valores)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            erro = erroDe(q.lastError());
+            return -1;
+        }
+        return q.isSelect() ? (q.next() ? 1 : 0) : q.numRowsAffected();
+    };
+    for (const TEscritaNaVersao& e : escritas) {
+        int linhas;
+        if (e.campos.isEmpty()) {
+            linhas = executa(TSqlUtils::DeleteSQL(e.tabela, QStringLiteral("ID = ? AND VERSAO = ?")), {e.id, e.versao});
+            // Gone already: nothing to overwrite.
+            if (linhas == 0)
+                linhas = 1 - executa(TSqlUtils::SelectFromWhere(QStringLiteral("ID"), e.tabela, QStringLiteral("ID = ?")),
+                                     {e.id});
+        } else {
+            QString colunas;
+            for (const QString& c : e.campos)
+                colunas += c + QStringLiteral(" = ?,");
+            colunas += QStringLiteral("VERSAO = VERSAO + 1");
+            linhas = executa(TSqlUtils::UpdateSQL(e.tabela, colunas, QStringLiteral("ID = ? AND VERSAO = ?")),
+                             e.valores + QVariantList{e.id, e.versao});
+        }
+        if (!erro.isEmpty())
+            break;
+        if (linhas == 0) {
+            conflito = true;
+            break;
+        }
+    }
+    if (erro.isEmpty() && !conflito && !db.commit())
+        erro = QStringLiteral("Falha ao confirmar a transação: ") + erroDe(db.lastError());
+    if (!erro.isEmpty() || conflito) {
+        db.rollback();
+        if (conflito)
+            throw TErroConflito();
+        throw TErroBanco(erro);
+    }
+}
+
 bool TTGenericDao::existeTabela(const QString& tabela)
 {
     return !consulta(QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?"), {tabela.toUpper()})
                 .isEmpty();
 }
 
+bool TTGenericDao::existeColuna(const QString& tabela, const QString& coluna)
+{
+    return !consulta(QStringLiteral("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = ? "
+                                    "and RDB$FIELD_NAME = ?"),
+                     {tabela.toUpper(), coluna.toUpper()})
+                .isEmpty();
+}
+
 void TTGenericDao::atualizaEsquema()
 {
-    // Room for an Argon2id string where a typed password used to be.
-    executaSql(QStringLiteral("Alter Table USUARIO Alter SENHA Type Varchar (128)"));
+    QList<QPair<QString, QVariantList>> ddl{
+        {QStringLiteral("Alter Table CLIENTE Alter PORTA Type Varchar (5)"), {}},
+        // Room for an Argon2id string where a typed password used to be.
+        {QStringLiteral("Alter Table USUARIO Alter SENHA Type Varchar (128)"), {}},
+    };
     if (!existeTabela(QStringLiteral("GRAVACAO")))
-        executaSql(QString::fromLatin1(kTabelaGravacoes));
-    migraSenhasDosUsuarios();
+        ddl.append({QString::fromLatin1(kTabelaGravacoes), {}});
+    // Rows already there start at version 0 (the column's default).
+    for (const char* tabela : kTabelasVersionadas)
+        if (!existeColuna(QLatin1String(tabela), QStringLiteral("VERSAO")))
+            ddl.append({QStringLiteral("Alter Table %1 Add VERSAO Integer Default 0 Not Null").arg(QLatin1String(tabela)),
+                        {}});
+    try {
+        executaEmTransacao(ddl);
+    } catch (const TErroBanco& e) {
+        throw TErroBanco(QStringLiteral("Não foi possível atualizar as tabelas do banco de dados; "
+                                        "ele ficou como estava:\r%1")
+                             .arg(e.mensagem()));
+    }
 }
 
 void TTGenericDao::migraSenhasDosUsuarios()

@@ -29,23 +29,28 @@ QVariantList TUsuario::valores() const
 TUsuario TUsuario::deRegistro(const QSqlRecord& r)
 {
     auto t = [&](const char* c) { return r.value(QLatin1String(c)).toString(); };
-    return TUsuario(r.value("ID").toInt(), r.value("IDGRUPO").toInt(), t("NOME"), t("PERMISSAO"),
-                    t("SENHA"), t("GRUPO"));
+    TUsuario u(r.value("ID").toInt(), r.value("IDGRUPO").toInt(), t("NOME"), t("PERMISSAO"), t("SENHA"),
+               t("GRUPO"));
+    u.fVersao = r.value("VERSAO").toInt();
+    return u;
 }
 
 TValores TUsuario::paraValores() const
 {
     return {{"ID", QString::number(fId)}, {"IDGRUPO", QString::number(fIdGrupo)},
             {"NOME", fNome},              {"PERMISSAO", fPermissao},
-            {"GRUPO", fGrupo},            {"SENHA", fSenha}};
+            {"GRUPO", fGrupo},            {"SENHA", fSenha},
+            {"VERSAO", QString::number(fVersao)}};
 }
 
 TUsuario TUsuario::deValores(const TValores& v, bool criando)
 {
     TUsuario u(v.value("NOME"), v.value("PERMISSAO"), v.value("SENHA"), v.value("GRUPO"),
                v.value("IDGRUPO").toInt());
-    if (!criando)
+    if (!criando) {
         u.fId = v.value("ID").toInt();
+        u.fVersao = v.value("VERSAO").toInt();
+    }
     return u;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/tconexaojanelas.h"
 
+#include "register/ttgenericdao.h"
+
 #include "link/tcontrole.h"
 #include "link/tnotificador.h"
 #include "link/trelogio.h"
@@ -144,14 +146,25 @@ void TConexaoJanelas::actConectar()
 
 void TConexaoJanelas::abrirRozavorovir()
 {
-    const auto c = clienteEscolhido();
-    if (!c)
-        return;
-    const TModelo m = modeloDoCliente(c->fModelo).modelo;
+    QString modelo;
+    if (!TTGenericDao::existeInstancia() && fJanela) {
+        // No register: the model picked on the page, for files and off-line work.
+        modelo = fJanela->paginaClientes()->cbModeloCliente->currentText();
+        if (modelo.isEmpty()) {
+            TNotificador::mensagem(QString::fromUtf8(TPaginaClientes::msgEscolhaModelo), TIconeAviso::Informacao);
+            return;
+        }
+    } else {
+        const auto c = clienteEscolhido();
+        if (!c)
+            return;
+        modelo = c->fModelo;
+    }
+    const TModelo m = modeloDoCliente(modelo).modelo;
     if (janelasDoModelo(m))
         chamaProgramacao(m, m == tmCondominio32Lite ? 1 : 0);
     else
-        modeloNaoSuportado(c->fModelo);
+        modeloNaoSuportado(modelo);
 }
 
 IJanelasModelo* TConexaoJanelas::janelasDoModelo(TModelo modelo) const

@@ -23,8 +23,29 @@
 #include "shell/ttraducao.h"
 #include "ui/janelas/tajustejanelas.h"
 
+#include "register/ichaveiro.h"
+#include "shell/chaveiro/tchaveirosistema.h"
+#include "shell/tdlgbanco.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace {
+
+// Before the main window, with no link yet: a plain modal question.
+std::optional<QString> pedeSenhaNaTela(const TConfigBanco& config)
+{
+    bool ok = false;
+    const QString s = QInputDialog::getText(nullptr, QStringLiteral("Banco de dados"),
+                                            QStringLiteral("Senha do usuário %1 no servidor de banco de dados\n%2:")
+                                                .arg(config.usuario, config.descricao()),
+                                            QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional<QString>(s) : std::nullopt;
+}
+
+} // namespace
 
 TInicializacao::TInicializacao(INotificador* notificador) : fNotificadorExterno(notificador) {}
 
@@ -68,25 +89,11 @@ TInicializacao::TResultado TInicializacao::iniciar()
     QObject::connect(fSinais.get(), &TEncerramentoPorSinal::encerramentoPedido, qApp, &QCoreApplication::quit);
 
     TAplicacao::preparaAmbienteDoBanco();
-    try {
-        QString erro;
-        const std::optional<TConfigBanco> config = TAplicacao::configBanco(&erro);
-        if (!config)
-            throw TErroBanco(erro);
-        fDao = std::make_unique<TTGenericDao>(*config);
-    } catch (const TErroBanco& e) {
-        TNotificador::mensagem(e.mensagem(), TIconeAviso::Erro);
+    const std::optional<bool> aberto = abreRegistro();
+    if (!aberto)
         return TResultado::Falhou;
-    }
-    try {
-        fDao->aplicaPatch();
-        fDao->garanteClientePadrao();
-    } catch (const TErroBanco& e) {
-        TNotificador::mensagem(QStringLiteral("Não foi possível preparar o banco de dados:\r") + e.mensagem(),
-                               TIconeAviso::Erro);
-        return TResultado::Falhou;
-    }
-    if (!entrar())
+    // Without the register there is nobody to log in: only off-line work and files.
+    if (*aberto && !entrar())
         return TResultado::Cancelada;
 
     fComunicacao = std::make_unique<TTComunicacao>(fRelogio);
@@ -104,6 +111,9 @@ TInicializacao::TResultado TInicializacao::iniciar()
 
     fJanela = std::make_unique<TTFrmPrincipal>(*fComp, fComunicacao.get());
     conexaoJanelas->setJanelaPrincipal(fJanela.get());
+    fJanela->setRegistroDisponivel(registroAberto());
+    QObject::connect(fJanela.get(), &TTFrmPrincipal::bancoDeDadosSolicitado, fJanela.get(),
+                     [this] { abreDialogoBanco(); });
     fProgresso = std::make_unique<TJanelasProgresso>(fComunicacao.get(), fRelogio ? *fRelogio : IRelogio::real(),
                                                      fJanela.get());
     // A transfer's window belongs to the editor that started it.
@@ -111,6 +121,63 @@ TInicializacao::TResultado TInicializacao::iniciar()
     TPortas::define(static_cast<IPortaProgresso*>(fProgresso.get()));
     fJanela->show();
     return TResultado::Pronta;
+}
+
+IChaveiro& TInicializacao::chaveiro()
+{
+    if (fChaveiro)
+        return *fChaveiro;
+    if (!fChaveiroSistema)
+        fChaveiroSistema = std::make_unique<TChaveiroSistema>();
+    return *fChaveiroSistema;
+}
+
+std::optional<bool> TInicializacao::abreRegistro()
+{
+    QString erro;
+    std::optional<TConfigBanco> config = TAplicacao::configBanco(&erro);
+    if (!config) {
+        TNotificador::mensagem(erro, TIconeAviso::Erro);
+        return std::nullopt;
+    }
+    if (config->servidor && config->senha.isEmpty()) {
+        if (std::optional<QString> guardada = chaveiro().le(config->contaChaveiro())) {
+            config->senha = *guardada;
+        } else {
+            const std::optional<QString> digitada = fPedeSenha ? fPedeSenha(*config) : pedeSenhaNaTela(*config);
+            if (!digitada) {
+                TNotificador::mensagem(QString::fromUtf8(msgSemSenha), TIconeAviso::Aviso);
+                return false;
+            }
+            config->senha = *digitada;
+        }
+    }
+    try {
+        fDao = std::make_unique<TTGenericDao>(*config);
+        fDao->aplicaPatch();
+        fDao->garanteClientePadrao();
+    } catch (const TErroBanco& e) {
+        const bool abriu = fDao != nullptr;
+        fDao.reset();
+        const QString texto = abriu ? QStringLiteral("Não foi possível preparar o banco de dados:\r") + e.mensagem()
+                                    : e.mensagem();
+        if (!config->servidor) {
+            TNotificador::mensagem(texto, TIconeAviso::Erro);
+            return std::nullopt;
+        }
+        // A team's server out of reach must not stop the work that needs no register.
+        TNotificador::mensagem(texto + QStringLiteral("\r\r") + QString::fromUtf8(msgSegueSemRegistro), TIconeAviso::Erro);
+        return false;
+    }
+    return true;
+}
+
+void TInicializacao::abreDialogoBanco()
+{
+    auto* dlg = new TDlgBanco(chaveiro(), {}, fJanela.get());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal, never a nested event loop: a link may be running.
+    dlg->open();
 }
 
 bool TInicializacao::entrar()

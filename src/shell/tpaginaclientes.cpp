@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <QTableView>
 
 namespace {
@@ -91,9 +92,16 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     btnAbrirRozavorovir->setObjectName(QStringLiteral("btnAbrirRozavorovir"));
     for (QPushButton* b : {btnConectar, btnAbrirRozavorovir})
         b->setMinimumHeight(34);
-    auto* lConexao = new QHBoxLayout;
-    lConexao->addWidget(btnConectar);
-    lConexao->addWidget(btnAbrirRozavorovir);
+    lblSemRegistro = new QLabel(QString::fromUtf8(msgSemRegistro), this);
+    lblSemRegistro->setObjectName(QStringLiteral("lblSemRegistro"));
+    lblSemRegistro->setWordWrap(true);
+    lblSemRegistro->setVisible(false);
+    auto* lConexao = new QVBoxLayout;
+    lConexao->addWidget(lblSemRegistro);
+    auto* lBotoes = new QHBoxLayout;
+    lBotoes->addWidget(btnConectar);
+    lBotoes->addWidget(btnAbrirRozavorovir);
+    lConexao->addLayout(lBotoes);
 
     connect(cbModeloCliente, &QComboBox::activated, this, [this](int i) {
         if (!cbModeloCliente->itemText(i).isEmpty())
@@ -134,20 +142,38 @@ bool TPaginaClientes::linhaAlteravel() const
 
 void TPaginaClientes::habilitaCampos(bool valor)
 {
-    gbDadosCliente->setEnabled(valor);
+    gbDadosCliente->setEnabled(valor || fSemRegistro);
+    edtNomeCliente->setEnabled(!fSemRegistro);
+    edtSenhaCliente->setEnabled(!fSemRegistro);
+}
+
+void TPaginaClientes::setSemRegistro(bool semRegistro)
+{
+    fSemRegistro = semRegistro;
+    lblSemRegistro->setVisible(semRegistro);
+    grade()->setEnabled(!semRegistro);
+    for (QAction* a : {actLer, actNovo, actAlterar, actSalvar, actCancelar, actExcluir})
+        a->setEnabled(!semRegistro && (a == actLer || a == actNovo));
+    habilitaCampos(false);
+    if (semRegistro) {
+        edtNomeCliente->clear();
+        edtSenhaCliente->clear();
+        cbModeloCliente->setCurrentIndex(-1);
+    }
+    btnConectar->setEnabled(!semRegistro && !fEditando && !fConectado);
 }
 
 void TPaginaClientes::edicaoMudou(bool editando)
 {
     fEditando = editando;
-    btnConectar->setEnabled(!fEditando && !fConectado);
+    btnConectar->setEnabled(!fEditando && !fConectado && !fSemRegistro);
 }
 
 void TPaginaClientes::setConectado(bool conectado)
 {
     // Connected already: a second "Conectar" would only open a second link.
     fConectado = conectado;
-    btnConectar->setEnabled(!fEditando && !fConectado);
+    btnConectar->setEnabled(!fEditando && !fConectado && !fSemRegistro);
 }
 
 void TPaginaClientes::entrouEmEdicao()
@@ -212,12 +238,13 @@ bool TPaginaClientes::gravaRegistro()
     v.insert("ID", fTabela.atual(QStringLiteral("id")));
     v.insert("HOST", fTabela.atual(QStringLiteral("host")));
     v.insert("PORTA", fTabela.atual(QStringLiteral("porta")));
+    v.insert("VERSAO", fTabela.atual(QStringLiteral("versao")));
     return TClienteAction().atualizar(v);
 }
 
 bool TPaginaClientes::excluiRegistro()
 {
-    return TClienteAction().apagar(fTabela.atual(QStringLiteral("id")));
+    return TClienteAction().apagar(fTabela.atual(QStringLiteral("id")), fTabela.atual(QStringLiteral("versao")).toInt());
 }
 
 void TPaginaClientes::recarrega(const QString& idAtual)

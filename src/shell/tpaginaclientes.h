@@ -26,6 +26,10 @@ public:
     void setCamposDialogoTcp(QLineEdit* host, QLineEdit* porta);
     // "Conectar" is off while connected (and while a record is being edited).
     void setConectado(bool conectado);
+    // The register could not be opened: no list and no record actions; the model
+    // alone stays, for "Abrir rozavorovir" off line and from files.
+    void setSemRegistro(bool semRegistro);
+    bool semRegistro() const { return fSemRegistro; }
 
     QAction*& actLerCliente = actLer;
     QAction*& actNovoCliente = actNovo;
@@ -46,6 +50,11 @@ public:
     static constexpr const char* senhaPadrao = "7248";
     static constexpr const char* avisoCampo = "Este campo deve ser preenchido!";
     static constexpr const char* avisoSenha = "A senha do cliente tem exatamente 4 dígitos (0 a 9)!";
+    static constexpr const char* msgSemRegistro =
+        "Cadastro indisponível: sem acesso ao banco de dados. Escolha o modelo e use \"Abrir rozavorovir\" "
+        "para programar off line ou a partir de arquivos.";
+    static constexpr const char* msgEscolhaModelo = "Escolha o modelo da central.";
+    QLabel* lblSemRegistro;
 
 signals:
     // Connection workflow entry points (wired by the shell's connection code).
@@ -73,4 +82,5 @@ private:
     QPointer<QLineEdit> fPortaTcp;
     bool fEditando = false;
     bool fConectado = false;
+    bool fSemRegistro = false;
 };

@@ -71,6 +71,8 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     actClientes = new QAction(QStringLiteral("Clientes"), this);
     actClientes->setObjectName(QStringLiteral("actClientes"));
     actClientes->setVisible(false);
+    actBancoDados = new QAction(QStringLiteral("Banco de dados"), this);
+    actBancoDados->setObjectName(QStringLiteral("actBancoDados"));
 
     auto* cabecalho = new QFrame(this);
     cabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
@@ -96,6 +98,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     };
     btnClientes = botao(actClientes, "btnClientes");
     btnDesconectar = botao(actDesconectar, "btnDesconectar");
+    btnBancoDados = botao(actBancoDados, "btnBancoDados");
     btnSair = botao(actSair, "btnSair");
     auto* lCab = new QHBoxLayout(cabecalho);
     lCab->setContentsMargins(8, 4, 8, 4);
@@ -103,6 +106,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     lCab->addStretch(1);
     lCab->addWidget(btnClientes);
     lCab->addWidget(btnDesconectar);
+    lCab->addWidget(btnBancoDados);
     lCab->addWidget(btnSair);
 
     // Pages (no tabs: the code switches them)
@@ -185,6 +189,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
         mostraPagina(tbsClientes);
         selecionaCliente();
     });
+    connect(actBancoDados, &QAction::triggered, this, &TTFrmPrincipal::bancoDeDadosSolicitado);
     connect(btnLimpar, &QPushButton::clicked, mmo2, &QPlainTextEdit::clear);
     connect(fPaginaClientes, &TPaginaClientes::logoDuploClique, this, &TTFrmPrincipal::alternaTrace);
     if (fComunicacao)
@@ -265,6 +270,13 @@ void TTFrmPrincipal::atualizaBarraDeStatus(const QString& conectado, const QStri
     const bool c = conectado == QLatin1String("T");
     actDesconectar->setEnabled(c);
     stbPrincipal->setStatus(c, versaoFw, versaoHw);
+}
+
+void TTFrmPrincipal::setRegistroDisponivel(bool disponivel)
+{
+    fPaginaClientes->setSemRegistro(!disponivel);
+    if (fSeguranca)
+        fSeguranca->btnSeguranca->setEnabled(disponivel);
 }
 
 void TTFrmPrincipal::selecionaCliente()

@@ -21,6 +21,9 @@ class TSegurancaPrincipal;
 class TTFrmPrincipal : public QWidget
 {
     Q_OBJECT
+signals:
+    void bancoDeDadosSolicitado();
+
 public:
     enum Pagina {
         tbsLogo,
@@ -65,11 +68,16 @@ public:
     void setDialogoSalvarLog(std::function<QString()> f) { fDialogoSalvarLog = std::move(f); }
 
     TPaginaClientes* paginaClientes() const { return fPaginaClientes; }
+    // The register could not be opened: its pages are off, programming stays.
+    void setRegistroDisponivel(bool disponivel);
     TBarraDeStatus* barraDeStatus() const { return stbPrincipal; }
 
     QAction* actSair;
     QAction* actDesconectar;
     QAction* actClientes;
+    // "Banco de dados": where the register lives (the start-up opens the dialog).
+    QAction* actBancoDados;
+    QPushButton* btnBancoDados;
     QPushButton* btnSair;
     QPushButton* btnDesconectar;
     QPushButton* btnClientes;

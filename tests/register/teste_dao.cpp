@@ -204,6 +204,117 @@ TEST_P(RegistroAberto, PortaDeMaisDeCincoCaracteresEhRecusada)
     EXPECT_EQ(quantidadeDeClientes(), 0) << "a failed insert leaves nothing behind";
 }
 
+// Two consoles on one register: each has its own connection to the same database.
+TEST_P(RegistroAberto, OutraConexaoNaoSobrescreveNemApagaSemVerAMudanca)
+{
+    fDao->aplicaPatch();
+    TTGenericDao outro(fConfig);
+    TDaoRegistro<TCliente> aqui(fDao.get()), la(&outro);
+    aqui.criar(TCliente(QStringLiteral("5"), QStringLiteral("Loja"), QStringLiteral("PABX ZEPH"), QStringLiteral("1111")));
+    const TCliente lidoAqui = aqui.lerTodos().value(0);
+    TCliente lidoLa = la.lerTodos().value(0);
+    EXPECT_EQ(lidoAqui.fVersao, 0);
+    EXPECT_EQ(lidoLa.fVersao, lidoAqui.fVersao);
+
+    TCliente mudado = lidoAqui;
+    mudado.fNome = QStringLiteral("Loja nova");
+    aqui.atualizar(mudado);
+    lidoLa.fSenha = QStringLiteral("9999");
+    EXPECT_THROW(la.atualizar(lidoLa), TErroConflito) << "written over a version it never saw";
+    EXPECT_THROW(la.apagar(QString::number(lidoLa.fId), lidoLa.fVersao), TErroConflito);
+    TCliente atual = *la.lerPorId(QString::number(lidoLa.fId));
+    EXPECT_EQ(atual.fNome, "Loja nova");
+    EXPECT_EQ(atual.fSenha, "1111") << "the refused write left nothing";
+    EXPECT_EQ(atual.fVersao, 1);
+
+    // Over the version read again, the write goes through and moves the version on.
+    atual.fSenha = QStringLiteral("9999");
+    la.atualizar(atual);
+    EXPECT_EQ(aqui.lerPorId(QString::number(atual.fId))->fVersao, 2);
+    EXPECT_THROW(aqui.atualizar(mudado), TErroConflito);
+
+    // The service tells the user in the console's words, once.
+    fNotificador.mensagens.clear();
+    EXPECT_FALSE(TClienteAction().atualizar(mudado));
+    EXPECT_EQ(fNotificador.mensagens, QStringList{QString::fromUtf8(TErroConflito::texto)});
+    EXPECT_EQ(fNotificador.mensagens.value(0),
+              QStringLiteral("O registro foi alterado por outro usuário; os dados foram recarregados."));
+
+    la.apagar(QString::number(atual.fId), 2);
+    EXPECT_TRUE(aqui.lerTodos().isEmpty());
+    EXPECT_NO_THROW(aqui.apagar(QString::number(atual.fId), 2)) << "a row already gone is no conflict";
+    EXPECT_THROW(aqui.atualizar(mudado), TErroConflito) << "nor is a deleted row written back";
+
+    // Users and groups carry the version the same way.
+    TDaoRegistro<TGrupo> gAqui(fDao.get()), gLa(&outro);
+    gAqui.criar(TGrupo(QStringLiteral("Técnicos"), QString(100, QLatin1Char('F'))));
+    TGrupo g1 = gAqui.lerTodos().value(0), g2 = gLa.lerTodos().value(0);
+    g1.fNome = QStringLiteral("Suporte");
+    gAqui.atualizar(g1);
+    EXPECT_THROW(gLa.atualizar(g2), TErroConflito);
+    TDaoRegistro<TUsuario> uAqui(fDao.get()), uLa(&outro);
+    uAqui.criar(TUsuario(QStringLiteral("ana"), QString(100, QLatin1Char('T')), QString(), QString(), 0));
+    TUsuario u1 = uAqui.lerTodos().value(0), u2 = uLa.lerTodos().value(0);
+    u1.fPermissao = QString(100, QLatin1Char('F'));
+    uAqui.atualizar(u1);
+    EXPECT_THROW(uLa.apagar(QString::number(u2.fId), u2.fVersao), TErroConflito);
+    EXPECT_EQ(uLa.lerTodos().size(), 1);
+}
+
+// Several rows in one transaction: a stale row or a failing write leaves every
+// row as it was, as a server lost midway would.
+TEST_P(RegistroAberto, LoteNaVersaoEhTudoOuNada)
+{
+    TClienteDao dao;
+    for (const char* nome : {"A", "B"})
+        dao.criar(TCliente(QStringLiteral("5"), QLatin1String(nome), QStringLiteral("PABX ZEPH"), QStringLiteral("1111")));
+    const QList<TCliente> lidos = dao.lerTodos();
+    auto escrita = [](TCliente c, const QString& nome, const QString& porta = QString()) {
+        c.fNome = nome;
+        c.fPorta = porta;
+        return TEscritaNaVersao{QStringLiteral("CLIENTE"), c.fId, c.fVersao, TCliente::campos(), c.valores()};
+    };
+    TCliente bMudado = lidos[1];
+    bMudado.fSenha = QStringLiteral("2222");
+    dao.atualizar(bMudado);
+    EXPECT_THROW(fDao->gravaNaVersaoEmTransacao({escrita(lidos[0], "A2"), escrita(lidos[1], "B2")}), TErroConflito);
+    EXPECT_THROW(fDao->gravaNaVersaoEmTransacao({escrita(lidos[0], "A2"), escrita(dao.lerTodos()[1], "B2", "1234567")}),
+                 TErroBanco)
+        << "a port too long for its column fails the second write";
+    EXPECT_EQ(dao.lerTodos()[0].fNome, "A") << "the first write went back with the rest";
+    EXPECT_EQ(dao.lerTodos()[0].fVersao, 0);
+
+    const TCliente b = dao.lerTodos()[1];
+    fDao->gravaNaVersaoEmTransacao({escrita(lidos[0], "A2"), {QStringLiteral("CLIENTE"), b.fId, b.fVersao, {}, {}},
+                                    {QStringLiteral("CLIENTE"), 999, 0, {}, {}}});
+    ASSERT_EQ(dao.lerTodos().size(), 1);
+    EXPECT_EQ(dao.lerTodos()[0].fNome, "A2");
+    EXPECT_EQ(dao.lerTodos()[0].fVersao, 1);
+}
+
+// A register made before rows had versions gets the column from the patch, its
+// rows at version 0, and keeps its data.
+TEST_P(RegistroAberto, RegistroAntigoGanhaAVersaoPeloPatch)
+{
+    fDao->executaEmTransacao({{QStringLiteral("alter table CLIENTE drop VERSAO"), {}},
+                              {QStringLiteral("alter table USUARIO drop VERSAO"), {}},
+                              {QStringLiteral("alter table GRUPO drop VERSAO"), {}}});
+    fDao->executaEmTransacao({{QStringLiteral("insert into CLIENTE (ID, NOME, MODELO, SENHA) values (0, 'Antigo', 'PABX ZEPH', '1234')"), {}},
+                              {QStringLiteral("insert into GRUPO (ID, NOME, PERMISSAO) values (0, 'G', 'T')"), {}}});
+    fDao.reset();
+    abre();
+    fDao->aplicaPatch();
+    TCliente c = TClienteDao().lerTodos().value(0);
+    EXPECT_EQ(c.fNome, "Antigo");
+    EXPECT_EQ(c.fVersao, 0);
+    EXPECT_EQ(TGrupoDao().lerTodos().value(0).fVersao, 0);
+    c.fNome = QStringLiteral("Renomeado");
+    TClienteDao().atualizar(c);
+    EXPECT_EQ(TClienteDao().lerTodos().value(0).fVersao, 1);
+    fDao->aplicaPatch(); // every start: nothing more to do
+    EXPECT_EQ(TClienteDao().lerTodos().value(0).fNome, "Renomeado");
+}
+
 INSTANTIATE_TEST_SUITE_P(, RegistroAberto, ::testing::Values(TBackend::Embutido, TBackend::Servidor),
                          [](const auto& i) {
                              return std::string(i.param == TBackend::Servidor ? "Servidor" : "Embutido");

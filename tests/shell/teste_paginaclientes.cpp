@@ -315,3 +315,69 @@ TEST_F(PaginaClientes, SenhaDoClienteLidaEAtualizadaNoRegistro)
 }
 
 } // namespace
+
+namespace {
+
+// Another console on the same register: a connection of its own to the same file.
+TEST_F(PaginaClientes, AlteradoPorOutroConsoleRecarregaEmVezDeSobrescrever)
+{
+    TTGenericDao outroConsole(fRegistro.banco());
+    TDaoRegistro<TCliente> la(&outroConsole);
+
+    clicaLinha("Loja Centro");
+    clica("btnAlterarCliente");
+    digita(p->edtNomeCliente, "Loja Centro Sul");
+    TCliente c = *noBanco("Loja Centro");
+    c.fNome = QStringLiteral("Loja do Outro");
+    c.fSenha = QStringLiteral("5555");
+    la.atualizar(c);
+    clica("btnSalvarCliente");
+
+    EXPECT_EQ(fNotificador.mensagens,
+              QStringList{QStringLiteral("O registro foi alterado por outro usuário; os dados foram recarregados.")});
+    EXPECT_EQ(fNotificador.icones.value(0), TIconeAviso::Aviso);
+    EXPECT_FALSE(p->editando()) << "the edit gives way to what the other console wrote";
+    EXPECT_TRUE(p->dbgrdClientes->isEnabled());
+    EXPECT_EQ(p->edtNomeCliente->text(), "Loja do Outro");
+    EXPECT_EQ(p->edtSenhaCliente->text(), "5555");
+    EXPECT_EQ(fComp->vtblCliente().atual("nome"), "Loja do Outro");
+    EXPECT_FALSE(noBanco("Loja Centro Sul"));
+    if (!qEnvironmentVariableIsEmpty("ROZAVOROVIR_RETRATOS"))
+        fJanela->grab().save(qEnvironmentVariable("ROZAVOROVIR_RETRATOS") + "/conflito_clientes.png");
+
+    // Now over the version shown, the user's change goes through.
+    clica("btnAlterarCliente");
+    digita(p->edtNomeCliente, "Loja Centro Sul");
+    clica("btnSalvarCliente");
+    EXPECT_FALSE(p->editando());
+    EXPECT_TRUE(noBanco("Loja Centro Sul"));
+    EXPECT_EQ(fNotificador.mensagens.size(), 1);
+}
+
+TEST_F(PaginaClientes, ExcluirOQueOutroConsoleAlterouPerguntaDeNovo)
+{
+    TTGenericDao outroConsole(fRegistro.banco());
+    TDaoRegistro<TCliente> la(&outroConsole);
+    clicaLinha(QStringLiteral("Prédio Azul"));
+    TCliente c = *noBanco(QStringLiteral("Prédio Azul"));
+    c.fNome = QStringLiteral("Prédio Verde");
+    la.atualizar(c);
+
+    fNotificador.respostas << true << false;
+    clica("btnExcluirCliente");
+    ASSERT_EQ(fNotificador.perguntas.size(), 2);
+    EXPECT_EQ(fNotificador.perguntas[0], QStringLiteral("Excluir o cliente Prédio Azul?"));
+    EXPECT_EQ(fNotificador.perguntas[1], QStringLiteral("O registro foi alterado por outro usuário; os dados foram "
+                                                        "recarregados.\rExcluir o cliente Prédio Verde?"));
+    EXPECT_TRUE(noBanco(QStringLiteral("Prédio Verde"))) << "answered No the second time";
+    EXPECT_EQ(p->edtNomeCliente->text(), QStringLiteral("Prédio Verde"));
+
+    fNotificador.perguntas.clear();
+    fNotificador.respostas << true;
+    clica("btnExcluirCliente");
+    EXPECT_EQ(fNotificador.perguntas.size(), 1);
+    EXPECT_FALSE(noBanco(QStringLiteral("Prédio Verde")));
+    EXPECT_TRUE(fNotificador.mensagens.isEmpty());
+}
+
+} // namespace

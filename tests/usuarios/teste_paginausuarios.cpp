@@ -285,6 +285,50 @@ TEST_F(PaginaUsuarios, GrupoSemNomeEhRecusadoERenomearLevaOsUsuarios)
     EXPECT_EQ(QString::number(usuario("bruno")->fIdGrupo), idDoGrupo("Campo"));
 }
 
+// A group's rename carries its users in the same transaction: a user another
+// console changed meanwhile stops all of it, and the pages show the register.
+TEST_F(PaginaUsuarios, RenomearGrupoComUsuarioAlteradoPorOutroConsoleNaoGravaNada)
+{
+    TTGenericDao outroConsole(fRegistro.banco());
+    navega(s->actGrupo);
+    clicaLinha(g->grade(), QStringLiteral("Técnicos"));
+    clica("btnAlterarGrupo");
+    digita(g->edtNomeGrupo, "Campo");
+    TUsuario bruno = *usuario("bruno");
+    bruno.fPermissao = "T" + efes(99);
+    TDaoRegistro<TUsuario>(&outroConsole).atualizar(bruno);
+    clica("btnSalvarGrupo");
+
+    EXPECT_EQ(fNotificador.mensagens,
+              QStringList{QStringLiteral("O registro foi alterado por outro usuário; os dados foram recarregados.")});
+    EXPECT_FALSE(g->editando());
+    EXPECT_EQ(g->edtNomeGrupo->text(), QStringLiteral("Técnicos"));
+    EXPECT_FALSE(grupo("Campo")) << "the group was not renamed without its users";
+    EXPECT_EQ(usuario("ana")->fGrupo, QStringLiteral("Técnicos"));
+    EXPECT_EQ(usuario("bruno")->fPermissao, "T" + efes(99));
+
+    // Read again, the rename goes through with both users.
+    fNotificador.mensagens.clear();
+    clica("btnAlterarGrupo");
+    digita(g->edtNomeGrupo, "Campo");
+    clica("btnSalvarGrupo");
+    EXPECT_TRUE(fNotificador.mensagens.isEmpty()) << fNotificador.mensagens.join("|").toStdString();
+    EXPECT_EQ(usuario("ana")->fGrupo, "Campo");
+    EXPECT_EQ(usuario("bruno")->fGrupo, "Campo");
+
+    // Deleting it after another console moved a user: asked again, then all at once.
+    TUsuario ana = *usuario("ana");
+    ana.fNome = QStringLiteral("ana.m");
+    TDaoRegistro<TUsuario>(&outroConsole).atualizar(ana);
+    clicaLinha(g->grade(), "Campo");
+    fNotificador.respostas << true << true;
+    clica("btnExcluirGrupo");
+    EXPECT_EQ(fNotificador.perguntas.size(), 2);
+    EXPECT_FALSE(grupo("Campo"));
+    EXPECT_EQ(usuario("ana.m")->fIdGrupo, 0);
+    EXPECT_EQ(usuario("bruno")->fIdGrupo, 0);
+}
+
 TEST_F(PaginaUsuarios, CaractereQueORegistroNaoGuardaMantemAEdicao)
 {
     // Latin-1 columns cannot hold these: the save is refused naming the character,

@@ -20,18 +20,22 @@ void preenche(TTabelaMemoria& tabela, const QList<TValores>& linhas)
 TTCompNoView::TTCompNoView(TTComunicacao* comunicacao, QObject* parent)
     : QObject(parent), fComunicacao(comunicacao),
       fClientes({{"id", 20}, {"nome", 50}, {"modelo", 30}, {"host", 20}, {"porta", 20},
-                 {"tentativas", 20}, {"senha", 4}}),
+                 {"tentativas", 20}, {"senha", 4}, {"versao", 10}}),
       fUsuarios({{"id", 20}, {"idGrupo", 20}, {"nome", 20}, {"permissao", 100}, {"senha", 22},
-                 {"grupo", 20}}),
-      fGrupos({{"id", 20}, {"nome", 20}, {"permissao", 100}}),
+                 {"grupo", 20}, {"versao", 10}}),
+      fGrupos({{"id", 20}, {"nome", 20}, {"permissao", 100}, {"versao", 10}}),
       fPastaDialogoSalvar(TAplicacao::pastaProgramacoes())
 {
     if (!gInstancia)
         gInstancia = this;
     fClientes.setColunasVisiveis({{"nome", QStringLiteral("Nome")}, {"modelo", QStringLiteral("Modelo")}});
-    carregaGrupos();
-    carregaUsuarios();
-    carregaClientes();
+    // Without a register (a server out of reach) the tables stay empty, untold:
+    // the start-up has said why already.
+    if (TTGenericDao::existeInstancia()) {
+        carregaGrupos();
+        carregaUsuarios();
+        carregaClientes();
+    }
     if (fComunicacao) {
         fControle = std::make_unique<TControle>(*fComunicacao);
         fComunicacao->setShellConectado([this] { return fConectado; });
@@ -71,8 +75,10 @@ void TTCompNoView::carregaGrupos()
 
 TCliente TTCompNoView::clienteDaLinha(const QMap<QString, QString>& l)
 {
-    return TCliente(l.value("id"), l.value("porta"), l.value("tentativas"), l.value("nome"),
-                    l.value("modelo"), l.value("host"), l.value("senha"));
+    TCliente c(l.value("id"), l.value("porta"), l.value("tentativas"), l.value("nome"), l.value("modelo"),
+               l.value("host"), l.value("senha"));
+    c.fVersao = l.value("versao").toInt();
+    return c;
 }
 
 QList<TCliente> TTCompNoView::clientes() const
@@ -122,8 +128,11 @@ void TTCompNoView::atualizaSenha(const QString& id_cliente, const QString& senha
     if (!TClienteAction().atualizar(*v))
         return;
     const int linha = fClientes.localiza("id", id_cliente);
-    if (linha >= 0)
+    if (linha >= 0) {
         fClientes.setCampo(linha, "senha", nova);
+        // The write took the row one version up; the page's next save starts from there.
+        fClientes.setCampo(linha, "versao", QString::number(v->value("VERSAO").toInt() + 1));
+    }
 }
 
 void TTCompNoView::atualizaBarraDeStatus(const QString& conectado, const QString& versaoFw,

@@ -1,6 +1,7 @@
 #include "shell/usuarios/tpaginacadastro.h"
 
 #include "link/tnotificador.h"
+#include "register/tservicoregistro.h"
 #include "shell/nucleo/ttabelamemoria.h"
 #include "shell/ttabelautils.h"
 #include "shell/usuarios/tbotaoacao.h"
@@ -225,9 +226,14 @@ void TPaginaCadastro::salvar()
 {
     if (!fEditando || !validaCampos())
         return;
-    // A refused write keeps the page in edit mode with what was typed.
-    if (!gravaRegistro())
+    const int conflitos = TConflitosRegistro::contagem();
+    if (!gravaRegistro()) {
+        // Another console changed the record meanwhile: its values are shown
+        // instead of the edit. Any other refusal keeps what was typed.
+        if (TConflitosRegistro::contagem() != conflitos)
+            habilitaEdicao(false);
         return;
+    }
     const bool criou = fEstaCriando;
     habilitaEdicao(false);
     // The new record has the highest ID: the last row.
@@ -239,9 +245,21 @@ void TPaginaCadastro::excluir()
 {
     if (fEditando || fTabela.linhaAtual() < 0 || !linhaAlteravel())
         return;
-    if (!TNotificador::pergunta(perguntaExclusao()))
-        return;
-    excluiRegistro();
+    // A row another console changed since it was shown is deleted only when the
+    // user says so again over its new values; a row already gone is just left out.
+    QString aviso;
+    for (;;) {
+        if (!TNotificador::pergunta(aviso + perguntaExclusao()))
+            return;
+        const QString id = fTabela.atual(QStringLiteral("id"));
+        const int conflitos = TConflitosRegistro::contagem();
+        if (excluiRegistro() || TConflitosRegistro::contagem() == conflitos)
+            break;
+        recarrega(id);
+        if (fTabela.atual(QStringLiteral("id")) != id)
+            break;
+        aviso = QString::fromUtf8(TErroConflito::texto) + QLatin1Char('\r');
+    }
     recarrega(QString());
     habilitaAlterarExcluir();
 }

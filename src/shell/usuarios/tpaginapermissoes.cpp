@@ -1,5 +1,7 @@
 #include "shell/usuarios/tpaginapermissoes.h"
 
+#include "register/tservicoregistro.h"
+
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/ttabelautils.h"
 #include "shell/usuarios/nucleo/tcadastrousuarios.h"
@@ -148,10 +150,14 @@ void TPaginaPermissoes::salvarPermissao()
         return;
     const QString id = fTabela.campo(linha, QStringLiteral("id"));
     TCadastroUsuarios cadastro(fComp);
+    // Saved, or changed meanwhile by another console: either way the register's row is shown.
+    const int conflitos = TConflitosRegistro::contagem();
     if (fTipo == TTipo::Usuario) {
-        if (cadastro.salvarPermissaoUsuario(linha, recuperaPermissaoDaArvore()))
+        if (cadastro.salvarPermissaoUsuario(linha, recuperaPermissaoDaArvore())
+            || TConflitosRegistro::contagem() != conflitos)
             cadastro.recarregaUsuarios(id);
-    } else if (cadastro.salvarPermissaoGrupo(linha, recuperaPermissaoDaArvore())) {
+    } else if (cadastro.salvarPermissaoGrupo(linha, recuperaPermissaoDaArvore())
+               || TConflitosRegistro::contagem() != conflitos) {
         cadastro.recarregaGrupos(id);
     }
     inicializaArvoreDePermissoes();

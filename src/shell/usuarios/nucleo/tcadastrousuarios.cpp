@@ -55,14 +55,17 @@ TValores TCadastroUsuarios::valoresDoUsuario(int linha) const
     const TTabelaMemoria& t = fComp.vtblUsuario();
     return {{"ID", t.campo(linha, "id")},       {"IDGRUPO", t.campo(linha, "idGrupo")},
             {"NOME", t.campo(linha, "nome")},   {"PERMISSAO", t.campo(linha, "permissao")},
-            {"GRUPO", t.campo(linha, "grupo")}, {"SENHA", t.campo(linha, "senha")}};
+            {"GRUPO", t.campo(linha, "grupo")}, {"SENHA", t.campo(linha, "senha")},
+            {"VERSAO", t.campo(linha, "versao")}};
 }
 
 TValores TCadastroUsuarios::valoresDoGrupo(int linha) const
 {
     const TTabelaMemoria& t = fComp.vtblGrupo();
-    return {{"ID", t.campo(linha, "id")}, {"NOME", t.campo(linha, "nome")},
-            {"PERMISSAO", t.campo(linha, "permissao")}};
+    return {{"ID", t.campo(linha, "id")},
+            {"NOME", t.campo(linha, "nome")},
+            {"PERMISSAO", t.campo(linha, "permissao")},
+            {"VERSAO", t.campo(linha, "versao")}};
 }
 
 void TCadastroUsuarios::recarregaUsuarios(const QString& idAtual)
@@ -90,6 +93,7 @@ bool TCadastroUsuarios::salvarUsuario(bool criando, int linha, const QString& no
     const TTabelaMemoria& t = fComp.vtblUsuario();
     v.insert("ID", t.campo(linha, "id"));
     v.insert("PERMISSAO", t.campo(linha, "permissao"));
+    v.insert("VERSAO", t.campo(linha, "versao"));
     // Left empty while editing: the stored password stays.
     if (senha.isEmpty())
         v.insert("SENHA", t.campo(linha, "senha"));
@@ -102,6 +106,22 @@ bool TCadastroUsuarios::salvarUsuario(bool criando, int linha, const QString& no
     return TUsuarioAction().atualizar(v);
 }
 
+QList<TEscritaNaVersao> TCadastroUsuarios::escritasDosUsuarios(const QString& idGrupo, const QString& idNovo,
+                                                                const QString& nome) const
+{
+    const TTabelaMemoria& t = fComp.vtblUsuario();
+    QList<TEscritaNaVersao> escritas;
+    for (int i = 0; i < t.quantidade(); ++i) {
+        if (TRegrasUsuarios::semGrupo(t.campo(i, "idGrupo")) || t.campo(i, "idGrupo").trimmed() != idGrupo)
+            continue;
+        TUsuario u = TUsuario::deValores(valoresDoUsuario(i), false);
+        u.fIdGrupo = idNovo.toInt();
+        u.fGrupo = nome;
+        escritas.append({QLatin1String(TUsuario::tabela), u.fId, u.fVersao, TUsuario::campos(), u.valores()});
+    }
+    return escritas;
+}
+
 bool TCadastroUsuarios::salvarGrupo(bool criando, int linha, const QString& nome)
 {
     if (criando)
@@ -111,12 +131,22 @@ bool TCadastroUsuarios::salvarGrupo(bool criando, int linha, const QString& nome
     TValores v = valoresDoGrupo(linha);
     const QString nomeAntigo = v.value("NOME");
     v.insert("NOME", nome);
-    if (!TGrupoAction().atualizar(v))
+    if (!TGrupoService::gravavel(v))
         return false;
-    // Users keep the group's name beside its ID; a rename would leave them stale.
+    const TGrupo g = TGrupo::deValores(v, false);
+    QList<TEscritaNaVersao> escritas{{QLatin1String(TGrupo::tabela), g.fId, g.fVersao, TGrupo::campos(), g.valores()}};
+    // Users keep the group's name beside its ID: renamed with it, in the same
+    // transaction, so a failure midway leaves neither half.
     if (nome != nomeAntigo)
-        return alteraGrupoDosUsuarios(v.value("ID"), v.value("ID"), nome);
-    return true;
+        escritas += escritasDosUsuarios(v.value("ID"), v.value("ID"), nome);
+    const QString atual = fComp.vtblUsuario().atual("id");
+    const bool ok = TGrupoService::protege(TGrupo::mensagens().atualizar, [&] {
+        TTGenericDao::instancia().gravaNaVersaoEmTransacao(escritas);
+    });
+    // Written, or refused over a user another console changed: shown as the register has them.
+    if (escritas.size() > 1)
+        recarregaUsuarios(atual);
+    return ok;
 }
 
 bool TCadastroUsuarios::excluirUsuario(int linha)
@@ -124,39 +154,12 @@ bool TCadastroUsuarios::excluirUsuario(int linha)
     if (linha < 0)
         return false;
     const QString id = fComp.vtblUsuario().campo(linha, "id");
+    const int versao = fComp.vtblUsuario().campo(linha, "versao").toInt();
     if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>&) {
             us.removeIf([&](const TUsuario& u) { return u.fId == id.toInt(); });
         }))
         return false;
-    return TUsuarioAction().apagar(id);
-}
-
-bool TCadastroUsuarios::alteraGrupoDosUsuarios(const QString& idGrupo, const QString& idNovo,
-                                               const QString& nome)
-{
-    TTabelaMemoria& t = fComp.vtblUsuario();
-    const QString atual = t.atual("id");
-    bool ok = true;
-    bool alterou = false;
-    for (int i = 0; i < t.quantidade() && ok; ++i) {
-        if (TRegrasUsuarios::semGrupo(t.campo(i, "idGrupo")) || t.campo(i, "idGrupo").trimmed() != idGrupo)
-            continue;
-        TValores v = valoresDoUsuario(i);
-        v.insert("IDGRUPO", idNovo);
-        v.insert("GRUPO", nome);
-        ok = TUsuarioAction().atualizar(v);
-        alterou = alterou || ok;
-    }
-    if (alterou)
-        recarregaUsuarios(atual);
-    return ok;
-}
-
-bool TCadastroUsuarios::removeGrupoDosUsuarios(const QString& idGrupo)
-{
-    if (TRegrasUsuarios::semGrupo(idGrupo))
-        return true;
-    return alteraGrupoDosUsuarios(idGrupo.trimmed(), QStringLiteral("0"), QString());
+    return TUsuarioAction().apagar(id, versao);
 }
 
 bool TCadastroUsuarios::excluirGrupo(int linha)
@@ -164,6 +167,7 @@ bool TCadastroUsuarios::excluirGrupo(int linha)
     if (linha < 0)
         return false;
     const QString id = fComp.vtblGrupo().campo(linha, "id");
+    const int versao = fComp.vtblGrupo().campo(linha, "versao").toInt();
     if (!mantemUltimoComPermissao([&](QList<TUsuario>& us, QList<TGrupo>& gs) {
             for (TUsuario& u : us)
                 if (u.fIdGrupo == id.toInt())
@@ -171,9 +175,18 @@ bool TCadastroUsuarios::excluirGrupo(int linha)
             gs.removeIf([&](const TGrupo& g) { return g.fId == id.toInt(); });
         }))
         return false;
-    if (!removeGrupoDosUsuarios(id))
-        return false;
-    return TGrupoAction().apagar(id);
+    // The users leave the group and the group goes in one transaction. A row
+    // another console changed meanwhile stops it all, counted, not told: the page
+    // asks again over what is there now.
+    QList<TEscritaNaVersao> escritas = escritasDosUsuarios(id.trimmed(), QStringLiteral("0"), QString());
+    escritas.append({QLatin1String(TGrupo::tabela), id.toInt(), versao, {}, {}});
+    const QString atual = fComp.vtblUsuario().atual("id");
+    const bool ok = TGrupoService::protege(
+        TGrupo::mensagens().apagar, [&] { TTGenericDao::instancia().gravaNaVersaoEmTransacao(escritas); }, false);
+    // Written, or refused over a user another console changed: shown as the register has them.
+    if (escritas.size() > 1)
+        recarregaUsuarios(atual);
+    return ok;
 }
 
 bool TCadastroUsuarios::salvarPermissaoUsuario(int linha, const QString& nova)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/ibaseservice.h"
+#include "register/ttgenericdao.h"
 
 #include <QString>
 
@@ -21,9 +22,8 @@ public:
     // A new group or the group of `linha` renamed; its users follow the new name.
     bool salvarGrupo(bool criando, int linha, const QString& nome);
     bool excluirUsuario(int linha);
-    // Moves the group's users to no group first; the group stays when that fails.
+    // The group's users to no group and the group deleted, all or nothing.
     bool excluirGrupo(int linha);
-    bool removeGrupoDosUsuarios(const QString& idGrupo);
     // The record's string with its first characters replaced by `nova`.
     bool salvarPermissaoUsuario(int linha, const QString& nova);
     bool salvarPermissaoGrupo(int linha, const QString& nova);
@@ -37,8 +37,10 @@ public:
     TValores valoresDoGrupo(int linha) const;
 
 private:
-    // Users of the group: GRUPO := nome and IDGRUPO := idNovo.
-    bool alteraGrupoDosUsuarios(const QString& idGrupo, const QString& idNovo, const QString& nome);
+    // The group's users with GRUPO := nome and IDGRUPO := idNovo, as writes over
+    // the versions shown.
+    QList<TEscritaNaVersao> escritasDosUsuarios(const QString& idGrupo, const QString& idNovo,
+                                                const QString& nome) const;
 
     TTCompNoView& fComp;
 };
