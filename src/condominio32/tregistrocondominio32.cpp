@@ -87,6 +87,14 @@ TDescritorModelo descritor(bool lite)
     };
     d.imagem = [](int) { return cpu().E2Prom().getMatrizProg(); };
     d.defineImagem = [](int, const QByteArray& b) { cpu().E2Prom().setMatrizProq(b); };
+    d.imagemFabrica = [lite](int) {
+        // As an image made off line is saved: with its own model's product.
+        TE2PromCondominio32 e2;
+        e2.setTRIVANO32Lite(lite);
+        e2.zeraMatriz();
+        e2.setIDproduto(e2.produtoEsperado());
+        return e2.getMatrizProg();
+    };
     d.carimbaIdentidade = [](bool conectado) {
         // A connected image carries what the central sent; an image made off
         // line takes the product its own model's files must hold.

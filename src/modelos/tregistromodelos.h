@@ -63,6 +63,9 @@ struct TDescritorModelo
     // The working image of a cabinet, and its replacement.
     std::function<QByteArray(int bastidor)> imagem;
     std::function<void(int bastidor, const QByteArray& bytes)> defineImagem;
+    // A cabinet's image as the editor opens it off line (factory defaults with
+    // the model's own product), without touching the working image.
+    std::function<QByteArray(int bastidor)> imagemFabrica;
     // Before saving: give an image never read from a central the model's identity.
     std::function<void(bool conectado)> carimbaIdentidade;
     // `chave: valor` lines of `identificar`, once the central is identified.

@@ -9,6 +9,7 @@
 #include "condominio/tconferenciacondominio.h"
 #include "condominio/tconversoescondominio.h"
 #include "condominio/tcpucondominio.h"
+#include "condominio/te2promcondominio.h"
 #include "link/tcontrole.h"
 #include "modelos/tregistromodelos.h"
 
@@ -63,6 +64,11 @@ void registraCondominio()
     };
     d.imagem = [](int) { return cpu().E2Prom().getMatrizProg(); };
     d.defineImagem = [](int, const QByteArray& b) { cpu().E2Prom().setMatrizProq(b); };
+    d.imagemFabrica = [](int) {
+        TE2PromCondominio e2;
+        e2.zeraMatriz();
+        return e2.getMatrizProg();
+    };
     // A cabinet's image always carries its product and version: it is read with them.
     d.carimbaIdentidade = [](bool) {};
     d.identificacao = [] {

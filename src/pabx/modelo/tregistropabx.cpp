@@ -12,6 +12,7 @@
 #include "pabx/paginas/tconversoesramalpabx.h"
 #include "pabx/paginas/tnumeracaopabx.h"
 #include "pabx/tcpupabx.h"
+#include "pabx/te2prompabx.h"
 
 #include <memory>
 
@@ -62,6 +63,11 @@ void registraPabx()
     };
     d.imagem = [](int) { return cpu().E2Prom().getMatrizProg(); };
     d.defineImagem = [](int, const QByteArray& b) { cpu().E2Prom().setMatrizProq(b); };
+    d.imagemFabrica = [](int) {
+        TE2PromPabx e2;
+        TArquivoProgramacaoPabx::carimbaIdentidade(e2, false);
+        return e2.getMatrizProg();
+    };
     d.carimbaIdentidade = [](bool conectado) { TArquivoProgramacaoPabx::carimbaIdentidade(cpu().E2Prom(), conectado); };
     d.identificacao = [] {
         const TCpuPabx& c = cpu();

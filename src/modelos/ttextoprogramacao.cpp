@@ -1,0 +1,306 @@
+#include "modelos/ttextoprogramacao.h"
+
+#include "modelos/tregistromodelos.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace TTextoProgramacao {
+
+namespace {
+
+const QString chaveModelo = QStringLiteral("modelo");
+const QString chaveVersao = QStringLiteral("versao");
+const QString chaveBastidor = QStringLiteral("bastidor");
+const QString chaveData = QStringLiteral("data");
+const QString prefixoHex = QStringLiteral("<hex");
+
+// A text a line carries as it is: read back by trimming and cutting at '#'.
+bool cabeNaLinha(const QString& t)
+{
+    if (t.contains(QLatin1Char('#')) || t.startsWith(QLatin1Char('<')) || t.trimmed() != t)
+        return false;
+    for (QChar c : t)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            return false;
+    return true;
+}
+
+QString emHex(const QByteArray& b)
+{
+    return QStringLiteral("<hex %1>").arg(QString::fromLatin1(b.toHex(' ').toUpper()));
+}
+
+// "<hex 0A FF>" -> bytes; nullopt when it is not well formed.
+std::optional<QByteArray> deHex(const QString& valor)
+{
+    if (!valor.startsWith(prefixoHex) || !valor.endsWith(QLatin1Char('>')))
+        return std::nullopt;
+    const QString meio = valor.mid(prefixoHex.size(), valor.size() - prefixoHex.size() - 1);
+    if (!meio.isEmpty() && !meio.at(0).isSpace())
+        return std::nullopt;
+    QByteArray r;
+    for (const QString& par : meio.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint v = par.toUInt(&ok, 16);
+        if (!ok || par.size() != 2)
+            return std::nullopt;
+        r.append(char(v));
+    }
+    if (r.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+QString umaLinha(QString m)
+{
+    m.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    m.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return m;
+}
+
+QList<TCampo> catalogo(const TDescritorModelo& modelo, int bastidor)
+{
+    return modelo.camposComparaveis ? modelo.camposComparaveis(bastidor) : QList<TCampo>{};
+}
+
+void escreveVersao(const TFormatoArquivo& f, const QString& versao, QByteArray& imagem)
+{
+    for (int i = 0; i < f.larguraVersao && i < versao.size() && f.offsetVersao + i < imagem.size(); ++i)
+        imagem[f.offsetVersao + i] = char(versao.at(i).digitValue());
+}
+
+// A field line: key, value and the comment after it.
+struct TLinha
+{
+    QString chave;
+    QString valor;
+};
+
+std::optional<TLinha> partes(const QString& linha)
+{
+    const qsizetype igual = linha.indexOf(QLatin1Char('='));
+    if (igual <= 0)
+        return std::nullopt;
+    TLinha l;
+    l.chave = linha.left(igual).trimmed();
+    QString resto = linha.mid(igual + 1);
+    const qsizetype comentario = resto.indexOf(QLatin1Char('#'));
+    if (comentario >= 0)
+        resto.truncate(comentario);
+    l.valor = resto.trimmed();
+    if (l.chave.isEmpty())
+        return std::nullopt;
+    return l;
+}
+
+} // namespace
+
+QString exporta(const TDescritorModelo& modelo, int bastidor, const QByteArray& imagem, const QDateTime& quando)
+{
+    QString t;
+    t += QString::fromUtf8(cabecalho) + QLatin1Char('\n');
+    t += QStringLiteral("%1 = %2\n").arg(chaveModelo, modelo.nome);
+    t += QStringLiteral("%1 = %2\n").arg(chaveVersao, TArquivoProgramacao::versao(modelo.arquivo, imagem));
+    if (modelo.comBastidores)
+        t += QStringLiteral("%1 = %2\n").arg(chaveBastidor).arg(bastidor);
+    t += QStringLiteral("%1 = %2\n").arg(chaveData, quando.toString(Qt::ISODate));
+    QSet<QString> escritas;
+    for (const TCampo& c : catalogo(modelo, bastidor)) {
+        if (escritas.contains(c.chave))
+            continue;
+        escritas.insert(c.chave);
+        const QByteArray b = c.de(imagem);
+        std::optional<QString> fiel = c.codec ? c.codec->textoFiel(b) : std::nullopt;
+        const QString valor = fiel && cabeNaLinha(*fiel) ? *fiel : emHex(b);
+        t += QStringLiteral("%1 = %2  # %3\n").arg(c.chave, valor, umaLinha(c.onde()));
+    }
+    t += QString::fromUtf8(rodape) + QLatin1Char('\n');
+    return t;
+}
+
+bool eTexto(const QByteArray& conteudo)
+{
+    QByteArray c = conteudo.left(256);
+    if (c.startsWith("\xEF\xBB\xBF"))
+        c.remove(0, 3);
+    return c.trimmed().startsWith(QByteArray(cabecalho));
+}
+
+TImportacao importa(const QByteArray& texto, const QByteArray* base)
+{
+    TImportacao r;
+    auto recusa = [&r](int linha, const QString& mensagem) {
+        r = TImportacao{};
+        r.erro = QStringLiteral("linha %1: %2").arg(linha).arg(umaLinha(mensagem));
+        return r;
+    };
+
+    QByteArray bytes = texto;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString todo = QString::fromUtf8(bytes);
+    if (todo.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD"))
+        return recusa(1, QStringLiteral("o texto não está em UTF-8."));
+    QStringList linhas = todo.split(QLatin1Char('\n'));
+    // A final line break leaves an empty last entry: no line of its own.
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    for (QString& l : linhas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+
+    // The header: the first line, then modelo, versao, bastidor and data.
+    int n = 0;
+    while (n < linhas.size() && linhas.at(n).trimmed().isEmpty())
+        ++n;
+    if (n >= linhas.size() || linhas.at(n).trimmed() != QString::fromUtf8(cabecalho))
+        return recusa(qMin(n + 1, int(linhas.size()) + 1),
+                      QStringLiteral("o texto não é uma programação (falta a linha \"%1\").")
+                          .arg(QString::fromUtf8(cabecalho)));
+    ++n;
+
+    QHash<QString, QPair<QString, int>> cabecalhoLido; // key -> value, line
+    const QStringList chavesCabecalho = {chaveModelo, chaveVersao, chaveBastidor, chaveData};
+    int primeiraDeCampo = -1;
+    bool fim = false;
+    for (int i = n; i < linhas.size(); ++i) {
+        const QString l = linhas.at(i).trimmed();
+        if (fim) {
+            if (!l.isEmpty())
+                return recusa(i + 1, QStringLiteral("texto depois da linha \"%1\".").arg(QString::fromUtf8(rodape)));
+            continue;
+        }
+        if (l == QString::fromUtf8(rodape)) {
+            fim = true;
+            continue;
+        }
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            continue;
+        const std::optional<TLinha> p = partes(l);
+        if (!p)
+            return recusa(i + 1, QStringLiteral("esperava \"chave = valor\"."));
+        if (primeiraDeCampo < 0 && chavesCabecalho.contains(p->chave)) {
+            if (cabecalhoLido.contains(p->chave))
+                return recusa(i + 1, QStringLiteral("\"%1\" repetido no cabeçalho.").arg(p->chave));
+            cabecalhoLido.insert(p->chave, {p->valor, i + 1});
+            continue;
+        }
+        if (primeiraDeCampo < 0)
+            primeiraDeCampo = i;
+    }
+    const int depoisDoFim = int(linhas.size()) + 1;
+    if (!fim)
+        return recusa(depoisDoFim, QStringLiteral("o texto termina sem a linha \"%1\": está incompleto.")
+                                       .arg(QString::fromUtf8(rodape)));
+
+    const int fimCabecalho = primeiraDeCampo < 0 ? depoisDoFim - 1 : primeiraDeCampo + 1;
+    if (!cabecalhoLido.contains(chaveModelo))
+        return recusa(fimCabecalho, QStringLiteral("falta \"modelo = ...\" no cabeçalho."));
+    const auto [nomeModelo, linhaModelo] = cabecalhoLido.value(chaveModelo);
+    const TDescritorModelo* modelo = TRegistroModelos::porNome(nomeModelo);
+    if (!modelo)
+        return recusa(linhaModelo, QStringLiteral("modelo desconhecido: \"%1\".").arg(nomeModelo));
+    if (!cabecalhoLido.contains(chaveVersao))
+        return recusa(fimCabecalho, QStringLiteral("falta \"versao = ...\" no cabeçalho."));
+    const auto [versao, linhaVersao] = cabecalhoLido.value(chaveVersao);
+    const TFormatoArquivo& f = modelo->arquivo;
+    bool versaoOk = versao.size() == f.larguraVersao;
+    for (QChar c : versao)
+        versaoOk = versaoOk && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!versaoOk)
+        return recusa(linhaVersao, QStringLiteral("versão inválida: \"%1\" (são %2 dígitos).").arg(versao).arg(f.larguraVersao));
+
+    int bastidor = 0;
+    if (cabecalhoLido.contains(chaveBastidor)) {
+        const auto [texto, linha] = cabecalhoLido.value(chaveBastidor);
+        bool ok = false;
+        bastidor = texto.toInt(&ok);
+        if (!ok || bastidor < 0 || texto != QString::number(bastidor))
+            return recusa(linha, QStringLiteral("bastidor inválido: \"%1\".").arg(texto));
+        if (!modelo->comBastidores && bastidor != 0)
+            return recusa(linha, QStringLiteral("o modelo %1 não tem bastidores.").arg(modelo->nome));
+    } else if (modelo->comBastidores) {
+        return recusa(fimCabecalho, QStringLiteral("falta \"bastidor = ...\" no cabeçalho."));
+    }
+
+    QByteArray imagem;
+    if (base) {
+        if (TArquivoProgramacao::confere(f, *base, {}, &imagem) != TArquivoProgramacao::TResultado::Ok)
+            return recusa(linhaModelo, QStringLiteral("a programação base não é do modelo %1.").arg(modelo->nome));
+        const QString versaoBase = TArquivoProgramacao::versao(f, imagem);
+        if (versaoBase != versao)
+            return recusa(linhaVersao, QStringLiteral("o texto é da versão %1 e a programação base da versão %2.")
+                                           .arg(versao, versaoBase));
+    } else {
+        if (!modelo->imagemFabrica)
+            return recusa(linhaModelo,
+                          QStringLiteral("o modelo %1 não tem programação de fábrica; informe a base.").arg(modelo->nome));
+        imagem = modelo->imagemFabrica(bastidor);
+        escreveVersao(f, versao, imagem);
+    }
+
+    QHash<QString, int> indice;
+    const QList<TCampo> campos = catalogo(*modelo, bastidor);
+    for (int i = 0; i < campos.size(); ++i)
+        if (!indice.contains(campos.at(i).chave))
+            indice.insert(campos.at(i).chave, i);
+
+    QList<TEdicaoImagem::TEdicao> edicoes;
+    QHash<QString, int> vistas; // key -> line
+    for (int i = qMax(primeiraDeCampo, 0); primeiraDeCampo >= 0 && i < linhas.size(); ++i) {
+        const QString l = linhas.at(i).trimmed();
+        if (l == QString::fromUtf8(rodape))
+            break;
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            continue;
+        const TLinha p = *partes(l);
+        if (chavesCabecalho.contains(p.chave))
+            return recusa(i + 1, QStringLiteral("\"%1\" fora do cabeçalho.").arg(p.chave));
+        const auto it = indice.constFind(p.chave);
+        if (it == indice.constEnd())
+            return recusa(i + 1, QStringLiteral("chave desconhecida para o modelo %1: \"%2\".").arg(modelo->nome, p.chave));
+        if (vistas.contains(p.chave))
+            return recusa(i + 1, QStringLiteral("\"%1\" já aparece na linha %2.").arg(p.chave).arg(vistas.value(p.chave)));
+        vistas.insert(p.chave, i + 1);
+        const TCampo& c = campos.at(*it);
+        const QByteArray atuais = c.de(imagem);
+        QByteArray novos;
+        if (p.valor.startsWith(prefixoHex)) {
+            const std::optional<QByteArray> b = deHex(p.valor);
+            if (!b)
+                return recusa(i + 1, QStringLiteral("%1: bytes mal escritos (use <hex 0A FF>).").arg(p.chave));
+            if (b->size() != atuais.size())
+                return recusa(i + 1, QStringLiteral("%1: %2 byte(s) para um campo de %3.")
+                                         .arg(p.chave)
+                                         .arg(b->size())
+                                         .arg(atuais.size()));
+            novos = *b;
+        } else {
+            if (!c.codec || !c.codec->editavel())
+                return recusa(i + 1, QStringLiteral("%1: este parâmetro só aceita o valor em bytes (<hex ..>).").arg(p.chave));
+            // The text as the page shows it stores as written; a typed one
+            // goes through the field's exit rule first, as on the page.
+            TValorCampo v = c.codec->bytes(p.valor, atuais);
+            if (!v.ok() || c.codec->texto(v.bytes) != p.valor)
+                v = c.codec->bytes(c.codec->corrige(p.valor), atuais);
+            if (!v.ok())
+                return recusa(i + 1, QStringLiteral("%1: %2").arg(p.chave, v.erro));
+            novos = v.bytes.left(atuais.size());
+            if (novos.size() < atuais.size())
+                novos += atuais.mid(novos.size());
+        }
+        imagem.replace(c.endereco, novos.size(), novos);
+        edicoes.append({c, novos});
+    }
+
+    r.modelo = modelo;
+    r.bastidor = bastidor;
+    r.imagem = imagem;
+    r.edicoes = edicoes;
+    return r;
+}
+
+} // namespace TTextoProgramacao
