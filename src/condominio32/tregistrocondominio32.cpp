@@ -127,6 +127,12 @@ TDescritorModelo descritor(bool lite)
         TPortasCondominio32::define(&senhaSemEditor());
     };
     d.camposComparaveis = [](int) { return camposComparaveisCondominio32Atual(); };
+    d.camposTexto = [](int) {
+        QList<int> todas;
+        for (int p = 0; p < 32; ++p)
+            todas << p;
+        return camposComparaveisCondominio32(todas);
+    };
     d.confereGravacao = [] {
         return TConferenciaCondominio32::confere(cpu().E2Prom().getMatrizProg(), posicoesCondominio32Atual());
     };

@@ -104,6 +104,11 @@ struct TDescritorModelo
     // The fields the model's pages edit, for comparing two images of one
     // cabinet (0 when the model has none) and sending only what differs.
     std::function<QList<TCampoComparavel>(int bastidor)> camposComparaveis;
+    // The same fields for every position the cabinet may have, whatever central
+    // is connected, so that a readable text keeps its lines on and off line
+    // (null: camposComparaveis). A key may appear twice where two fields share
+    // bytes (a position's category as extension and as trunk).
+    std::function<QList<TCampoComparavel>(int bastidor)> camposTexto;
 };
 
 // The registered models. Registration happens once at start-up (console, CLI,

@@ -3,7 +3,6 @@
 #include "modelos/tregistromodelos.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 
 namespace TTextoProgramacao {
@@ -61,9 +60,30 @@ QString umaLinha(QString m)
     return m;
 }
 
-QList<TCampo> catalogo(const TDescritorModelo& modelo, int bastidor)
+// The catalogue by key, keys in their first field's order; a key has more
+// than one field where fields share bytes under one name.
+struct TCatalogo
 {
-    return modelo.camposComparaveis ? modelo.camposComparaveis(bastidor) : QList<TCampo>{};
+    QStringList chaves;
+    QHash<QString, QList<TCampo>> campos;
+};
+
+TCatalogo catalogo(const TDescritorModelo& modelo, int bastidor)
+{
+    const QList<TCampo> lista = modelo.camposTexto        ? modelo.camposTexto(bastidor)
+                                : modelo.camposComparaveis ? modelo.camposComparaveis(bastidor)
+                                                           : QList<TCampo>{};
+    TCatalogo c;
+    for (const TCampo& campo : lista) {
+        auto it = c.campos.find(campo.chave);
+        if (it == c.campos.end()) {
+            c.chaves << campo.chave;
+            c.campos.insert(campo.chave, {campo});
+        } else if (campo.endereco == it->first().endereco && campo.largura == it->first().largura) {
+            it->append(campo);
+        }
+    }
+    return c;
 }
 
 void escreveVersao(const TFormatoArquivo& f, const QString& versao, QByteArray& imagem)
@@ -107,15 +127,22 @@ QString exporta(const TDescritorModelo& modelo, int bastidor, const QByteArray& 
     if (modelo.comBastidores)
         t += QStringLiteral("%1 = %2\n").arg(chaveBastidor).arg(bastidor);
     t += QStringLiteral("%1 = %2\n").arg(chaveData, quando.toString(Qt::ISODate));
-    QSet<QString> escritas;
-    for (const TCampo& c : catalogo(modelo, bastidor)) {
-        if (escritas.contains(c.chave))
-            continue;
-        escritas.insert(c.chave);
-        const QByteArray b = c.de(imagem);
-        std::optional<QString> fiel = c.codec ? c.codec->textoFiel(b) : std::nullopt;
-        const QString valor = fiel && cabeNaLinha(*fiel) ? *fiel : emHex(b);
-        t += QStringLiteral("%1 = %2  # %3\n").arg(c.chave, valor, umaLinha(c.onde()));
+    const TCatalogo cat = catalogo(modelo, bastidor);
+    for (const QString& chave : cat.chaves) {
+        const QList<TCampo>& candidatos = cat.campos.value(chave);
+        const QByteArray b = candidatos.first().de(imagem);
+        // The first field that shows these bytes faithfully names the line.
+        const TCampo* usado = &candidatos.first();
+        QString valor = emHex(b);
+        for (const TCampo& c : candidatos) {
+            const std::optional<QString> fiel = c.codec ? c.codec->textoFiel(b) : std::nullopt;
+            if (fiel && cabeNaLinha(*fiel)) {
+                valor = *fiel;
+                usado = &c;
+                break;
+            }
+        }
+        t += QStringLiteral("%1 = %2  # %3\n").arg(chave, valor, umaLinha(usado->onde()));
     }
     t += QString::fromUtf8(rodape) + QLatin1Char('\n');
     return t;
@@ -207,11 +234,12 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base)
         return recusa(fimCabecalho, QStringLiteral("falta \"versao = ...\" no cabeçalho."));
     const auto [versao, linhaVersao] = cabecalhoLido.value(chaveVersao);
     const TFormatoArquivo& f = modelo->arquivo;
-    bool versaoOk = versao.size() == f.larguraVersao;
+    // As files carry it: each byte's value in decimal, so normally one digit each.
+    bool versaoOk = !versao.isEmpty();
     for (QChar c : versao)
         versaoOk = versaoOk && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!versaoOk)
-        return recusa(linhaVersao, QStringLiteral("versão inválida: \"%1\" (são %2 dígitos).").arg(versao).arg(f.larguraVersao));
+        return recusa(linhaVersao, QStringLiteral("versão inválida: \"%1\".").arg(versao));
 
     int bastidor = 0;
     if (cabecalhoLido.contains(chaveBastidor)) {
@@ -238,15 +266,13 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base)
         if (!modelo->imagemFabrica)
             return recusa(linhaModelo,
                           QStringLiteral("o modelo %1 não tem programação de fábrica; informe a base.").arg(modelo->nome));
+        if (versao.size() != f.larguraVersao)
+            return recusa(linhaVersao, QStringLiteral("versão inválida: \"%1\" (são %2 dígitos).").arg(versao).arg(f.larguraVersao));
         imagem = modelo->imagemFabrica(bastidor);
         escreveVersao(f, versao, imagem);
     }
 
-    QHash<QString, int> indice;
-    const QList<TCampo> campos = catalogo(*modelo, bastidor);
-    for (int i = 0; i < campos.size(); ++i)
-        if (!indice.contains(campos.at(i).chave))
-            indice.insert(campos.at(i).chave, i);
+    const TCatalogo cat = catalogo(*modelo, bastidor);
 
     QList<TEdicaoImagem::TEdicao> edicoes;
     QHash<QString, int> vistas; // key -> line
@@ -259,14 +285,14 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base)
         const TLinha p = *partes(l);
         if (chavesCabecalho.contains(p.chave))
             return recusa(i + 1, QStringLiteral("\"%1\" fora do cabeçalho.").arg(p.chave));
-        const auto it = indice.constFind(p.chave);
-        if (it == indice.constEnd())
+        const auto it = cat.campos.constFind(p.chave);
+        if (it == cat.campos.constEnd())
             return recusa(i + 1, QStringLiteral("chave desconhecida para o modelo %1: \"%2\".").arg(modelo->nome, p.chave));
         if (vistas.contains(p.chave))
             return recusa(i + 1, QStringLiteral("\"%1\" já aparece na linha %2.").arg(p.chave).arg(vistas.value(p.chave)));
         vistas.insert(p.chave, i + 1);
-        const TCampo& c = campos.at(*it);
-        const QByteArray atuais = c.de(imagem);
+        const TCampo* c = &it->first();
+        const QByteArray atuais = c->de(imagem);
         QByteArray novos;
         if (p.valor.startsWith(prefixoHex)) {
             const std::optional<QByteArray> b = deHex(p.valor);
@@ -279,21 +305,33 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base)
                                          .arg(atuais.size()));
             novos = *b;
         } else {
-            if (!c.codec || !c.codec->editavel())
+            // The first field of the key that takes the text, as written: the
+            // pages' exit rules (a flash time pulled into range) would hide a
+            // wrong value here.
+            QString recusado;
+            for (const TCampo& candidato : *it) {
+                if (!candidato.codec || !candidato.codec->editavel())
+                    continue;
+                const TValorCampo v = candidato.codec->bytes(p.valor, atuais);
+                if (!v.ok()) {
+                    if (recusado.isEmpty())
+                        recusado = v.erro;
+                    continue;
+                }
+                c = &candidato;
+                novos = v.bytes.left(atuais.size());
+                if (novos.size() < atuais.size())
+                    novos += atuais.mid(novos.size());
+                recusado.clear();
+                break;
+            }
+            if (novos.isEmpty() && !recusado.isEmpty())
+                return recusa(i + 1, QStringLiteral("%1: %2").arg(p.chave, recusado));
+            if (novos.isEmpty())
                 return recusa(i + 1, QStringLiteral("%1: este parâmetro só aceita o valor em bytes (<hex ..>).").arg(p.chave));
-            // The text as the page shows it stores as written; a typed one
-            // goes through the field's exit rule first, as on the page.
-            TValorCampo v = c.codec->bytes(p.valor, atuais);
-            if (!v.ok() || c.codec->texto(v.bytes) != p.valor)
-                v = c.codec->bytes(c.codec->corrige(p.valor), atuais);
-            if (!v.ok())
-                return recusa(i + 1, QStringLiteral("%1: %2").arg(p.chave, v.erro));
-            novos = v.bytes.left(atuais.size());
-            if (novos.size() < atuais.size())
-                novos += atuais.mid(novos.size());
         }
-        imagem.replace(c.endereco, novos.size(), novos);
-        edicoes.append({c, novos});
+        imagem.replace(c->endereco, novos.size(), novos);
+        edicoes.append({*c, novos});
     }
 
     r.modelo = modelo;

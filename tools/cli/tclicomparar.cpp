@@ -2,6 +2,7 @@
 
 #include "link/icomandos.h"
 #include "link/tcontrole.h"
+#include "modelos/ttextoprogramacao.h"
 #include "tclicomum.h"
 
 using namespace TCliComum;
@@ -26,6 +27,12 @@ void TCliRozavorovir::iniciaDiferencas()
         if (!fModelo->selecionaBastidor(b) || !versaoCompativel(fModelo->modelo, true))
             return;
     }
+    // A text goes over the central's own image once it is read.
+    if (!fTexto.isEmpty()) {
+        fFaseDif = TFaseDiferencas::LendoCentral;
+        fControle->execute(tcLerTudo);
+        return;
+    }
     // Checked as the editor's "Abrir" does, against the connected central's version.
     if (TArquivoProgramacao::confere(fModelo->arquivo, fImagemArquivo, fModelo->versaoBaseDados(), &fImagemConferida)
         != TArquivoProgramacao::TResultado::Ok) {
@@ -46,6 +53,15 @@ void TCliRozavorovir::diferencasConcluidas(char comando)
         if (fModelo->imagemConhecida)
             fModelo->imagemConhecida(true);
         fImagemCentral = fModelo->imagem(b);
+        if (!fTexto.isEmpty()) {
+            // The text's values over what the central holds: its version must be the central's.
+            const TTextoProgramacao::TImportacao r = TTextoProgramacao::importa(fTexto, &fImagemCentral);
+            if (!r.ok()) {
+                falha(QStringLiteral("%1: %2").arg(fOpcoes.arquivo, r.erro));
+                return;
+            }
+            fImagemConferida = r.imagem;
+        }
         const QList<TCampoComparavel> campos = fModelo->camposComparaveis(b);
         fDiferencas = TComparacao::compara(campos, fImagemCentral, fImagemConferida);
         if (fOpcoes.comando == "comparar") {

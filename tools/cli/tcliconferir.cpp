@@ -4,9 +4,7 @@
 
 using namespace TCliComum;
 
-// conferir: the checks of "Enviar Tudo" on a file, off line. The model comes
-// from --modelo or from the product the file names.
-int TCliRozavorovir::conferir()
+int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem)
 {
     auto erroUso = [](const QString& texto) {
         escreve(stderr, texto + QStringLiteral("\nUse --help para ver as opções.\n"));
@@ -23,7 +21,6 @@ int TCliRozavorovir::conferir()
     } else {
         candidatos = TRegistroModelos::todos();
     }
-    QByteArray imagem;
     QString erro;
     for (const TDescritorModelo* d : candidatos) {
         switch (TArquivoProgramacao::abre(d->arquivo, fOpcoes.arquivo, {}, &imagem, &erro)) {
@@ -41,6 +38,16 @@ int TCliRozavorovir::conferir()
     }
     if (fOpcoes.bastidor >= 0 && !fModelo->comBastidores)
         return erroUso(QStringLiteral("--bastidor vale só para centrais com bastidores."));
+    return 0;
+}
+
+// conferir: the checks of "Enviar Tudo" on a file, off line. The model comes
+// from --modelo or from the product the file names.
+int TCliRozavorovir::conferir()
+{
+    QByteArray imagem;
+    if (const int r = abreArquivoSemConexao(imagem); r != 0)
+        return r;
     int bastidor = 0;
     if (fModelo->comBastidores) {
         const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;

@@ -8,10 +8,11 @@ using namespace TCliComum;
 
 // gravar: the file checked as "Abrir" and "Enviar Tudo" check it, then the
 // whole programming sent (every file's cabinet in turn for centrals with
-// cabinets; only what differs with --somente-diferencas).
+// cabinets; only what differs with --somente-diferencas, and always for a
+// readable text, which says only the values it names).
 void TCliRozavorovir::gravar()
 {
-    if (fOpcoes.somenteDiferencas) {
+    if (fOpcoes.somenteDiferencas || !fTexto.isEmpty()) {
         iniciaDiferencas();
         return;
     }

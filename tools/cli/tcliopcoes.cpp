@@ -21,6 +21,8 @@ QString TCliRozavorovir::ajuda()
         "  rozavorovir-cli monitor     CONEXÃO [--segundos S]\n"
         "  rozavorovir-cli conferir    --arquivo ARQ [--modelo NOME] [--bastidor N]\n"
         "  rozavorovir-cli clientes    (nome e modelo dos clientes do registro local)\n"
+        "  rozavorovir-cli exportar    --arquivo ARQ [--saida TXT] [--modelo NOME] [--bastidor N]\n"
+        "  rozavorovir-cli importar    --texto TXT [--base ARQ] --saida ARQ\n"
         "\n"
         "CONEXÃO:\n"
         "  --modelo NOME        \"PABX ZEPH\", \"TRIVANO 48/64/144\", \"TRIVANO 32 (MX-100)\" ou \"TRIVANO 32 (MX-200)\"\n"
@@ -58,6 +60,13 @@ QString TCliRozavorovir::ajuda()
         "conferir     as conferências de \"Enviar Tudo\" sobre o arquivo, sem conexão (o modelo\n"
         "             vem do arquivo quando --modelo falta): uma linha por problema\n"
         "monitor      mostra os eventos de status (número status telefone) até Ctrl+C ou S segundos\n"
+        "exportar     o arquivo como texto legível (na saída padrão sem --saida): uma linha\n"
+        "             por parâmetro, chave = valor  # página | linha | parâmetro\n"
+        "importar     o texto sobre --base (sem ela, a programação de fábrica do modelo) gravado\n"
+        "             em --saida; uma linha recusada (linha N: mensagem) não grava nada\n"
+        "\n"
+        "gravar e comparar aceitam um texto em --arquivo: a central é lida, o texto aplicado\n"
+        "sobre o que ela tem e só o que difere é enviado (gravar) ou mostrado (comparar).\n"
         "\n"
         "Saída: 0 sucesso; 1 recusa da central, falha de comunicação ou arquivo recusado; 2 uso incorreto;\n"
         "       3 (comparar) há diferenças; 4 (gravar, conferir) o arquivo não passa nas conferências.\n");
@@ -109,6 +118,9 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         else if (op == "--nova-senha") fOpcoes.novaSenha = valor;
         else if (op == "--log") fOpcoes.log = valor;
         else if (op == "--usuario") fOpcoes.usuario = valor;
+        else if (op == "--saida") fOpcoes.saida = valor;
+        else if (op == "--texto") fOpcoes.texto = valor;
+        else if (op == "--base") fOpcoes.base = valor;
         else return erroUso(QStringLiteral("Opção desconhecida: %1").arg(op));
         if (!ok)
             return erroUso(QStringLiteral("Valor inválido para %1: %2").arg(op, valor));

@@ -6,6 +6,7 @@
 #include "link/tcontrole.h"
 #include "link/trelogioacelerado.h"
 #include "link/ttcomunicacao.h"
+#include "modelos/ttextoprogramacao.h"
 #include "tclicomum.h"
 #include "tmodeloscli.h"
 #include "register/tregistradorgravacoes.h"
@@ -52,6 +53,8 @@ const QList<TComandoCli>& TCliRozavorovir::comandos()
         {"monitor", nullptr, &TCliRozavorovir::monitor},
         {"conferir", &TCliRozavorovir::conferir, nullptr},
         {"clientes", &TCliRozavorovir::clientes, nullptr},
+        {"exportar", &TCliRozavorovir::exportar, nullptr},
+        {"importar", &TCliRozavorovir::importar, nullptr},
     };
     return c;
 }
@@ -68,7 +71,13 @@ void TCliRozavorovir::inicia()
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(codigoFalha); });
         return;
     }
-    const bool diferencas = fOpcoes.comando == "comparar" || fOpcoes.somenteDiferencas;
+    // A readable text is written as the differences it makes on what the central holds.
+    bool texto = false;
+    if (!fOpcoes.arquivo.isEmpty() && (fOpcoes.comando == "gravar" || fOpcoes.comando == "comparar")) {
+        QFile f(fOpcoes.arquivo);
+        texto = f.open(QIODevice::ReadOnly) && TTextoProgramacao::eTexto(f.read(4096));
+    }
+    const bool diferencas = fOpcoes.comando == "comparar" || fOpcoes.somenteDiferencas || texto;
     if (diferencas && !carregaArquivo()) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(codigoFalha); });
         return;
@@ -186,6 +195,14 @@ bool TCliRozavorovir::carregaArquivo()
 {
     // Refused before connecting when it cannot be a programming of this model at all.
     QString erro;
+    {
+        QFile f(fOpcoes.arquivo);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray conteudo = f.readAll();
+            if (TTextoProgramacao::eTexto(conteudo))
+                return carregaTexto(conteudo);
+        }
+    }
     switch (TArquivoProgramacao::abre(fModelo->arquivo, fOpcoes.arquivo, {}, &fImagemArquivo, &erro)) {
     case TArquivoProgramacao::TResultado::Ok: return true;
     case TArquivoProgramacao::TResultado::Incompativel:
@@ -195,4 +212,32 @@ bool TCliRozavorovir::carregaArquivo()
     }
     escreve(stderr, QStringLiteral("Não foi possível ler o arquivo %1: %2\n").arg(fOpcoes.arquivo, erro));
     return false;
+}
+
+bool TCliRozavorovir::carregaTexto(const QByteArray& conteudo)
+{
+    // Checked whole off line (over the factory image) so that a bad line stops
+    // the run before anything reaches the central; applied once it is read.
+    const TTextoProgramacao::TImportacao r = TTextoProgramacao::importa(conteudo);
+    if (!r.ok()) {
+        escreve(stderr, QStringLiteral("%1: %2\nNada foi enviado.\n").arg(fOpcoes.arquivo, r.erro));
+        return false;
+    }
+    if (r.modelo != fModelo) {
+        escreve(stderr, QStringLiteral("%1: o texto é do modelo %2, não de %3.\nNada foi enviado.\n")
+                            .arg(fOpcoes.arquivo, r.modelo->nome, fModelo->nome));
+        return false;
+    }
+    if (fModelo->comBastidores) {
+        if (fOpcoes.bastidor >= 0 && fOpcoes.bastidor != r.bastidor) {
+            escreve(stderr, QStringLiteral("%1: o texto é do bastidor %2, não do %3.\nNada foi enviado.\n")
+                                .arg(fOpcoes.arquivo)
+                                .arg(r.bastidor)
+                                .arg(fOpcoes.bastidor));
+            return false;
+        }
+        fOpcoes.bastidor = r.bastidor;
+    }
+    fTexto = conteudo;
+    return true;
 }

@@ -42,6 +42,9 @@ struct TOpcoesCli
     bool somenteDiferencas = false; // gravar: only the items whose bytes differ
     QString log;            // TX/RX trace lines with time stamps
     QString usuario;        // the register's user (its password never on the command line)
+    QString saida;          // exportar, importar: the file written
+    QString texto;          // importar: the readable text
+    QString base;           // importar: the programming the text goes over
 };
 
 class TCliRozavorovir;
@@ -117,6 +120,8 @@ public:
     void monitor();
     int clientes();
     int conferir();
+    int exportar();
+    int importar();
 
 private:
     void identificado();
@@ -124,6 +129,11 @@ private:
     void encerra(int codigo);
     void falha(const QString& texto);
     bool carregaArquivo();
+    // --arquivo is a readable text: checked off line, kept for the central's image.
+    bool carregaTexto(const QByteArray& conteudo);
+    // The model and image of a programming file off line (--modelo or the
+    // product it carries): 0, or the exit code with the message printed.
+    int abreArquivoSemConexao(QByteArray& imagem);
     bool abreRegistro();
     // The log-in a register with users requires; 0 when the command may go on.
     int confereUsuario();
@@ -147,6 +157,7 @@ private:
     TFaseDiferencas fFaseDif = TFaseDiferencas::Nenhuma;
     QByteArray fImagemCentral;
     QByteArray fImagemConferida; // the file, checked against the central's version
+    QByteArray fTexto;           // --arquivo as readable text (empty: an image file)
     QList<TDiferenca> fDiferencas;
     std::unique_ptr<QFile> fLog;
 

@@ -371,3 +371,17 @@ QList<TCampoComparavel> camposComparaveisCondominioAtual(int bastidor)
             cab.outrosBastidores << b;
     return camposComparaveisCondominio(cab);
 }
+
+QList<TCampoComparavel> camposTextoCondominio(int bastidor)
+{
+    TCabineCondominio cab;
+    cab.bastidor = bastidor;
+    for (int p = 0; p < TGeometriaCondominio::posicoes; ++p) {
+        cab.ramais << QStringLiteral("-%1").arg(p);
+        cab.troncos << QString::number(p);
+    }
+    for (int b : TCpuCondominio::getInstance()->bastidores())
+        if (b != 0)
+            cab.outrosBastidores << b;
+    return camposComparaveisCondominio(cab);
+}

@@ -19,6 +19,9 @@ struct TCabineCondominio
 QList<TCampoComparavel> camposComparaveisCondominio(const TCabineCondominio& cabine);
 // The same for a cabinet of the identified central.
 QList<TCampoComparavel> camposComparaveisCondominioAtual(int bastidor);
+// Every position of a cabinet as extension and as trunk, the system settings
+// going to the identified central's cabinets: what a readable text lists.
+QList<TCampoComparavel> camposTextoCondominio(int bastidor);
 
 // The field of parameter `nome` ("NumFlexivel", "TabPermissoes"...; "CategoriaTronco"
 // for the category byte of a trunk, shown with the trunk captions) of entry

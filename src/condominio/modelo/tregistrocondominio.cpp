@@ -133,5 +133,6 @@ void registraCondominio()
         return TConversoesCondominio::senhaProgramadorParaTexto(cpu().E2Prom().getSenhaRozavorovir());
     };
     d.camposComparaveis = [](int bastidor) { return camposComparaveisCondominioAtual(bastidor); };
+    d.camposTexto = [](int bastidor) { return camposTextoCondominio(bastidor); };
     TRegistroModelos::registra(std::move(d));
 }

@@ -1,0 +1,33 @@
+#include "tclirozavorovir.h"
+
+#include "modelos/ttextoprogramacao.h"
+#include "tclicomum.h"
+
+using namespace TCliComum;
+
+// exportar: a programming file as readable text, off line. The model comes from
+// --modelo or from the product the file names; the cabinet from --bastidor or
+// from the file's name.
+int TCliRozavorovir::exportar()
+{
+    QByteArray imagem;
+    if (const int r = abreArquivoSemConexao(imagem); r != 0)
+        return r;
+    int bastidor = 0;
+    if (fModelo->comBastidores) {
+        const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;
+        bastidor = fOpcoes.bastidor >= 0 ? fOpcoes.bastidor : qMax(doNome, 0);
+    }
+    const QByteArray texto = TTextoProgramacao::exporta(*fModelo, bastidor, imagem).toUtf8();
+    if (fOpcoes.saida.isEmpty()) {
+        std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);
+        std::fflush(stdout);
+        return -2;
+    }
+    QString erro;
+    if (!TArquivoProgramacao::salva(fOpcoes.saida, texto, &erro)) {
+        escreve(stderr, QStringLiteral("Não foi possível gravar %1: %2\n").arg(fOpcoes.saida, erro));
+        return codigoFalha;
+    }
+    return -2;
+}
