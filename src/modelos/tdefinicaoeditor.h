@@ -17,6 +17,10 @@ struct TItemMenuEditor
 // The tag of "Comparar com a central" in a model's "Arquivo" menu: the shared
 // editor runs it (beyond every model's page tags).
 inline constexpr int tagCompararComCentral = 1000;
+// "Exportar texto…" and "Importar texto…" of every model's "Arquivo" menu: the
+// programming as readable text, run by the shared editor.
+inline constexpr int tagExportarTexto = 1001;
+inline constexpr int tagImportarTexto = 1002;
 
 struct TMenuEditor
 {

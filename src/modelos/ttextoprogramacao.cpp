@@ -156,7 +156,10 @@ bool eTexto(const QByteArray& conteudo)
     return c.trimmed().startsWith(QByteArray(cabecalho));
 }
 
-TImportacao importa(const QByteArray& texto, const QByteArray* base)
+TImportacao importa(const QByteArray& texto, const QByteArray* base) { return importa(texto, base, nullptr, -1); }
+
+TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDescritorModelo* esperado,
+                    int bastidorEsperado)
 {
     TImportacao r;
     auto recusa = [&r](int linha, const QString& mensagem) {
@@ -230,6 +233,8 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base)
     const TDescritorModelo* modelo = TRegistroModelos::porNome(nomeModelo);
     if (!modelo)
         return recusa(linhaModelo, QStringLiteral("modelo desconhecido: \"%1\".").arg(nomeModelo));
+    if (esperado && modelo != esperado)
+        return recusa(linhaModelo, QStringLiteral("o texto é do modelo %1, não do %2.").arg(modelo->nome, esperado->nome));
     if (!cabecalhoLido.contains(chaveVersao))
         return recusa(fimCabecalho, QStringLiteral("falta \"versao = ...\" no cabeçalho."));
     const auto [versao, linhaVersao] = cabecalhoLido.value(chaveVersao);
@@ -253,6 +258,9 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base)
     } else if (modelo->comBastidores) {
         return recusa(fimCabecalho, QStringLiteral("falta \"bastidor = ...\" no cabeçalho."));
     }
+    if (modelo->comBastidores && bastidorEsperado >= 0 && bastidor != bastidorEsperado)
+        return recusa(cabecalhoLido.value(chaveBastidor).second,
+                      QStringLiteral("o texto é do bastidor %1, não do %2.").arg(bastidor).arg(bastidorEsperado));
 
     QByteArray imagem;
     if (base) {

@@ -25,6 +25,8 @@ struct TDescritorModelo;
 // otherwise (and for texts a line could not carry: '#', control characters,
 // blanks at either end, a leading '<') the raw bytes. Blank lines and other
 // '#' lines are comments. The last line "# fim" tells a whole text from a cut one.
+// A typed value is taken as written: the pages' exit rules (a flash time pulled
+// into range) do not apply, so a value out of range is refused.
 namespace TTextoProgramacao {
 
 // The readable text of cabinet `bastidor`'s image (0 for models without cabinets).
@@ -46,6 +48,10 @@ struct TImportacao
 // text does not name keep the base's bytes. `base` null: the model's factory
 // image with the text's database version.
 TImportacao importa(const QByteArray& texto, const QByteArray* base = nullptr);
+// The same, refused at the header's line when the text is of another model
+// than `esperado` or (bastidor >= 0) of another cabinet.
+TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDescritorModelo* esperado,
+                    int bastidor = -1);
 
 // Whether a file's bytes are a readable text (and not a programming image).
 bool eTexto(const QByteArray& conteudo);

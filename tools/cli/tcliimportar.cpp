@@ -38,14 +38,15 @@ int TCliRozavorovir::importar()
         escreve(stderr, QStringLiteral("%1: linha 1: o arquivo não é um texto de programação.\n").arg(fOpcoes.texto));
         return codigoFalha;
     }
+    const TDescritorModelo* esperado = nullptr;
+    if (!fOpcoes.modelo.isEmpty() && !(esperado = TRegistroModelos::porNome(fOpcoes.modelo)))
+        return erroUso(QStringLiteral("Modelo não suportado pela linha de comando: \"%1\".").arg(fOpcoes.modelo));
     const TTextoProgramacao::TImportacao r =
-        TTextoProgramacao::importa(texto, fOpcoes.base.isEmpty() ? nullptr : &base);
+        TTextoProgramacao::importa(texto, fOpcoes.base.isEmpty() ? nullptr : &base, esperado, fOpcoes.bastidor);
     if (!r.ok()) {
         escreve(stderr, QStringLiteral("%1: %2\nNada foi gravado.\n").arg(fOpcoes.texto, r.erro));
         return codigoFalha;
     }
-    if (!fOpcoes.modelo.isEmpty() && TRegistroModelos::porNome(fOpcoes.modelo) != r.modelo)
-        return erroUso(QStringLiteral("O texto é do modelo %1, não de \"%2\".").arg(r.modelo->nome, fOpcoes.modelo));
     // A base whose name says another cabinet would get the wrong cabinet's values.
     if (!fOpcoes.base.isEmpty() && r.modelo->bastidorDoArquivo) {
         const int doNome = r.modelo->bastidorDoArquivo(fOpcoes.base);

@@ -22,7 +22,7 @@ QString TCliRozavorovir::ajuda()
         "  rozavorovir-cli conferir    --arquivo ARQ [--modelo NOME] [--bastidor N]\n"
         "  rozavorovir-cli clientes    (nome e modelo dos clientes do registro local)\n"
         "  rozavorovir-cli exportar    --arquivo ARQ [--saida TXT] [--modelo NOME] [--bastidor N]\n"
-        "  rozavorovir-cli importar    --texto TXT [--base ARQ] --saida ARQ\n"
+        "  rozavorovir-cli importar    --texto TXT [--base ARQ] --saida ARQ [--modelo NOME] [--bastidor N]\n"
         "\n"
         "CONEXÃO:\n"
         "  --modelo NOME        \"PABX ZEPH\", \"TRIVANO 48/64/144\", \"TRIVANO 32 (MX-100)\" ou \"TRIVANO 32 (MX-200)\"\n"

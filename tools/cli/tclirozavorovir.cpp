@@ -218,26 +218,14 @@ bool TCliRozavorovir::carregaTexto(const QByteArray& conteudo)
 {
     // Checked whole off line (over the factory image) so that a bad line stops
     // the run before anything reaches the central; applied once it is read.
-    const TTextoProgramacao::TImportacao r = TTextoProgramacao::importa(conteudo);
+    const TTextoProgramacao::TImportacao r =
+        TTextoProgramacao::importa(conteudo, nullptr, fModelo, fModelo->comBastidores ? fOpcoes.bastidor : -1);
     if (!r.ok()) {
         escreve(stderr, QStringLiteral("%1: %2\nNada foi enviado.\n").arg(fOpcoes.arquivo, r.erro));
         return false;
     }
-    if (r.modelo != fModelo) {
-        escreve(stderr, QStringLiteral("%1: o texto é do modelo %2, não de %3.\nNada foi enviado.\n")
-                            .arg(fOpcoes.arquivo, r.modelo->nome, fModelo->nome));
-        return false;
-    }
-    if (fModelo->comBastidores) {
-        if (fOpcoes.bastidor >= 0 && fOpcoes.bastidor != r.bastidor) {
-            escreve(stderr, QStringLiteral("%1: o texto é do bastidor %2, não do %3.\nNada foi enviado.\n")
-                                .arg(fOpcoes.arquivo)
-                                .arg(r.bastidor)
-                                .arg(fOpcoes.bastidor));
-            return false;
-        }
+    if (fModelo->comBastidores)
         fOpcoes.bastidor = r.bastidor;
-    }
     fTexto = conteudo;
     return true;
 }

@@ -19,6 +19,8 @@ constexpr TItemMenuEditor itensArquivo[] = {
     {"Salvar", tagSalvar, "mnuSalvar"},
     {"Abrir", tagAbrir, "mnuAbrir"},
     {"Comparar com a central", tagCompararComCentral, "mnuCompararComCentral"},
+    {"Exportar texto…", tagExportarTexto, "mnuExportarTexto"},
+    {"Importar texto…", tagImportarTexto, "mnuImportarTexto"},
 };
 constexpr TMenuEditor menus[] = {
     {"Ramal", "Configurações de ramais", "mnuRamal", itensRamal},

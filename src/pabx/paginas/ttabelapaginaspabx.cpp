@@ -114,10 +114,12 @@ constexpr std::array<TItemMenuPabx, 11> itensSistema = {{
     {"Configurações de rede e Resets", 38, "mnuRede"},
 }};
 
-constexpr std::array<TItemMenuPabx, 3> itensArquivo = {{
+constexpr std::array<TItemMenuPabx, 5> itensArquivo = {{
     {"Salvar", TTabelaPaginasPabx::tagSalvar, "mnuSalvar"},
     {"Abrir", TTabelaPaginasPabx::tagAbrir, "mnuAbrir"},
     {"Comparar com a central", tagCompararComCentral, "mnuCompararComCentral"},
+    {"Exportar texto…", tagExportarTexto, "mnuExportarTexto"},
+    {"Importar texto…", tagImportarTexto, "mnuImportarTexto"},
 }};
 
 constexpr std::array<TMenuPabx, 4> menusPabx = {{

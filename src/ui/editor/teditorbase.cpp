@@ -9,6 +9,7 @@
 #include "link/trelogio.h"
 #include "comparacao/tcomparacao.h"
 #include "modelos/tregistromodelos.h"
+#include "modelos/ttextoprogramacao.h"
 #include "ui/comparacao/tjanelacomparacao.h"
 #include "ui/editor/ticoneseditor.h"
 #include "ui/editor/tpaginaeditor.h"
@@ -335,6 +336,14 @@ void TEditorBase::MegaMenuMenuSubItemClick(int tag)
             TNotificador::mensagem(QString::fromUtf8(TArquivoProgramacao::mensagemIncompativel));
         return;
     }
+    if (tag == tagExportarTexto) {
+        exportarTexto();
+        return;
+    }
+    if (tag == tagImportarTexto) {
+        importarTexto();
+        return;
+    }
     const auto nova = paginaDaTag(tag);
     if (!nova)
         return;
@@ -403,6 +412,71 @@ bool TEditorBase::abrirProgramacao()
         break;
     }
     return false;
+}
+
+// ---- readable text ----------------------------------------------------------------------
+
+void TEditorBase::exportarTexto()
+{
+    const TDescritorModelo* d = descritorDoEditor();
+    if (!d || !antesDeSalvar())
+        return;
+    const QByteArray imagem = imagemParaSalvar();
+    QString sugerido = TArquivoProgramacao::nomeSeguro(nomeSugerido());
+    if (sugerido.endsWith(QLatin1String(".txt")))
+        sugerido.chop(4);
+    sugerido += QStringLiteral("_texto.txt");
+    const QString escolhido =
+        fDialogoSalvar ? fDialogoSalvar(sugerido)
+                       : QFileDialog::getSaveFileName(this, QStringLiteral("Exportar texto"), QDir(fPasta).filePath(sugerido),
+                                                      QStringLiteral("Texto (*.txt);;Todos os arquivos (*)"));
+    if (escolhido.isEmpty())
+        return;
+    const QByteArray texto = TTextoProgramacao::exporta(*d, bastidorComparado(), imagem).toUtf8();
+    QString erro;
+    if (!TArquivoProgramacao::salva(escolhido, texto, &erro))
+        TNotificador::mensagem(QStringLiteral("Não foi possível exportar o texto!\r") + erro, TIconeAviso::Erro);
+}
+
+bool TEditorBase::importarTexto()
+{
+    const TDescritorModelo* d = descritorDoEditor();
+    if (!d)
+        return false;
+    const QString caminho =
+        fDialogoAbrir ? fDialogoAbrir()
+                      : QFileDialog::getOpenFileName(this, QStringLiteral("Importar texto"), fPasta,
+                                                     QStringLiteral("Texto (*.txt);;Todos os arquivos (*)"));
+    if (caminho.isEmpty())
+        return true;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        TNotificador::mensagem(QStringLiteral("Não foi possível importar o texto!\r") + f.errorString(), TIconeAviso::Erro);
+        return false;
+    }
+    // Over what the pages hold now, typed values included.
+    confirmaPaginaAtual();
+    const QByteArray base = imagemParaSalvar();
+    const TTextoProgramacao::TImportacao r =
+        TTextoProgramacao::importa(f.readAll(), &base, d, d->comBastidores ? bastidorComparado() : -1);
+    if (!r.ok()) {
+        TNotificador::mensagem(QStringLiteral("Texto recusado; nada foi alterado.\r") + r.erro, TIconeAviso::Erro);
+        return false;
+    }
+    // Only what the text changes counts as edited: a value equal to the
+    // page's is nothing to send.
+    int alterados = 0;
+    for (const TEdicaoImagem::TEdicao& e : r.edicoes)
+        if (e.campo.de(base) != e.bytes) {
+            fPendentes.edita(e.campo, e.bytes);
+            ++alterados;
+        }
+    aplicaImagemAberta(r.imagem);
+    atualizaTodosCamposProgramacao();
+    TNotificador::mensagem(QStringLiteral("%1 parâmetro(s) alterado(s) pelo texto. Nada foi enviado à central.")
+                               .arg(alterados),
+                           TIconeAviso::Informacao);
+    return true;
 }
 
 // ---- edits ----------------------------------------------------------------------------

@@ -78,6 +78,12 @@ public:
     void salvarProgramacao();
     // False when the file was refused (the caller shows the message).
     bool abrirProgramacao();
+    // "Exportar texto…": the programming shown (typed values included) as
+    // readable text. "Importar texto…": a text's values over it, as edits of
+    // the user's (shown on the pages, sent only when the user sends); a text
+    // refused changes nothing and says which line. Both use the file dialogs.
+    void exportarTexto();
+    bool importarTexto();
 
     // ---- comparing with the central ---------------------------------------------
     // "Comparar com a central": reads the central's whole programming into an
