@@ -4,6 +4,7 @@
 #include "link/tnotificador.h"
 #include "ui/clonagem/tclonecomponente.h"
 #include "link/ttcomunicacao.h"
+#include "register/taplicacao.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "ui/editor/teditorbase.h"
 #include "ui/janelas/tbalaoaviso.h"
@@ -192,10 +193,17 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     connect(actBancoDados, &QAction::triggered, this, &TTFrmPrincipal::bancoDeDadosSolicitado);
     connect(btnLimpar, &QPushButton::clicked, mmo2, &QPlainTextEdit::clear);
     connect(fPaginaClientes, &TPaginaClientes::logoDuploClique, this, &TTFrmPrincipal::alternaTrace);
-    if (fComunicacao)
+    // The trace is recorded whether shown or not: the memo keeps the last lines
+    // (bounded, for speed), the session's record every one of them.
+    fTrafego = std::make_unique<TRegistroTrafego>(TAplicacao::pastaDeDados() + QStringLiteral("logs"));
+    if (fComunicacao) {
+        fComunicacao->setTraceVisivel(true);
         connect(fComunicacao, &TTComunicacao::linhaTrace, mmo2, [this](const QString& linha) {
-            mmo2->appendPlainText(TTComunicacao::linhaDeLog(QDateTime::currentDateTime(), linha));
+            const QString l = TTComunicacao::linhaDeLog(QDateTime::currentDateTime(), linha);
+            fTrafego->acrescenta(l);
+            mmo2->appendPlainText(l);
         });
+    }
     connect(btnSalvarLog, &QPushButton::clicked, this, &TTFrmPrincipal::salvarLog);
     connect(&fComp, &TTCompNoView::statusAlterado, this, [this](bool c, const QString& fw, const QString& hw) {
         atualizaBarraDeStatus(c ? QStringLiteral("T") : QStringLiteral("F"), fw, hw);
@@ -286,10 +294,7 @@ void TTFrmPrincipal::selecionaCliente()
 
 void TTFrmPrincipal::alternaTrace()
 {
-    const bool v = !pnlTrace->isVisible();
-    pnlTrace->setVisible(v);
-    if (fComunicacao)
-        fComunicacao->setTraceVisivel(v);
+    pnlTrace->setVisible(!pnlTrace->isVisible());
 }
 
 bool TTFrmPrincipal::traceVisivel() const
@@ -307,12 +312,9 @@ void TTFrmPrincipal::salvarLog()
                                                                QStringLiteral("Texto (*.txt);;Todos os arquivos (*)"));
     if (caminho.isEmpty())
         return;
-    QFile f(caminho);
-    const QByteArray texto = (mmo2->toPlainText() + QLatin1Char('\n')).toUtf8();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || f.write(texto) != texto.size()) {
-        TNotificador::mensagem(QStringLiteral("Não foi possível salvar o log!\r") + f.errorString(), TIconeAviso::Erro);
-        return;
-    }
+    QString erro;
+    if (!fTrafego->salvaEm(caminho, &erro))
+        TNotificador::mensagem(QStringLiteral("Não foi possível salvar o log!\r") + erro, TIconeAviso::Erro);
 }
 
 void TTFrmPrincipal::closeEvent(QCloseEvent* e)

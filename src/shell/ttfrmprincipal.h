@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/nucleo/tregistrotrafego.h"
+
 #include <functional>
+#include <memory>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
@@ -62,9 +65,10 @@ public:
 
     void alternaTrace();
     bool traceVisivel() const;
-    // "Salvar log…": the trace as shown, one line per packet, to a text file.
-    // The file dialog can be replaced (tests).
+    // "Salvar log…": the whole session's trace, one line per packet, to a text
+    // file (the memo shows only the last lines). The file dialog can be replaced (tests).
     void salvarLog();
+    const TRegistroTrafego& registroTrafego() const { return *fTrafego; }
     void setDialogoSalvarLog(std::function<QString()> f) { fDialogoSalvarLog = std::move(f); }
 
     TPaginaClientes* paginaClientes() const { return fPaginaClientes; }
@@ -110,4 +114,5 @@ private:
     QMap<QString, QString> fStatus_;
     bool fCentralizada = false;
     std::function<QString()> fDialogoSalvarLog;
+    std::unique_ptr<TRegistroTrafego> fTrafego;
 };

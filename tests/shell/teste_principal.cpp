@@ -1,12 +1,14 @@
 #include "ambienteshell.h"
 
 #include "link/ttcomunicacao.h"
+#include "register/taplicacao.h"
 #include "ui/janelas/tbarradestatus.h"
 #include "ui/janelas/tbarradestatusutils.h"
 #include "ui/modelos/tjanelasmodelo.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -192,8 +194,42 @@ TEST_F(JanelaPrincipal, MemoDeTrafegoAlternadoPeloLogo)
 
     QTest::mouseDClick(p->imgLogo, Qt::LeftButton);
     EXPECT_FALSE(fJanela->mmo2->isVisible());
-    EXPECT_FALSE(comunicacao.traceVisivel());
+    // Hidden, the trace is still recorded.
+    EXPECT_TRUE(comunicacao.traceVisivel());
     fJanela.reset(); // before the transport goes
+}
+
+// A long session: the memo keeps its last 5000 lines, "Salvar log…" writes
+// every line since the start, shown or not, from a file in the data folder.
+TEST_F(JanelaPrincipal, SalvarLogGravaASessaoInteira)
+{
+    fJanela.reset();
+    TTComunicacao comunicacao;
+    fJanela = std::make_unique<TTFrmPrincipal>(*fComp, &comunicacao);
+    fJanela->show();
+    ASSERT_FALSE(fJanela->traceVisivel());
+    constexpr int total = 6000;
+    for (int i = 0; i < total; ++i)
+        emit comunicacao.linhaTrace(QStringLiteral("TX: pacote %1").arg(i));
+    QTest::mouseDClick(fJanela->paginaClientes()->imgLogo, Qt::LeftButton);
+    ASSERT_TRUE(fJanela->mmo2->isVisible());
+    EXPECT_EQ(fJanela->mmo2->blockCount(), 5000);
+    EXPECT_TRUE(fJanela->mmo2->toPlainText().endsWith(QStringLiteral("TX: pacote %1").arg(total - 1)));
+    const QString sessao = fJanela->registroTrafego().caminho();
+    EXPECT_TRUE(sessao.startsWith(QDir(TAplicacao::pastaDeDados() + "logs").absolutePath())) << qPrintable(sessao);
+
+    QTest::mouseClick(fJanela->btnLimpar, Qt::LeftButton); // clears the view, not the record
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("sessao.txt");
+    fJanela->setDialogoSalvarLog([&] { return arquivo; });
+    QTest::mouseClick(fJanela->btnSalvarLog, Qt::LeftButton);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), total);
+    for (int i : {0, 999, total - 1})
+        EXPECT_TRUE(linhas.at(i).endsWith(QStringLiteral(" TX: pacote %1").arg(i))) << qPrintable(linhas.at(i));
+    fJanela.reset();
 }
 
 } // namespace
