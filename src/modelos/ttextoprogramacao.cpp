@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QStringDecoder>
+#include <variant>
 
 namespace TTextoProgramacao {
 
@@ -92,6 +94,32 @@ void escreveVersao(const TFormatoArquivo& f, const QString& versao, QByteArray& 
         imagem[f.offsetVersao + i] = char(versao.at(i).digitValue());
 }
 
+QString semZerosAEsquerda(QString t)
+{
+    while (t.size() > 1 && t.startsWith(QLatin1Char('0')))
+        t.remove(0, 1);
+    return t;
+}
+
+// The bytes a typed value stores, or why it is refused. A value is taken when
+// it reads back as written, or differs only by leading zeros ("0300" for
+// "300"), as it is or through the page's exit rule; a value the page would pull
+// into range or round is refused: a text must not say one thing and store another.
+std::variant<QByteArray, QString> valorDoTexto(const TCodecCampo& codec, const QString& t, const QByteArray& atuais)
+{
+    const TValorCampo v = codec.bytes(t, atuais);
+    if (v.ok() && codec.texto(v.bytes) == t)
+        return v.bytes;
+    const TValorCampo c = codec.bytes(codec.corrige(t), atuais);
+    for (const TValorCampo* r : {&v, &c})
+        if (r->ok() && semZerosAEsquerda(codec.texto(r->bytes)) == semZerosAEsquerda(t))
+            return r->bytes;
+    if (!v.ok())
+        return v.erro;
+    const QString lido = codec.texto(c.ok() ? c.bytes : v.bytes);
+    return QStringLiteral("\"%1\" seria gravado como \"%2\".").arg(t, lido);
+}
+
 // A field line: key, value and the comment after it.
 struct TLinha
 {
@@ -171,16 +199,20 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
     QByteArray bytes = texto;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    const QString todo = QString::fromUtf8(bytes);
-    if (todo.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD"))
-        return recusa(1, QStringLiteral("o texto não está em UTF-8."));
-    QStringList linhas = todo.split(QLatin1Char('\n'));
+    QList<QByteArray> brutas = bytes.split('\n');
     // A final line break leaves an empty last entry: no line of its own.
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    for (QString& l : linhas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    if (!brutas.isEmpty() && brutas.last().isEmpty())
+        brutas.removeLast();
+    QStringList linhas;
+    int naoUtf8 = -1; // first line that is not UTF-8 (told after a cut text, the likelier fault)
+    for (QByteArray& b : brutas) {
+        if (b.endsWith('\r'))
+            b.chop(1);
+        QStringDecoder decodifica(QStringDecoder::Utf8);
+        linhas << decodifica.decode(b);
+        if (decodifica.hasError() && naoUtf8 < 0)
+            naoUtf8 = int(linhas.size()) - 1;
+    }
 
     // The header: the first line, then modelo, versao, bastidor and data.
     int n = 0;
@@ -226,6 +258,8 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
         return recusa(depoisDoFim, QStringLiteral("o texto termina sem a linha \"%1\": está incompleto.")
                                        .arg(QString::fromUtf8(rodape)));
 
+    if (naoUtf8 >= 0)
+        return recusa(naoUtf8 + 1, QStringLiteral("a linha não está em UTF-8."));
     const int fimCabecalho = primeiraDeCampo < 0 ? depoisDoFim - 1 : primeiraDeCampo + 1;
     if (!cabecalhoLido.contains(chaveModelo))
         return recusa(fimCabecalho, QStringLiteral("falta \"modelo = ...\" no cabeçalho."));
@@ -313,21 +347,19 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
                                          .arg(atuais.size()));
             novos = *b;
         } else {
-            // The first field of the key that takes the text, as written: the
-            // pages' exit rules (a flash time pulled into range) would hide a
-            // wrong value here.
+            // The first field of the key that takes the text.
             QString recusado;
             for (const TCampo& candidato : *it) {
                 if (!candidato.codec || !candidato.codec->editavel())
                     continue;
-                const TValorCampo v = candidato.codec->bytes(p.valor, atuais);
-                if (!v.ok()) {
+                const std::variant<QByteArray, QString> v = valorDoTexto(*candidato.codec, p.valor, atuais);
+                if (const QString* erro = std::get_if<QString>(&v)) {
                     if (recusado.isEmpty())
-                        recusado = v.erro;
+                        recusado = *erro;
                     continue;
                 }
                 c = &candidato;
-                novos = v.bytes.left(atuais.size());
+                novos = std::get<QByteArray>(v).left(atuais.size());
                 if (novos.size() < atuais.size())
                     novos += atuais.mid(novos.size());
                 recusado.clear();

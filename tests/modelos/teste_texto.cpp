@@ -1,0 +1,274 @@
+// Readable programmings on every registered model: export then import gives the
+// same bytes for any image, a text carries every field of the catalogue, and a
+// bad text is refused whole with its line number.
+#include "comum/impressao_qt.h"
+#include "imagem/tarquivoprogramacao.h"
+#include "modelos/tregistromodelos.h"
+#include "modelos/ttextoprogramacao.h"
+#include "tmodeloscli.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace T = TTextoProgramacao;
+
+QList<TModelo> modelosRegistrados()
+{
+    registraModelosCli();
+    QList<TModelo> l;
+    for (const TDescritorModelo* d : TRegistroModelos::todos())
+        l << d->modelo;
+    return l;
+}
+
+// Random bytes everywhere but the identity (product and version of the factory image).
+QByteArray aleatoria(const TDescritorModelo& d, quint32 semente)
+{
+    QRandomGenerator rng(semente);
+    QByteArray b(d.arquivo.tamanho, '\0');
+    for (char& c : b)
+        c = char(rng.bounded(256));
+    const QByteArray fabrica = d.imagemFabrica(0);
+    b.replace(0, 4, fabrica.left(4));
+    b.replace(d.arquivo.offsetVersao, d.arquivo.larguraVersao, fabrica.mid(d.arquivo.offsetVersao, d.arquivo.larguraVersao));
+    return b;
+}
+
+QList<TCampo> catalogo(const TDescritorModelo& d, int bastidor)
+{
+    return d.camposTexto ? d.camposTexto(bastidor) : d.camposComparaveis(bastidor);
+}
+
+class TextoModelo : public ::testing::TestWithParam<TModelo>
+{
+protected:
+    void SetUp() override
+    {
+        registraModelosCli();
+        d = TRegistroModelos::porModelo(GetParam());
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->imagemFabrica);
+    }
+    QList<int> bastidores() const { return d->comBastidores ? QList<int>{0, 3} : QList<int>{0}; }
+    const TDescritorModelo* d = nullptr;
+};
+
+TEST_P(TextoModelo, IdaEVoltaDaOsMesmosBytes)
+{
+    for (int bastidor : bastidores())
+        for (quint32 semente : {1u, 77u}) {
+            SCOPED_TRACE(testing::Message() << "bastidor " << bastidor << ", semente " << semente);
+            const QByteArray imagem = aleatoria(*d, semente + quint32(bastidor));
+            const QString texto = T::exporta(*d, bastidor, imagem);
+            ASSERT_TRUE(T::eTexto(texto.toUtf8()));
+
+            // Onto the same image: the same bytes, every field of the catalogue named once.
+            const T::TImportacao r = T::importa(texto.toUtf8(), &imagem);
+            ASSERT_TRUE(r.ok()) << qPrintable(r.erro);
+            EXPECT_EQ(r.modelo, d);
+            EXPECT_EQ(r.bastidor, bastidor);
+            EXPECT_TRUE(r.imagem == imagem);
+            QSet<QString> chaves;
+            for (const TCampo& c : catalogo(*d, bastidor))
+                chaves.insert(c.chave);
+            EXPECT_EQ(r.edicoes.size(), chaves.size());
+
+            // Onto the factory image: every field takes the text's bytes, every
+            // other byte stays the factory's.
+            const T::TImportacao f = T::importa(texto.toUtf8());
+            ASSERT_TRUE(f.ok()) << qPrintable(f.erro);
+            QByteArray esperada = d->imagemFabrica(bastidor);
+            for (const TCampo& c : catalogo(*d, bastidor))
+                esperada.replace(c.endereco, c.largura, c.de(imagem));
+            ASSERT_EQ(f.imagem.size(), esperada.size());
+            int primeiro = -1;
+            for (int i = 0; i < esperada.size() && primeiro < 0; ++i)
+                if (f.imagem.at(i) != esperada.at(i))
+                    primeiro = i;
+            EXPECT_EQ(primeiro, -1) << "primeiro byte diferente: " << primeiro;
+        }
+}
+
+// The factory image reads as text: the pages' values, not only bytes.
+TEST_P(TextoModelo, ValoresLegiveisNaProgramacaoDeFabrica)
+{
+    const QByteArray fabrica = d->imagemFabrica(0);
+    const QStringList linhas = T::exporta(*d, 0, fabrica).split('\n', Qt::SkipEmptyParts);
+    int legiveis = 0;
+    for (const QString& l : linhas)
+        if (l.contains(" = ") && !l.contains("<hex") && !l.startsWith("modelo") && !l.startsWith("versao")
+            && !l.startsWith("data") && !l.startsWith("bastidor"))
+            ++legiveis;
+    EXPECT_GT(legiveis, 0) << qPrintable(linhas.mid(0, 12).join('\n'));
+    const T::TImportacao r = T::importa(linhas.join('\n').toUtf8(), &fabrica);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.erro);
+    EXPECT_TRUE(r.imagem == fabrica);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registrados, TextoModelo, ::testing::ValuesIn(modelosRegistrados()),
+                         [](const ::testing::TestParamInfo<TModelo>& i) {
+                             return TRegistroModelos::porModelo(i.param)->modeloSimulador.toStdString();
+                         });
+
+TEST(Texto, CabecalhoERodape)
+{
+    registraModelosCli();
+    const TDescritorModelo& d = *TRegistroModelos::porModelo(tmCondominio);
+    const QDateTime quando(QDate(2026, 12, 13), QTime(14, 32, 30));
+    const QStringList linhas = T::exporta(d, 2, d.imagemFabrica(2), quando).split('\n');
+    ASSERT_GT(linhas.size(), 8);
+    EXPECT_EQ(linhas.mid(0, 5), (QStringList{QString::fromUtf8("# rozavorovir programação"),
+                                             "modelo = TRIVANO 48/64/144", "versao = 003", "bastidor = 2",
+                                             "data = 2026-12-13T14:32:30"}));
+    EXPECT_EQ(linhas.at(linhas.size() - 2), "# fim");
+    EXPECT_EQ(linhas.last(), "");
+    // The factory password as bytes (its page shows it masked), with where it is edited.
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8(
+        "SenhaRozavorovir[b2:0] = <hex 07 02 04 08>  # Configurações gerais | Sistema | Senha de sistema")))
+        << qPrintable(linhas.filter("SenhaRozavorovir").join('\n'));
+    EXPECT_FALSE(T::eTexto(d.imagemFabrica(0)));
+    EXPECT_TRUE(T::eTexto(QByteArray("\xEF\xBB\xBF\n") + linhas.join('\n').toUtf8()));
+}
+
+// A condominium position's category byte is the extension's category and the
+// trunk's: a trunk's value typed by name lands on the shared byte.
+TEST(Texto, CamposQueDividemOsBytes)
+{
+    registraModelosCli();
+    const TDescritorModelo& d = *TRegistroModelos::porModelo(tmCondominio);
+    const QByteArray base = d.imagemFabrica(0);
+    QString texto = T::exporta(d, 0, base);
+    QStringList linhas = texto.split('\n');
+    const qsizetype i = linhas.indexOf(QRegularExpression("^ConfigCategoria\\[b0:40\\] = .*"));
+    ASSERT_GE(i, 0);
+    linhas[i] = QString::fromUtf8("ConfigCategoria[b0:40] = Em comunicação");
+    const T::TImportacao r = T::importa(linhas.join('\n').toUtf8(), &base);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.erro);
+    const TCampo* c = nullptr;
+    for (const TEdicaoImagem::TEdicao& e : r.edicoes)
+        if (e.campo.chave == "ConfigCategoria[b0:40]")
+            c = &e.campo;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->pagina, "Troncos");
+    EXPECT_NE(r.imagem.mid(c->endereco, 1), base.mid(c->endereco, 1));
+    // Exported again, the byte reads as the trunk's value.
+    EXPECT_TRUE(T::exporta(d, 0, r.imagem).contains(QString::fromUtf8("ConfigCategoria[b0:40] = Em comunicação  # Troncos")));
+}
+
+// Each bad text is refused at its line, with nothing returned.
+TEST(Texto, LinhasRecusadas)
+{
+    registraModelosCli();
+    const TDescritorModelo& d = *TRegistroModelos::porModelo(tmCondominio32);
+    const QByteArray base = d.imagemFabrica(0);
+    const QStringList bom = T::exporta(d, 0, base).split('\n');
+    // Line numbers (1-based) of a few fields of the good text.
+    auto linhaDe = [&](const QString& prefixo) {
+        for (int i = 0; i < bom.size(); ++i)
+            if (bom.at(i).startsWith(prefixo))
+                return i;
+        ADD_FAILURE() << "sem " << qPrintable(prefixo);
+        return 0;
+    };
+    const int flash = linhaDe("TempFlash[");
+    // Without cabinets the header has four lines: one removed, the first field is the fourth.
+    const int primeiroCampo = 4;
+    const int fim = int(bom.indexOf("# fim"));
+    ASSERT_GT(fim, flash);
+    const QString chaveFlash = bom.at(flash).section(" = ", 0, 0);
+
+    struct Caso
+    {
+        const char* nome;
+        std::function<void(QStringList&)> muda;
+        int linha; // 1-based
+        const char* trecho;
+    };
+    const Caso casos[] = {
+        {"chave errada", [&](QStringList& l) { l[flash].replace("TempFlash[", "TempFlsh["); }, flash + 1,
+         "chave desconhecida"},
+        {"fora da faixa", [&](QStringList& l) { l[flash] = chaveFlash + " = 5000"; }, flash + 1,
+         "\"5000\" seria gravado como \"900\""},
+        {"arredondado", [&](QStringList& l) { l[flash] = chaveFlash + " = 150"; }, flash + 1,
+         "\"150\" seria gravado como \"100\""},
+        {"recusado pelo campo", [&](QStringList& l) { l[flash] = chaveFlash + " = 2x0"; }, flash + 1,
+         "Tempo de flash inválido."},
+        {"texto num campo só de bytes", [&](QStringList& l) { l[linhaDe("SenhaRozavorovir")] = "SenhaRozavorovir = 1234"; },
+         linhaDe("SenhaRozavorovir") + 1, "<hex"},
+        {"bytes a mais", [&](QStringList& l) { l[flash] = chaveFlash + " = <hex 02 02>"; }, flash + 1,
+         "2 byte(s) para um campo de 1"},
+        {"bytes mal escritos", [&](QStringList& l) { l[flash] = chaveFlash + " = <hex 0G>"; }, flash + 1,
+         "bytes mal escritos"},
+        {"chave repetida", [&](QStringList& l) { l.insert(fim, l[flash]); }, fim + 1, "já aparece na linha"},
+        {"sem igual", [&](QStringList& l) { l.insert(flash, "TempFlash 5"); }, flash + 1, "chave = valor"},
+        {"outro modelo", [](QStringList& l) { l[1] = "modelo = PABX ZEPH"; }, 2, "não é do modelo PABX ZEPH"},
+        {"modelo desconhecido", [](QStringList& l) { l[1] = "modelo = TRIVANO 99"; }, 2, "modelo desconhecido"},
+        {"outra versão", [](QStringList& l) { l[2] = "versao = 009"; }, 3, "versão 009"},
+        {"versão inválida", [](QStringList& l) { l[2] = "versao = 0.0.2"; }, 3, "versão inválida"},
+        {"sem versão", [](QStringList& l) { l.removeAt(2); }, primeiroCampo, "falta \"versao"},
+        {"cabeçalho depois dos campos", [&](QStringList& l) { l.insert(flash, "modelo = TRIVANO 32 (MX-100)"); },
+         flash + 1, "fora do cabeçalho"},
+        {"bastidor num modelo sem bastidores", [](QStringList& l) { l.insert(3, "bastidor = 1"); }, 4,
+         "não tem bastidores"},
+        {"não é programação", [](QStringList& l) { l.removeFirst(); }, 1, "não é uma programação"},
+        {"truncado", [&](QStringList& l) { l = l.mid(0, flash); }, flash + 1, "incompleto"},
+        {"texto depois do fim", [&](QStringList& l) { l.insert(fim + 1, "x = 1"); }, fim + 2, "depois da linha"},
+    };
+    for (const Caso& c : casos) {
+        QStringList linhas = bom;
+        c.muda(linhas);
+        const T::TImportacao r = T::importa(linhas.join('\n').toUtf8(), &base);
+        EXPECT_FALSE(r.ok()) << c.nome;
+        EXPECT_TRUE(r.erro.startsWith(QStringLiteral("linha %1: ").arg(c.linha))) << c.nome << ": " << qPrintable(r.erro);
+        EXPECT_TRUE(r.erro.contains(QString::fromUtf8(c.trecho))) << c.nome << ": " << qPrintable(r.erro);
+        EXPECT_TRUE(r.imagem.isEmpty() && r.edicoes.isEmpty() && !r.modelo) << c.nome;
+    }
+
+    // Typed values that read back as written are taken; a mere reformat ("200"
+    // for "0200") too.
+    {
+        QStringList linhas = bom;
+        linhas[flash] = chaveFlash + " = 300";
+        const T::TImportacao r = T::importa(linhas.join('\n').toUtf8(), &base);
+        ASSERT_TRUE(r.ok()) << qPrintable(r.erro);
+        EXPECT_EQ(r.edicoes.at(flash - primeiroCampo).campo.chave, chaveFlash);
+        EXPECT_EQ(r.edicoes.at(flash - primeiroCampo).bytes, QByteArray(1, '\x03'));
+    }
+    {
+        const TDescritorModelo& cond = *TRegistroModelos::porModelo(tmCondominio);
+        const QByteArray baseCond = cond.imagemFabrica(0);
+        QStringList linhas = T::exporta(cond, 0, baseCond).split('\n');
+        const qsizetype i = linhas.indexOf(QRegularExpression("^TempFlash\\[b0:0\\] = .*"));
+        ASSERT_GE(i, 0);
+        linhas[i] = "TempFlash[b0:0] = 0300";
+        const T::TImportacao quatro = T::importa(linhas.join('\n').toUtf8(), &baseCond);
+        linhas[i] = "TempFlash[b0:0] = 300";
+        const T::TImportacao tres = T::importa(linhas.join('\n').toUtf8(), &baseCond);
+        ASSERT_TRUE(quatro.ok() && tres.ok()) << qPrintable(quatro.erro + tres.erro);
+        EXPECT_TRUE(quatro.imagem == tres.imagem);
+        EXPECT_FALSE(tres.imagem == baseCond);
+    }
+
+    // Cut in the middle of a line (a copy that stopped short).
+    const QByteArray todo = bom.join('\n').toUtf8();
+    const T::TImportacao cortado = T::importa(todo.left(todo.size() / 2), &base);
+    EXPECT_TRUE(cortado.erro.contains("incompleto")) << qPrintable(cortado.erro);
+
+    // Another model's or cabinet's text where one is expected.
+    const TDescritorModelo& cond = *TRegistroModelos::porModelo(tmCondominio);
+    const QByteArray texto2 = T::exporta(cond, 2, cond.imagemFabrica(2)).toUtf8();
+    const QByteArray baseCond = cond.imagemFabrica(0);
+    EXPECT_EQ(T::importa(texto2, &baseCond, &cond, 0).erro, QString::fromUtf8("linha 4: o texto é do bastidor 2, não do 0."));
+    EXPECT_EQ(T::importa(texto2, &baseCond, &d).erro,
+              QString::fromUtf8("linha 2: o texto é do modelo TRIVANO 48/64/144, não do TRIVANO 32 (MX-100)."));
+    EXPECT_TRUE(T::importa(texto2, &baseCond, &cond, 2).ok());
+    // A programming image of another model as base.
+    EXPECT_TRUE(T::importa(texto2, &base).erro.startsWith("linha 2: a programação base não é do modelo"));
+}
+
+} // namespace
