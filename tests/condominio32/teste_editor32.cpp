@@ -11,6 +11,7 @@
 #include "link/tcontrole.h"
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
+#include "modelos/tdefinicaoeditor.h"
 #include "register/registrotemporario.h"
 #include "register/tcamadasregistro.h"
 #include "register/ttgenericdao.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -286,6 +288,56 @@ TEST_P(Editor32, SalvarEAbrirDeVoltaEOutroModeloRecusado)
     menu(37);
     EXPECT_EQ(notif.mensagens, QStringList{QString::fromUtf8(TArquivoProgramacao::mensagemIncompativel)});
     EXPECT_EQ(img().getMatrizProg(), antes);
+}
+
+// "Importar texto…": the values a text changes show on their pages and join the
+// edits still to be sent; a refused text changes nothing and names its line.
+TEST_P(Editor32, ImportarTextoMostraNasPaginasEEntraNasEdicoes)
+{
+    const QString arq = dir.filePath("texto.txt");
+    QString sugerido;
+    e()->setDialogoSalvar([&](const QString& s) {
+        sugerido = s;
+        return arq;
+    });
+    menu(tagExportarTexto);
+    EXPECT_EQ(sugerido, lite() ? "CondTRVN32lite_v001_texto.txt" : "CondTRVN32_v002_texto.txt");
+    QString texto = QString::fromUtf8(le(arq));
+    ASSERT_TRUE(texto.contains(lite() ? "modelo = TRIVANO 32 (MX-200)\n" : "modelo = TRIVANO 32 (MX-100)\n")) << qPrintable(texto.left(200));
+    const QByteArray antes = img().getMatrizProg();
+    EXPECT_TRUE(e()->pendentes().vazia());
+
+    texto.replace(QRegularExpression("\nTempFlash\\[4\\] = [^\n]*"), "\nTempFlash[4] = 500");
+    texto.replace(QRegularExpression("\nNumFlexivel\\[2\\] = [^\n]*"), "\nNumFlexivel[2] = 2002");
+    ASSERT_TRUE(grava(arq, texto.toUtf8()));
+    e()->setDialogoAbrir([&] { return arq; });
+    menu(tagImportarTexto);
+    EXPECT_EQ(notif.mensagens.value(0), QString::fromUtf8("2 parâmetro(s) alterado(s) pelo texto. Nada foi enviado à central."));
+    EXPECT_EQ(e()->pendentes().chaves(), (QStringList{"NumFlexivel[2]", "TempFlash[4]"}));
+    EXPECT_EQ(img().getTempFlash(4), hex("05"));
+    menu(3);
+    EXPECT_EQ(e()->edtTempFlash(4)->text(), "500");
+    menu(0);
+    EXPECT_EQ(e()->edtFlexRamal(2)->text(), "2002");
+    // Nothing else moved: a flexible number's three bytes and a flash byte at most.
+    int diferentes = 0;
+    for (int i = 0; i < antes.size(); ++i)
+        diferentes += img().getMatrizProg().at(i) != antes.at(i);
+    EXPECT_LE(diferentes, 4);
+
+    // A refused text: its line, nothing changed.
+    notif.mensagens.clear();
+    const QByteArray agora = img().getMatrizProg();
+    texto.replace("\nTempFlash[4] = 500", "\nTempFlash[4] = 1500");
+    ASSERT_TRUE(grava(arq, texto.toUtf8()));
+    menu(tagImportarTexto);
+    ASSERT_EQ(notif.mensagens.size(), 1);
+    EXPECT_TRUE(notif.mensagens.first().startsWith(QString::fromUtf8("Texto recusado; nada foi alterado.\rlinha ")))
+        << qPrintable(notif.mensagens.first());
+    EXPECT_TRUE(notif.mensagens.first().endsWith(QString::fromUtf8("TempFlash[4]: \"1500\" seria gravado como \"900\".")))
+        << qPrintable(notif.mensagens.first());
+    EXPECT_EQ(img().getMatrizProg(), agora);
+    EXPECT_EQ(e()->pendentes().tamanho(), 2);
 }
 
 TEST_P(Editor32, NumerosRepetidosOuZeroBarramOEnvio)
