@@ -21,6 +21,8 @@ inline constexpr int tagCompararComCentral = 1000;
 // programming as readable text, run by the shared editor.
 inline constexpr int tagExportarTexto = 1001;
 inline constexpr int tagImportarTexto = 1002;
+// Whether a menu tag is one of those commands of the shared editor, not a page.
+constexpr bool comandoDoEditor(int tag) { return tag >= tagCompararComCentral; }
 
 struct TMenuEditor
 {

@@ -230,7 +230,7 @@ protected:
         const TDefinicaoEditor& def = editor()->definicaoEditor();
         for (const TMenuEditor& m : def.menus)
             for (const TItemMenuEditor& i : m.itens) {
-                if (i.tag < 0 || i.tag == def.tagSalvar || i.tag == def.tagAbrir || i.tag == tagCompararComCentral)
+                if (i.tag < 0 || i.tag == def.tagSalvar || i.tag == def.tagAbrir || comandoDoEditor(i.tag))
                     continue;
                 if (!editor()->acaoMenu(i.tag)->isEnabled())
                     continue;
@@ -251,7 +251,7 @@ protected:
         // "Enviar Tudo" from a page that allows it (some system pages send only themselves).
         for (const TMenuEditor& m : def.menus)
             for (const TItemMenuEditor& i : m.itens)
-                if (i.tag >= 0 && i.tag != def.tagSalvar && i.tag != def.tagAbrir && i.tag != tagCompararComCentral
+                if (i.tag >= 0 && i.tag != def.tagSalvar && i.tag != def.tagAbrir && !comandoDoEditor(i.tag)
                     && editor()->acaoMenu(i.tag)->isEnabled()) {
                     editor()->acaoMenu(i.tag)->trigger();
                     return;

@@ -75,7 +75,7 @@ TEST_F(CamposPabx, ValoresQueNenhumControleMostraFicamComoEstao)
     for (const TMenuEditor& m : def.menus)
         for (const TItemMenuEditor& i : m.itens)
             if (i.tag >= 0 && i.tag != def.tagSalvar && i.tag != def.tagAbrir && editor->acaoMenu(i.tag)
-                && i.tag != tagCompararComCentral)
+                && !comandoDoEditor(i.tag))
                 menu(i.tag);
     menu(0);
     const int d = primeiraDiferenca(imagem(), antes);

@@ -231,7 +231,8 @@ TEST_F(EditorPabx, MenuComItensSeparadoresETags)
     EXPECT_EQ(tronco.at(7), "Ativar atendimento\nautomático");
     EXPECT_FALSE(editor->menuTronco()->actions().last()->isEnabled());
     EXPECT_EQ(textosDoMenu(w<QMenu>("mnuArquivo")),
-              QStringList({"Salvar / Abrir uma programação", "Salvar", "Abrir", "Comparar com a central"}));
+              QStringList({"Salvar / Abrir uma programação", "Salvar", "Abrir", "Comparar com a central",
+                           "Exportar texto…", "Importar texto…"}));
     EXPECT_EQ(editor->acaoMenu(51)->text(), "Salvar");
     EXPECT_EQ(editor->acaoMenu(39)->text(), "Data e hora");
 

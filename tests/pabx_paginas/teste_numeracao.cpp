@@ -116,7 +116,7 @@ TEST(TabelaPaginasPabx, TagsAbremAsPaginasDasTabelas)
     for (const TMenuPabx& m : TTabelaPaginasPabx::menus())
         for (const TItemMenuPabx& i : m.itens)
             if (i.tag >= 0 && i.tag != TTabelaPaginasPabx::tagSalvar && i.tag != TTabelaPaginasPabx::tagAbrir
-                && i.tag != tagCompararComCentral) {
+                && !comandoDoEditor(i.tag)) {
                 const auto p = TTabelaPaginasPabx::paginaDaTag(i.tag);
                 ASSERT_TRUE(p) << i.texto;
                 EXPECT_EQ(p->tag, i.tag) << i.texto;
