@@ -27,8 +27,18 @@ void TCliRozavorovir::iniciaDiferencas()
         if (!fModelo->selecionaBastidor(b) || !versaoCompativel(fModelo->modelo, true))
             return;
     }
-    // A text goes over the central's own image once it is read.
+    // A text goes over the central's own image once it is read; one of another
+    // database version is refused before the read.
     if (!fTexto.isEmpty()) {
+        const TFormatoArquivo& f = fModelo->arquivo;
+        QByteArray base = fModelo->imagemFabrica(b);
+        const QString versao = fModelo->versaoBaseDados();
+        for (int i = 0; i < f.larguraVersao && i < versao.size(); ++i)
+            base[f.offsetVersao + i] = char(versao.at(i).digitValue());
+        if (const TTextoProgramacao::TImportacao r = TTextoProgramacao::importa(fTexto, &base); !r.ok()) {
+            falha(QStringLiteral("%1: %2").arg(fOpcoes.arquivo, r.erro));
+            return;
+        }
         fFaseDif = TFaseDiferencas::LendoCentral;
         fControle->execute(tcLerTudo);
         return;
