@@ -114,7 +114,12 @@ void TControle::execute(TCommand comando)
     if (!fcomandos)
         return;
     switch (comando) {
-    case tcLerTudo: fcomandos->lerTudo(); break;
+    case tcLerTudo:
+        // Only the list lerTudo hands over counts as the whole read.
+        fComunicacao.marcaLeituraTotal(true);
+        fcomandos->lerTudo();
+        fComunicacao.marcaLeituraTotal(false);
+        break;
     case tcLerPagina: fcomandos->lerPagina(); break;
     case tcGravarTudo: fcomandos->gravarTudo(); break;
     case tcGravarPagina: fcomandos->gravarPagina(); break;

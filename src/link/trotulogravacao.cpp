@@ -6,6 +6,11 @@ QString& rotulo()
     static QString r;
     return r;
 }
+QString& tomado()
+{
+    static QString t;
+    return t;
+}
 } // namespace
 
 namespace TRotuloGravacao {
@@ -18,13 +23,20 @@ void define(const QString& r)
 QString toma(char comando)
 {
     QString r = std::exchange(rotulo(), QString());
-    if (!r.isEmpty())
-        return r;
-    switch (comando) {
-    case 'z': return QStringLiteral("Data e hora");
-    case 'p': return QStringLiteral("Resetar");
-    default: return QStringLiteral("Gravação");
+    if (r.isEmpty()) {
+        switch (comando) {
+        case 'z': r = QStringLiteral("Data e hora"); break;
+        case 'p': r = QStringLiteral("Resetar"); break;
+        default: r = QStringLiteral("Gravação"); break;
+        }
     }
+    tomado() = r;
+    return r;
+}
+
+QString ultimo()
+{
+    return tomado();
 }
 
 } // namespace TRotuloGravacao

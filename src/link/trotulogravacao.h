@@ -9,4 +9,7 @@ namespace TRotuloGravacao {
 void define(const QString& rotulo);
 // The label set since the last write list, else the command's own name.
 QString toma(char comando);
+// What the last toma() gave: the label of the write now going out, for whoever
+// listens to the same list after the record of writes took it.
+QString ultimo();
 } // namespace TRotuloGravacao

@@ -179,6 +179,8 @@ void TTComunicacao::carregaDadosEenvia(IObserverCommand* observerComand, char co
     }
     ++fListasIniciadas;
     fComando = comando;
+    fDadosDaLista = listaDados;
+    fLeituraTotal = std::exchange(fMarcaLeituraTotal, false) && comando == 'd';
     emit listaIniciada(comando, int(listaDados.size()));
     fListaAnteriorConcluida = false;
     fRequestResponse->configuraParaEnviar(listaDados, comando);

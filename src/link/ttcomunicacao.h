@@ -47,6 +47,12 @@ public:
     // A view of the engine's list: valid until the next confirmation or hand-over.
     const QList<QByteArray>& listaPendente() const;
     bool enviandoLista() const;
+    // The items of the list handed over last, as given (readable from listaIniciada on).
+    const QList<QByteArray>& dadosDaLista() const { return fDadosDaLista; }
+    // A whole read ("Receber Tudo", `ler`) is about to hand its list over: the
+    // next list, when it is a read, is marked as one (leituraTotal()).
+    void marcaLeituraTotal(bool marca) { fMarcaLeituraTotal = marca; }
+    bool leituraTotal() const { return fLeituraTotal; }
 
     bool conectado() const { return fConectado; }
     void setConectado(bool v) { fConectado = v; }
@@ -120,6 +126,9 @@ private:
     bool fOcorreuFalhaNaComunicacao = false;
     char fComando = 0;
     quint64 fListasIniciadas = 0;
+    QList<QByteArray> fDadosDaLista;
+    bool fMarcaLeituraTotal = false;
+    bool fLeituraTotal = false;
     bool fListaAnteriorConcluida = false;
     bool fTraceVisivel = false;
     bool fEntregando = false;
