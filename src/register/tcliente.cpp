@@ -1,5 +1,7 @@
 #include "register/tcliente.h"
 
+#include "register/ttgenericdao.h"
+
 TCliente::TCliente(const QString& id, const QString& porta, const QString& tentativas,
                    const QString& nome, const QString& modelo, const QString& host,
                    const QString& senha)
@@ -30,6 +32,7 @@ TCliente TCliente::deRegistro(const QSqlRecord& r)
     auto t = [&](const char* c) { return r.value(QLatin1String(c)).toString(); };
     TCliente c(t("ID"), t("PORTA"), t("TENTATIVAS"), t("NOME"), t("MODELO"), t("HOST"), t("SENHA"));
     c.fVersao = r.value(QLatin1String("VERSAO")).toInt();
+    c.fSerial = t("SERIAL");
     return c;
 }
 
@@ -37,7 +40,7 @@ TValores TCliente::paraValores() const
 {
     return {{"ID", QString::number(fId)},  {"NOME", fNome},   {"MODELO", fModelo},
             {"HOST", fHost},              {"PORTA", fPorta}, {"TENTATIVAS", QString::number(fTentativas)},
-            {"SENHA", fSenha}, {"VERSAO", QString::number(fVersao)}};
+            {"SENHA", fSenha}, {"VERSAO", QString::number(fVersao)}, {"SERIAL", fSerial}};
 }
 
 TCliente TCliente::deValores(const TValores& v, bool criando)
@@ -47,7 +50,14 @@ TCliente TCliente::deValores(const TValores& v, bool criando)
     TCliente c(v.value("ID"), v.value("PORTA"), v.value("TENTATIVAS"), v.value("NOME"), v.value("MODELO"),
                v.value("HOST"), v.value("SENHA"));
     c.fVersao = v.value("VERSAO").toInt();
+    c.fSerial = v.value("SERIAL");
     return c;
+}
+
+void TClienteSerial::define(int id, const QString& dispositivo)
+{
+    TTGenericDao::instancia().genericUpdate(QStringLiteral("CLIENTE"), {QStringLiteral("SERIAL")},
+                                            {dispositivo.left(100)}, QStringLiteral("ID=?"), {id});
 }
 
 const TMensagensRegistro& TCliente::mensagens()

@@ -19,6 +19,9 @@ struct TCliente
     QString fPorta;
     QString fSenha;
     int fTentativas = 5;
+    // The serial device it was last connected on. Kept apart from campos(): only
+    // a connection changes it (TClienteDao::defineSerial), never the client page.
+    QString fSerial;
 
     TCliente() = default;
     TCliente(const QString& id, const QString& porta, const QString& tentativas, const QString& nome,
@@ -36,3 +39,8 @@ struct TCliente
     static TCliente deValores(const TValores& v, bool criando);
     static const TMensagensRegistro& mensagens();
 };
+
+namespace TClienteSerial {
+// Stores the serial device of client `id`.
+void define(int id, const QString& dispositivo);
+}

@@ -34,7 +34,7 @@ const char* const kTabelasVersionadas[] = {"CLIENTE", "USUARIO", "GRUPO"};
 const char* const kEsquema[] = {
     "CREATE TABLE CLIENTE (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(50), "
     "MODELO VARCHAR(30), HOST VARCHAR(60), PORTA VARCHAR(5), TENTATIVAS INTEGER, "
-    "SENHA VARCHAR(10), VERSAO INTEGER DEFAULT 0 NOT NULL)",
+    "SENHA VARCHAR(10), VERSAO INTEGER DEFAULT 0 NOT NULL, SERIAL VARCHAR(100))",
     "CREATE TABLE USUARIO (ID INTEGER NOT NULL PRIMARY KEY, IDGRUPO INTEGER, "
     "NOME VARCHAR(20), PERMISSAO VARCHAR(100), GRUPO VARCHAR(20), SENHA VARCHAR(128), "
     "VERSAO INTEGER DEFAULT 0 NOT NULL)",
@@ -530,6 +530,9 @@ void TTGenericDao::atualizaEsquema()
         if (!existeColuna(QLatin1String(tabela), QStringLiteral("VERSAO")))
             ddl.append({QStringLiteral("Alter Table %1 Add VERSAO Integer Default 0 Not Null").arg(QLatin1String(tabela)),
                         {}});
+    // The serial device a client was last connected on.
+    if (!existeColuna(QStringLiteral("CLIENTE"), QStringLiteral("SERIAL")))
+        ddl.append({QStringLiteral("Alter Table CLIENTE Add SERIAL Varchar (100)"), {}});
     try {
         executaEmTransacao(ddl);
     } catch (const TErroBanco& e) {

@@ -84,10 +84,10 @@ public:
     bool naoExisteModeloJaCadastrado(const QString& modelo);
 
     // Start-up steps run at every start (console and CLI): widen PORTA and SENHA,
-    // add the record of writes and the rows' version column (one transaction: an
-    // older register is brought up whole or stays as it was), then turn typed user
-    // passwords into Argon2id strings (all in one transaction or none); then the
-    // "default" client.
+    // add the record of writes, the rows' version column and the clients' serial
+    // device (one transaction: an older register is brought up whole or stays as
+    // it was), then turn typed user passwords into Argon2id strings (all in one
+    // transaction or none); then the "default" client.
     void aplicaPatch();
     void migraSenhasDosUsuarios();
     // The statements in one transaction: all of them or none.

@@ -13,6 +13,7 @@
 #include "ui/janelas/ttfrmavisoversaoimcompativel.h"
 #include "ui/janelas/ttfrmesperaparareconectar.h"
 #include "register/tcamadasregistro.h"
+#include "register/ttgenericdao.h"
 #include "shell/tpaginaclientes.h"
 #include "shell/ttdlgcomethernet.h"
 #include "shell/ttdlgcomserial.h"
@@ -97,7 +98,8 @@ void TConexaoJanelas::abreDialogoSerial()
 {
     if (fDialogoSerial || !fJanela)
         return;
-    fDialogoSerial = new TTDlgComSerial(fJanela);
+    const auto c = clienteAtual();
+    fDialogoSerial = new TTDlgComSerial(fJanela, c ? c->fSerial : QString());
     fDialogoSerial->setAttribute(Qt::WA_DeleteOnClose);
     connect(fDialogoSerial, &TTDlgComSerial::conectarSolicitado, this, &TConexaoJanelas::actConectar);
     fDialogoSerial->open();
@@ -137,11 +139,28 @@ void TConexaoJanelas::actConectar()
     }
     const QString id = QString::number(c->fId);
     bool ok;
-    if (fDialogoSerial)
-        ok = controle()->conectar(fDialogoSerial->porta(), c->fTentativas, id);
-    else
+    if (fDialogoSerial) {
+        const QString porta = fDialogoSerial->porta();
+        ok = controle()->conectar(porta, c->fTentativas, id);
+        if (ok && porta != c->fSerial)
+            guardaSerial(*c, porta);
+    } else
         ok = controle()->conectar(c->fHost, c->fPorta.toInt(), c->fTentativas, id);
     gerenciaAbasTelaMain(ok);
+}
+
+void TConexaoJanelas::guardaSerial(const TCliente& c, const QString& porta)
+{
+    // Offered next time, and what the back-up connects to.
+    try {
+        TClienteSerial::define(c.fId, porta);
+    } catch (const TErroBanco& e) {
+        TNotificador::mensagem(e.mensagem(), TIconeAviso::Erro);
+        return;
+    }
+    const int linha = vtblCliente().localiza(QStringLiteral("id"), QString::number(c.fId));
+    if (linha >= 0)
+        vtblCliente().setCampo(linha, QStringLiteral("serial"), porta);
 }
 
 void TConexaoJanelas::abrirRozavorovir()

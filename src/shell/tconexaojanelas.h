@@ -72,6 +72,7 @@ private:
     void abreDialogoTcp();
     void abreDialogoSerial();
     void modeloNaoSuportado(const QString& modelo);
+    void guardaSerial(const TCliente& c, const QString& porta);
     // The selected client, or nothing after telling the user "Cliente em branco!".
     std::optional<TCliente> clienteEscolhido() const;
     // The windows of the model of the client being connected (or the selected one).

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSerialPortInfo>
 
-TTDlgComSerial::TTDlgComSerial(QWidget* parent) : QDialog(parent)
+TTDlgComSerial::TTDlgComSerial(QWidget* parent, const QString& anterior) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TTDlgComSerial"));
     setWindowTitle(QStringLiteral("Conexão serial"));
@@ -16,6 +16,11 @@ TTDlgComSerial::TTDlgComSerial(QWidget* parent) : QDialog(parent)
     cbPortas->setEditable(true);
     for (const QSerialPortInfo& p : QSerialPortInfo::availablePorts())
         cbPortas->addItem(p.systemLocation());
+    if (!anterior.isEmpty()) {
+        if (cbPortas->findText(anterior) < 0)
+            cbPortas->insertItem(0, anterior);
+        cbPortas->setCurrentIndex(cbPortas->findText(anterior));
+    }
     btnConectar = new QPushButton(QStringLiteral("Conectar"), this);
     btnConectar->setObjectName(QStringLiteral("btnConectar"));
     btnConectar->setDefault(true);

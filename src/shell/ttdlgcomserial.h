@@ -11,7 +11,8 @@ class TTDlgComSerial : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TTDlgComSerial(QWidget* parent = nullptr);
+    // `anterior`: the device the client was last connected on, offered first.
+    explicit TTDlgComSerial(QWidget* parent = nullptr, const QString& anterior = {});
 
     QString porta() const;
 

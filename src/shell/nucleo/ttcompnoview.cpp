@@ -20,7 +20,7 @@ void preenche(TTabelaMemoria& tabela, const QList<TValores>& linhas)
 TTCompNoView::TTCompNoView(TTComunicacao* comunicacao, QObject* parent)
     : QObject(parent), fComunicacao(comunicacao),
       fClientes({{"id", 20}, {"nome", 50}, {"modelo", 30}, {"host", 20}, {"porta", 20},
-                 {"tentativas", 20}, {"senha", 4}, {"versao", 10}}),
+                 {"tentativas", 20}, {"senha", 4}, {"versao", 10}, {"serial", 100}}),
       fUsuarios({{"id", 20}, {"idGrupo", 20}, {"nome", 20}, {"permissao", 100}, {"senha", 22},
                  {"grupo", 20}, {"versao", 10}}),
       fGrupos({{"id", 20}, {"nome", 20}, {"permissao", 100}, {"versao", 10}}),
@@ -78,6 +78,7 @@ TCliente TTCompNoView::clienteDaLinha(const QMap<QString, QString>& l)
     TCliente c(l.value("id"), l.value("porta"), l.value("tentativas"), l.value("nome"), l.value("modelo"),
                l.value("host"), l.value("senha"));
     c.fVersao = l.value("versao").toInt();
+    c.fSerial = l.value("serial");
     return c;
 }
 
