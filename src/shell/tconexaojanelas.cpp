@@ -14,6 +14,8 @@
 #include "ui/janelas/ttfrmesperaparareconectar.h"
 #include "register/tcamadasregistro.h"
 #include "register/ttgenericdao.h"
+#include "register/taplicacao.h"
+#include "ui/comparacao/tdlghistorico.h"
 #include "shell/tpaginaclientes.h"
 #include "shell/ttdlgcomethernet.h"
 #include "shell/ttdlgcomserial.h"
@@ -46,6 +48,7 @@ TConexaoJanelas::~TConexaoJanelas()
     TPortas::define(static_cast<IPortaMonitor*>(nullptr));
     delete fDialogoTcp;
     delete fDialogoSerial;
+    delete fDialogoHistorico;
 }
 
 void TConexaoJanelas::setJanelaPrincipal(TTFrmPrincipal* janela)
@@ -56,6 +59,7 @@ void TConexaoJanelas::setJanelaPrincipal(TTFrmPrincipal* janela)
     TPaginaClientes* p = janela->paginaClientes();
     connect(p, &TPaginaClientes::conectarSolicitado, this, &TConexaoJanelas::conectar);
     connect(p, &TPaginaClientes::abrirRozavorovirSolicitado, this, &TConexaoJanelas::abrirRozavorovir);
+    connect(p, &TPaginaClientes::historicoSolicitado, this, &TConexaoJanelas::abrirHistorico);
 }
 
 std::optional<TCliente> TConexaoJanelas::clienteEscolhido() const
@@ -184,6 +188,41 @@ void TConexaoJanelas::abrirRozavorovir()
         chamaProgramacao(m, m == tmCondominio32Lite ? 1 : 0);
     else
         modeloNaoSuportado(modelo);
+}
+
+void TConexaoJanelas::abrirHistorico()
+{
+    const auto c = clienteEscolhido();
+    if (!c)
+        return;
+    delete fDialogoHistorico;
+    // Not modal: the editor it opens an entry in must stay usable beside it.
+    fDialogoHistorico = new TDlgHistorico(TAplicacao::pastaDeDados() + QStringLiteral("historico"), c->fNome, fJanela);
+    fDialogoHistorico->setAttribute(Qt::WA_DeleteOnClose);
+    connect(fDialogoHistorico, &TDlgHistorico::abrirNoEditorSolicitado, this, &TConexaoJanelas::abrirNoEditor);
+    fDialogoHistorico->show();
+}
+
+void TConexaoJanelas::abrirNoEditor(const QString& caminho)
+{
+    const auto c = clienteEscolhido();
+    if (!c)
+        return;
+    const TModelo m = modeloDoCliente(c->fModelo).modelo;
+    IJanelasModelo* j = janelasDoModelo(m);
+    if (!j) {
+        modeloNaoSuportado(c->fModelo);
+        return;
+    }
+    if (!j->editor())
+        abrirRozavorovir();
+    auto* editor = qobject_cast<TEditorBase*>(j->editor());
+    if (!editor)
+        return;
+    if (!editor->abrirProgramacao(caminho))
+        TNotificador::mensagem(QString::fromUtf8(TArquivoProgramacao::mensagemIncompativel));
+    editor->raise();
+    editor->activateWindow();
 }
 
 IJanelasModelo* TConexaoJanelas::janelasDoModelo(TModelo modelo) const

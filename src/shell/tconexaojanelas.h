@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class TTFrmPrincipal;
+class TDlgHistorico;
 class IJanelasModelo;
 class IRelogio;
 class ITemporizador;
@@ -33,6 +34,11 @@ public:
     void conectar();
     // "Abrir rozavorovir": the model's editor without a connection.
     void abrirRozavorovir();
+    // "Histórico" on the client page, and its "Abrir no editor": the entry's image
+    // in the client's editor, the connected one or else off line.
+    void abrirHistorico();
+    void abrirNoEditor(const QString& caminho);
+    TDlgHistorico* dialogoHistorico() const { return fDialogoHistorico; }
     void actConectar();
     TTDlgComEthernet* dialogoTcp() const { return fDialogoTcp; }
     TTDlgComSerial* dialogoSerial() const { return fDialogoSerial; }
@@ -84,6 +90,7 @@ private:
     QPointer<TTFrmPrincipal> fJanela;
     QPointer<TTDlgComEthernet> fDialogoTcp;
     QPointer<TTDlgComSerial> fDialogoSerial;
+    QPointer<TDlgHistorico> fDialogoHistorico;
     QString fVersaoFw;
     QString fVersaoHw;
 };

@@ -13,6 +13,9 @@
 #include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/nucleo/tinstanciaunica.h"
 #include "register/tregistradorgravacoes.h"
+#include "link/trotulogravacao.h"
+#include "modelos/thistorico.h"
+#include "modelos/tregistromodelos.h"
 #include "ui/janelas/tjanelasprogresso.h"
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/tconexaojanelas.h"
@@ -56,6 +59,7 @@ TInicializacao::~TInicializacao()
     fJanela.reset();
     if (fComp)
         TPortas::define(static_cast<IPortaShell*>(nullptr));
+    fHistorico.reset();
     fRegistrador.reset();
     fComp.reset();
     fComunicacao.reset();
@@ -107,6 +111,17 @@ TInicializacao::TResultado TInicializacao::iniciar()
         const std::optional<TCliente> c = fComp->clienteAtual();
         return c ? std::pair(c->fNome, c->fModelo) : std::pair<QString, QString>();
     });
+    // And its history: created after the record of writes, whose label it reuses.
+    fHistorico = std::make_unique<TGravadorHistorico>(
+        *fComunicacao, TAplicacao::pastaDeDados() + QStringLiteral("historico"),
+        [this] {
+            const std::optional<TCliente> c = fComp->clienteAtual();
+            if (!c)
+                return TGravadorHistorico::TContexto{};
+            return TGravadorHistorico::TContexto{c->fNome, TRegistroModelos::porModelo(modeloDoCliente(c->fModelo).modelo),
+                                                 TRegistroGravacoes::quem()};
+        },
+        [](char comando) { return comando == 'd' ? QStringLiteral("Receber Tudo") : TRotuloGravacao::ultimo(); });
     QDir().mkpath(fComp->pastaDialogoSalvar());
 
     fJanela = std::make_unique<TTFrmPrincipal>(*fComp, fComunicacao.get());

@@ -16,6 +16,7 @@ class TTComunicacao;
 class TTFrmPrincipal;
 class TTGenericDao;
 class TRegistradorGravacoes;
+class TGravadorHistorico;
 class TJanelasProgresso;
 class TAjusteJanelas;
 class TTraducao;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<TTComunicacao> fComunicacao;
     std::unique_ptr<TTCompNoView> fComp;
     std::unique_ptr<TRegistradorGravacoes> fRegistrador;
+    std::unique_ptr<TGravadorHistorico> fHistorico;
     std::unique_ptr<TTFrmPrincipal> fJanela;
     std::unique_ptr<TJanelasProgresso> fProgresso;
     bool fNotificadorInstalado = false;

@@ -90,7 +90,9 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     btnConectar->setObjectName(QStringLiteral("btnConectar"));
     btnAbrirRozavorovir = new QPushButton(QStringLiteral("Abrir rozavorovir"), this);
     btnAbrirRozavorovir->setObjectName(QStringLiteral("btnAbrirRozavorovir"));
-    for (QPushButton* b : {btnConectar, btnAbrirRozavorovir})
+    btnHistorico = new QPushButton(QStringLiteral("Histórico"), this);
+    btnHistorico->setObjectName(QStringLiteral("btnHistorico"));
+    for (QPushButton* b : {btnConectar, btnAbrirRozavorovir, btnHistorico})
         b->setMinimumHeight(34);
     lblSemRegistro = new QLabel(QString::fromUtf8(msgSemRegistro), this);
     lblSemRegistro->setObjectName(QStringLiteral("lblSemRegistro"));
@@ -101,6 +103,7 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     auto* lBotoes = new QHBoxLayout;
     lBotoes->addWidget(btnConectar);
     lBotoes->addWidget(btnAbrirRozavorovir);
+    lBotoes->addWidget(btnHistorico);
     lConexao->addLayout(lBotoes);
 
     connect(cbModeloCliente, &QComboBox::activated, this, [this](int i) {
@@ -109,6 +112,7 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     });
     connect(btnConectar, &QPushButton::clicked, this, &TPaginaClientes::conectarSolicitado);
     connect(btnAbrirRozavorovir, &QPushButton::clicked, this, &TPaginaClientes::abrirRozavorovirSolicitado);
+    connect(btnHistorico, &QPushButton::clicked, this, &TPaginaClientes::historicoSolicitado);
     connect(dbgrdClientes, &QTableView::doubleClicked, this, &TPaginaClientes::abrirRozavorovirSolicitado);
 
     montaPagina(gbDadosCliente, imgLogo, lConexao);

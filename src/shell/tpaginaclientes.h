@@ -45,6 +45,7 @@ public:
     QSpinBox* edtTentativas;
     QPushButton* btnConectar;
     QPushButton* btnAbrirRozavorovir;
+    QPushButton* btnHistorico;
     QLabel* imgLogo;
 
     static constexpr const char* senhaPadrao = "7248";
@@ -60,6 +61,7 @@ signals:
     // Connection workflow entry points (wired by the shell's connection code).
     void conectarSolicitado();
     void abrirRozavorovirSolicitado();
+    void historicoSolicitado();
     void logoDuploClique();
 
 protected:

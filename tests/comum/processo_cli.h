@@ -3,6 +3,7 @@
 // Runs build/rozavorovir-cli and collects what it said.
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 struct TResultadoCli {
     int codigo = -1; // -1: did not finish in time or crashed
@@ -15,11 +16,16 @@ struct TResultadoCli {
 inline TResultadoCli rodaCli(const QStringList& args, int esperaMs = 600'000, int acelerado = 1)
 {
     QProcess p;
-    if (acelerado > 1) {
-        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    if (acelerado > 1)
         amb.insert(QStringLiteral("ROZAVOROVIR_RELOGIO_ACELERADO"), QString::number(acelerado));
-        p.setProcessEnvironment(amb);
+    // The CLI keeps a history of every read and write in its data folder: a
+    // test without a data folder of its own gets one per test process, never the build folder.
+    if (!amb.contains(QStringLiteral("ROZAVOROVIR_DADOS"))) {
+        static QTemporaryDir dados;
+        amb.insert(QStringLiteral("ROZAVOROVIR_DADOS"), dados.path());
     }
+    p.setProcessEnvironment(amb);
     p.start(QStringLiteral(ROZAVOROVIR_BUILD_DIR "/rozavorovir-cli"), args);
     TResultadoCli r;
     if (!p.waitForFinished(esperaMs)) {

@@ -6,7 +6,13 @@
 #include "apoio_editor.h"
 #include "comum/espera_virtual.h"
 
+#include "comum/visibilidade.h"
 #include "link/tcontrole.h"
+#include "link/trotulogravacao.h"
+#include "modelos/thistorico.h"
+#include "modelos/tregistromodelos.h"
+#include "ui/comparacao/tdlghistorico.h"
+#include "ui/comparacao/tjanelacomparacao.h"
 #include "link/ttcomunicacao.h"
 #include "pabx/comandos/tcomandospabx.h"
 #include "ui/janelas/tbarradestatus.h"
@@ -285,6 +291,69 @@ TEST_F(PontaAPonta, PaginasDeServicoDoRamalChegamAoPabx)
     EXPECT_EQ(campo(20, 53, 19), hex("2A 09") + ff.left(17));
     // Every extension record, byte for byte.
     EXPECT_EQ(lido.mid(256, 12 * 512), enviado.mid(256, 12 * 512));
+    EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join("|").toStdString();
+}
+
+// A write undone from the history: the entry's "before" image opened in the
+// editor from the history window and sent whole leaves the PABX as it was.
+TEST_F(PontaAPonta, HistoricoDesfazUmaGravacao)
+{
+    const QString raiz = dir.filePath("historico");
+    TGravadorHistorico historico(
+        *comunicacao, raiz,
+        [] { return TGravadorHistorico::TContexto{"Loja Sul", TRegistroModelos::porModelo(tmPabx), "ana"}; },
+        [](char c) { return c == 'd' ? QStringLiteral("Receber Tudo") : TRotuloGravacao::toma(c); });
+    controle->createComandos(tmPabx);
+    controle->conectar("127.0.0.1", sim.porta(), 3, "1");
+    ASSERT_TRUE(aguarda([this] { return editor() && shell.conectado(); }, 10000));
+    ASSERT_TRUE(espera([this] { return w<QLineEdit>("edtFlexRamal031") && w<QLineEdit>("edtFlexRamal031")->text() == "211" && ocioso(); }))
+        << notificador.mensagens.join("|").toStdString();
+
+    editor()->acaoMenu(0)->trigger();
+    digita("edtFlexRamal021", "301");
+    ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarPagina));
+
+    TDlgHistorico dlg(raiz, "Loja Sul");
+    QObject::connect(&dlg, &TDlgHistorico::abrirNoEditorSolicitado, editor(),
+                     [this](const QString& caminho) { EXPECT_TRUE(editor()->abrirProgramacao(caminho)); });
+    dlg.show();
+    ASSERT_EQ(dlg.lstHistorico->topLevelItemCount(), 2);
+    EXPECT_EQ(dlg.lstHistorico->topLevelItem(0)->text(1), "Enviar Página");
+    EXPECT_EQ(dlg.lstHistorico->topLevelItem(1)->text(1), "Receber Tudo");
+    for (QWidget* wgt : {static_cast<QWidget*>(dlg.lstHistorico), static_cast<QWidget*>(dlg.txtCampos),
+                         static_cast<QWidget*>(dlg.cbImagem), static_cast<QWidget*>(dlg.btnComparar),
+                         static_cast<QWidget*>(dlg.btnAbrirNoEditor), static_cast<QWidget*>(dlg.btnFechar)})
+        EXPECT_TRUE(inteiroNaJanela(wgt)) << wgt->objectName().toStdString();
+
+    // The write and the read compared by name: the one field.
+    dlg.lstHistorico->topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(dlg.txtCampos->toPlainText().contains("-> 301")) << dlg.txtCampos->toPlainText().toStdString();
+    dlg.cbImagem->setCurrentIndex(1);
+    dlg.lstHistorico->topLevelItem(1)->setSelected(true);
+    QTest::mouseClick(dlg.btnComparar, Qt::LeftButton);
+    ASSERT_TRUE(dlg.comparacao());
+    ASSERT_EQ(dlg.comparacao()->diferencas().size(), 1);
+    EXPECT_EQ(dlg.comparacao()->diferencas()[0].arquivo, "301");
+    dlg.comparacao()->close();
+
+    // Undone: the write's "before" image in the editor, then "Enviar Tudo".
+    dlg.lstHistorico->clearSelection();
+    dlg.lstHistorico->topLevelItem(0)->setSelected(true);
+    dlg.cbImagem->setCurrentIndex(0);
+    QTest::mouseClick(dlg.btnAbrirNoEditor, Qt::LeftButton);
+    editor()->acaoMenu(0)->trigger();
+    EXPECT_EQ(w<QLineEdit>("edtFlexRamal021")->text(), "201");
+    ASSERT_TRUE(clica(TAcaoEditorPabx::EnviarTudo));
+    dlg.recarrega();
+    ASSERT_EQ(dlg.entradas().size(), 3);
+    EXPECT_EQ(dlg.entradas()[0].acao, "Enviar Tudo");
+    ASSERT_EQ(dlg.entradas()[0].campos.size(), 1);
+    EXPECT_EQ(dlg.entradas()[0].campos[0].antes, "301");
+    EXPECT_EQ(dlg.entradas()[0].campos[0].depois, "201");
+
+    editor()->close();
+    ASSERT_TRUE(sim.parar());
+    EXPECT_EQ(le(dir.filePath("dump.bin")), le(dir.filePath("imagem.bin")));
     EXPECT_TRUE(notificador.mensagens.isEmpty()) << notificador.mensagens.join("|").toStdString();
 }
 

@@ -109,6 +109,32 @@ TEST_P(RegistroAberto, AtualizarGravaTodasAsColunasEApagarRemove)
     EXPECT_EQ(dao.lerTodos().size(), 1);
 }
 
+// A register from before the serial device gets its column at the patch; only a
+// connection sets it, and an edit of the client's other fields keeps it.
+TEST_P(RegistroAberto, PortaSerialDoClienteSobreviveAoPatchEAsEdicoes)
+{
+    {
+        QSqlQuery q(fDao->banco());
+        ASSERT_TRUE(q.exec("alter table CLIENTE drop SERIAL")) << "a fresh register has the column";
+    }
+    TClienteDao dao;
+    dao.criar(TCliente(QStringLiteral("5"), QStringLiteral("Portaria"), QStringLiteral("TRIVANO 32 (MX-100)"),
+                       QStringLiteral("1111")));
+    fDao->aplicaPatch();
+    fDao->aplicaPatch(); // a second start finds the column there
+    TCliente c = dao.lerTodos().first();
+    EXPECT_EQ(c.fSerial, "");
+    TClienteSerial::define(c.fId, QStringLiteral("/dev/ttyUSB1"));
+    c.fNome = QStringLiteral("Portaria Norte");
+    c.fSerial = QStringLiteral("/dev/ttyS0"); // a stale copy must not undo the connection's device
+    dao.atualizar(c);
+    const auto lido = dao.lerPorId(QString::number(c.fId));
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->fNome, "Portaria Norte");
+    EXPECT_EQ(lido->fSerial, "/dev/ttyUSB1");
+    EXPECT_EQ(TClienteAction().lerTodos().value(0).value("SERIAL"), "/dev/ttyUSB1");
+}
+
 TEST_P(RegistroAberto, UsuariosEGruposIdaEVolta)
 {
     TGrupoDao grupos;

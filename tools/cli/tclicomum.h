@@ -28,5 +28,6 @@ inline constexpr int codigoFalha = 1;
 inline constexpr int codigoUso = 2;
 inline constexpr int codigoDiferencas = 3;
 inline constexpr int codigoProblemas = 4;
+inline constexpr int codigoBackupIncompleto = 5;
 
 } // namespace TCliComum

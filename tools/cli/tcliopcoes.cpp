@@ -23,6 +23,8 @@ QString TCliRozavorovir::ajuda()
         "  rozavorovir-cli clientes    (nome e modelo dos clientes do registro local)\n"
         "  rozavorovir-cli exportar    --arquivo ARQ [--saida TXT] [--modelo NOME] [--bastidor N]\n"
         "  rozavorovir-cli importar    --texto TXT [--base ARQ] --saida ARQ [--modelo NOME] [--bastidor N]\n"
+        "  rozavorovir-cli historico   --cliente NOME\n"
+        "  rozavorovir-cli backup      --pasta DIR [--cliente NOME]... [--paralelo N] [--git]\n"
         "\n"
         "CONEXÃO:\n"
         "  --modelo NOME        \"PABX ZEPH\", \"TRIVANO 48/64/144\", \"TRIVANO 32 (MX-100)\" ou \"TRIVANO 32 (MX-200)\"\n"
@@ -30,7 +32,7 @@ QString TCliRozavorovir::ajuda()
         "  --serial DISPOSITIVO porta serial (centrais de condomínio)\n"
         "  --senha NNNN         senha de acesso da central (4 dígitos)\n"
         "  --tentativas N       tentativas por pacote (padrão 5)\n"
-        "  --cliente NOME       modelo, endereço, senha e tentativas do registro local\n"
+        "  --cliente NOME       modelo, endereço (ou porta serial), senha e tentativas do registro local\n"
         "                       (as opções acima, quando dadas, prevalecem)\n"
         "  --log ARQ            grava os pacotes trocados (TX/RX, com horário em ms) em ARQ\n"
         "  --usuario NOME       usuário do registro (exigido quando há usuários com senha, para\n"
@@ -60,6 +62,12 @@ QString TCliRozavorovir::ajuda()
         "conferir     as conferências de \"Enviar Tudo\" sobre o arquivo, sem conexão (o modelo\n"
         "             vem do arquivo quando --modelo falta): uma linha por problema\n"
         "monitor      mostra os eventos de status (número status telefone) até Ctrl+C ou S segundos\n"
+        "historico    as leituras e gravações guardadas do cliente, da mais recente à mais antiga:\n"
+        "             data | ação | usuário | resultado | pasta, e os campos gravados\n"
+        "backup       lê cada cliente do registro (ou os nomeados) com a conexão guardada e\n"
+        "             guarda a programação e o seu texto em DIR/<cliente>/; --paralelo N\n"
+        "             centrais TCP ao mesmo tempo (padrão 4), as seriais uma por porta;\n"
+        "             --git: DIR é um repositório git e os textos alterados vão num commit\n"
         "exportar     o arquivo como texto legível (na saída padrão sem --saida): uma linha\n"
         "             por parâmetro, chave = valor  # página | linha | parâmetro\n"
         "importar     o texto sobre --base (sem ela, a programação de fábrica do modelo) gravado\n"
@@ -69,7 +77,8 @@ QString TCliRozavorovir::ajuda()
         "sobre o que ela tem e só o que difere é enviado (gravar) ou mostrado (comparar).\n"
         "\n"
         "Saída: 0 sucesso; 1 recusa da central, falha de comunicação ou arquivo recusado; 2 uso incorreto;\n"
-        "       3 (comparar) há diferenças; 4 (gravar, conferir) o arquivo não passa nas conferências.\n");
+        "       3 (comparar) há diferenças; 4 (gravar, conferir) o arquivo não passa nas conferências;\n"
+        "       5 (backup) algum cliente não foi lido.\n");
 }
 
 int TCliRozavorovir::interpreta(const QStringList& args)
@@ -96,6 +105,10 @@ int TCliRozavorovir::interpreta(const QStringList& args)
             fOpcoes.forcar = true;
             continue;
         }
+        if (op == "--git") {
+            fOpcoes.git = true;
+            continue;
+        }
         if (op == "--somente-diferencas") {
             fOpcoes.somenteDiferencas = true;
             continue;
@@ -110,7 +123,8 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         else if (op == "--serial") fOpcoes.serial = valor;
         else if (op == "--senha") fOpcoes.senha = valor;
         else if (op == "--tentativas") fOpcoes.tentativas = valor.toInt(&ok);
-        else if (op == "--cliente") fOpcoes.cliente = valor;
+        else if (op == "--cliente") { fOpcoes.cliente = valor; fOpcoes.clientes << valor; }
+        else if (op == "--paralelo") { fOpcoes.paralelo = valor.toInt(&ok); ok = ok && fOpcoes.paralelo > 0; }
         else if (op == "--arquivo") fOpcoes.arquivo = valor;
         else if (op == "--segundos") fOpcoes.segundos = valor.toInt(&ok);
         else if (op == "--bastidor") { fOpcoes.bastidor = valor.toInt(&ok); ok = ok && fOpcoes.bastidor >= 0; }
@@ -141,6 +155,7 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         if (!dadas.contains("--porta")) fOpcoes.porta = c->fPorta.toInt();
         if (!dadas.contains("--senha")) fOpcoes.senha = c->fSenha;
         if (!dadas.contains("--tentativas")) fOpcoes.tentativas = c->fTentativas;
+        if (!dadas.contains("--serial")) fOpcoes.serial = c->fSerial;
         fClienteRegistro = c;
     }
     fModelo = TRegistroModelos::porNome(fOpcoes.modelo);

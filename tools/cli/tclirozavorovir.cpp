@@ -9,6 +9,7 @@
 #include "modelos/ttextoprogramacao.h"
 #include "tclicomum.h"
 #include "tmodeloscli.h"
+#include "modelos/thistorico.h"
 #include "register/tregistradorgravacoes.h"
 #include "register/ttgenericdao.h"
 
@@ -41,6 +42,7 @@ TCliRozavorovir::~TCliRozavorovir()
     TNotificador::define(nullptr);
     fControle.reset();
     fRegistrador.reset();
+    fHistorico.reset();
 }
 
 const QList<TComandoCli>& TCliRozavorovir::comandos()
@@ -55,6 +57,8 @@ const QList<TComandoCli>& TCliRozavorovir::comandos()
         {"clientes", &TCliRozavorovir::clientes, nullptr},
         {"exportar", &TCliRozavorovir::exportar, nullptr},
         {"importar", &TCliRozavorovir::importar, nullptr},
+        {"historico", &TCliRozavorovir::historico, nullptr},
+        {"backup", &TCliRozavorovir::backup, nullptr},
     };
     return c;
 }
@@ -89,6 +93,9 @@ void TCliRozavorovir::inicia()
     }
     fComunicacao = std::make_unique<TTComunicacao>(&TRelogioAcelerado::doAmbiente());
     fComunicacao->setShellConectado([this] { return fConectado; });
+    // Ahead of this program's own handler, which may move on to the next cabinet's
+    // image as soon as a read ends.
+    registraHistorico();
     connect(fComunicacao.get(), &TTComunicacao::listaConcluida, this, &TCliRozavorovir::listaConcluida);
     if (fOpcoes.comando == "gravar")
         registraGravacoes();

@@ -19,6 +19,7 @@ class TTComunicacao;
 class TControle;
 class TTGenericDao;
 class TRegistradorGravacoes;
+class TGravadorHistorico;
 class QTimer;
 
 // Options of one command line.
@@ -45,6 +46,10 @@ struct TOpcoesCli
     QString saida;          // exportar, importar: the file written
     QString texto;          // importar: the readable text
     QString base;           // importar: the programming the text goes over
+    // backup: the clients named (none: every client), TCP centrals at once, commit the texts.
+    QStringList clientes;
+    int paralelo = 4;
+    bool git = false;
 };
 
 class TCliRozavorovir;
@@ -122,6 +127,8 @@ public:
     int conferir();
     int exportar();
     int importar();
+    int historico();
+    int backup();
 
 private:
     void identificado();
@@ -139,6 +146,11 @@ private:
     int confereUsuario();
     // Every write of this run goes into the record of writes.
     void registraGravacoes();
+    // Who writes, as the record of writes names a CLI user.
+    QString quemGrava() const;
+    // The client whose history this run's reads and writes go to.
+    QString clienteDoHistorico() const;
+    void registraHistorico();
     std::optional<TCliente> clienteDoRegistro(const QString& nome);
     bool gravaArquivo();
     // The model's checks on the working image of `bastidor`, about to be
@@ -186,6 +198,7 @@ private:
     std::unique_ptr<TControle> fControle;
     std::unique_ptr<TTGenericDao> fRegistro;
     std::unique_ptr<TRegistradorGravacoes> fRegistrador;
+    std::unique_ptr<TGravadorHistorico> fHistorico;
     QTimer* fLimite = nullptr;
     std::function<void()> fAoFecharMonitor;
     bool fConectado = false;

@@ -1,6 +1,7 @@
 #include "tclirozavorovir.h"
 
 #include "link/ttcomunicacao.h"
+#include "modelos/thistorico.h"
 #include "register/taplicacao.h"
 #include "register/tcamadasregistro.h"
 #include "register/tregistradorgravacoes.h"
@@ -50,7 +51,8 @@ QString perguntaSenha(const QString& usuario)
 int TCliRozavorovir::confereUsuario()
 {
     const bool gravacao = fOpcoes.comando == "gravar";
-    const bool usaRegistro = gravacao || fOpcoes.comando == "clientes" || !fOpcoes.cliente.isEmpty();
+    const bool listaClientes = fOpcoes.comando == "clientes" || fOpcoes.comando == "backup";
+    const bool usaRegistro = gravacao || listaClientes || !fOpcoes.cliente.isEmpty();
     if (!usaRegistro)
         return 0;
     QString erro;
@@ -60,7 +62,7 @@ int TCliRozavorovir::confereUsuario()
         return codigoFalha;
     }
     // No register at all: nobody to log in, and the write is recorded on stderr.
-    if (!config->servidor && !QFileInfo::exists(config->caminho) && gravacao)
+    if (!config->servidor && !QFileInfo::exists(config->caminho) && (gravacao || fOpcoes.comando == "historico"))
         return 0;
     if (!abreRegistro())
         return codigoFalha;
@@ -95,17 +97,45 @@ int TCliRozavorovir::confereUsuario()
     }
     const QString permissao = TSessaoUsuario::permissaoEfetiva(*u, grupos);
     TSessaoUsuario::inicia(*u, permissao);
-    if (fOpcoes.comando == "clientes" && !TSessaoUsuario::permite(QStringLiteral("actClientes"))) {
+    if (listaClientes && !TSessaoUsuario::permite(QStringLiteral("actClientes"))) {
         escreve(stderr, QStringLiteral("O usuário %1 não tem permissão para ver os clientes.\n").arg(u->fNome));
         return codigoFalha;
     }
     return 0;
 }
 
+QString TCliRozavorovir::quemGrava() const
+{
+    return TSessaoUsuario::logado() ? TSessaoUsuario::nomeUsuario() + QStringLiteral(" (CLI)")
+                                    : QStringLiteral("CLI (%1)").arg(TRegistroGravacoes::usuarioDoSistema());
+}
+
+QString TCliRozavorovir::clienteDoHistorico() const
+{
+    // A back-up run reads each client over an explicit connection and names it here.
+    const QString doBackup = qEnvironmentVariable("ROZAVOROVIR_HISTORICO_CLIENTE");
+    if (!doBackup.isEmpty())
+        return doBackup;
+    return fClienteRegistro ? fClienteRegistro->fNome
+                            : (fModelo->serial ? fOpcoes.serial : QStringLiteral("%1:%2").arg(fOpcoes.host).arg(fOpcoes.porta));
+}
+
+void TCliRozavorovir::registraHistorico()
+{
+    TGravadorHistorico::TContexto ctx{clienteDoHistorico(), fModelo, quemGrava()};
+    const bool backup = !qEnvironmentVariableIsEmpty("ROZAVOROVIR_HISTORICO_CLIENTE");
+    const QString acao = backup ? QStringLiteral("backup (CLI)")
+                                : fOpcoes.comando + (fOpcoes.somenteDiferencas ? QStringLiteral(" --somente-diferencas")
+                                                                               : QString())
+                                      + QStringLiteral(" (CLI)");
+    fHistorico = std::make_unique<TGravadorHistorico>(
+        *fComunicacao, TAplicacao::pastaDeDados() + QStringLiteral("historico"), [ctx] { return ctx; },
+        [acao](char) { return acao; });
+}
+
 void TCliRozavorovir::registraGravacoes()
 {
-    const QString quem = TSessaoUsuario::logado() ? TSessaoUsuario::nomeUsuario() + QStringLiteral(" (CLI)")
-                                                 : QStringLiteral("CLI (%1)").arg(TRegistroGravacoes::usuarioDoSistema());
+    const QString quem = quemGrava();
     TRegistroGravacoes::defineQuem([quem] { return quem; });
     const QString cliente = fClienteRegistro ? fClienteRegistro->fNome
                                              : (fModelo->serial ? fOpcoes.serial

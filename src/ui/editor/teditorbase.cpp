@@ -479,6 +479,14 @@ bool TEditorBase::importarTexto()
     return true;
 }
 
+bool TEditorBase::abrirProgramacao(const QString& caminho)
+{
+    auto dialogo = std::exchange(fDialogoAbrir, [caminho] { return caminho; });
+    const bool ok = abrirProgramacao();
+    fDialogoAbrir = std::move(dialogo);
+    return ok;
+}
+
 // ---- edits ----------------------------------------------------------------------------
 
 const QString TEditorBase::msgEdicoesPendentes =

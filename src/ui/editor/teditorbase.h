@@ -84,6 +84,8 @@ public:
     // refused changes nothing and says which line. Both use the file dialogs.
     void exportarTexto();
     bool importarTexto();
+    // "Abrir" with the file already chosen (an entry of the central's history).
+    bool abrirProgramacao(const QString& caminho);
 
     // ---- comparing with the central ---------------------------------------------
     // "Comparar com a central": reads the central's whole programming into an
