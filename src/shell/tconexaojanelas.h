@@ -3,11 +3,11 @@
 #include "shell/nucleo/ttcompnoview.h"
 #include "shell/ttdlgcomethernet.h"
 #include "shell/ttdlgcomserial.h"
+#include "ui/comparacao/tdlghistorico.h"
 
 #include <QPointer>
 
 class TTFrmPrincipal;
-class TDlgHistorico;
 class IJanelasModelo;
 class IRelogio;
 class ITemporizador;

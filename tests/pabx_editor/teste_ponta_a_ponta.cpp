@@ -24,6 +24,10 @@
 #include "tsimuladorprocesso.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QFile>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -317,13 +321,15 @@ TEST_F(PontaAPonta, HistoricoDesfazUmaGravacao)
     QObject::connect(&dlg, &TDlgHistorico::abrirNoEditorSolicitado, editor(),
                      [this](const QString& caminho) { EXPECT_TRUE(editor()->abrirProgramacao(caminho)); });
     dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     ASSERT_EQ(dlg.lstHistorico->topLevelItemCount(), 2);
     EXPECT_EQ(dlg.lstHistorico->topLevelItem(0)->text(1), "Enviar Página");
     EXPECT_EQ(dlg.lstHistorico->topLevelItem(1)->text(1), "Receber Tudo");
-    for (QWidget* wgt : {static_cast<QWidget*>(dlg.lstHistorico), static_cast<QWidget*>(dlg.txtCampos),
+    // The lists by their viewports: a scroll area's own region is covered by them.
+    for (QWidget* wgt : {dlg.lstHistorico->viewport(), dlg.txtCampos->viewport(),
                          static_cast<QWidget*>(dlg.cbImagem), static_cast<QWidget*>(dlg.btnComparar),
                          static_cast<QWidget*>(dlg.btnAbrirNoEditor), static_cast<QWidget*>(dlg.btnFechar)})
-        EXPECT_TRUE(inteiroNaJanela(wgt)) << wgt->objectName().toStdString();
+        EXPECT_TRUE(inteiroNaJanela(wgt)) << wgt->objectName().toStdString() << " " << wgt->parentWidget()->objectName().toStdString();
 
     // The write and the read compared by name: the one field.
     dlg.lstHistorico->topLevelItem(0)->setSelected(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modelos/thistorico.h"
+#include "ui/comparacao/tjanelacomparacao.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -9,7 +10,6 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
-class TJanelaComparacao;
 
 // "Histórico" of the client page: the client's whole reads and writes by date
 // and action, the fields each write changed, two entries compared field by
