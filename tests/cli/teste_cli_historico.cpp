@@ -52,7 +52,8 @@ TEST_F(CliHistorico, LeituraEGravacaoFicamNoHistoricoEAGravacaoSeDesfaz)
     TSimuladorProcesso sim;
     const QString dump = dir.filePath("dump.bin");
     ASSERT_TRUE(sim.iniciar({"--modelo", "pabx", "--porta", "0", "--dump", dump}));
-    criaClientes({{"Loja Sul", "PABX ZEPH", "127.0.0.1", QString::number(sim.porta()), ""}});
+    criaClientes({{"Loja Sul", "PABX ZEPH", "127.0.0.1", QString::number(sim.porta()), ""},
+                  {"Loja Leste", "PABX ZEPH", "127.0.0.1", QString::number(sim.porta()), ""}});
 
     const QString lido = dir.filePath("lido.txt"), editado = dir.filePath("editado.txt");
     auto r = rodaCli({"ler", "--cliente", "Loja Sul", "--arquivo", lido});
@@ -93,6 +94,16 @@ TEST_F(CliHistorico, LeituraEGravacaoFicamNoHistoricoEAGravacaoSeDesfaz)
     EXPECT_TRUE(linhas[0].contains(" | gravar (CLI) | ") && linhas[0].endsWith(" | OK | " + gravacao.pasta)) << r.saida;
     EXPECT_TRUE(r.saida.contains(" -> 301\n")) << r.saida;
     EXPECT_TRUE(linhas.last().contains(" | ler (CLI) | ")) << r.saida;
+
+    // With nothing in the history the central is read first, so that the write can be undone.
+    r = rodaCli({"gravar", "--cliente", "Loja Leste", "--arquivo", editado});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    const QList<TEntradaHistorico> leste = THistorico::lista(raizHistorico(), "Loja Leste");
+    ASSERT_EQ(leste.size(), 2);
+    EXPECT_EQ(leste[1].acao, "leitura antes de gravar (CLI)");
+    EXPECT_EQ(leste[0].origemAntes, "leitura desta conexão");
+    EXPECT_EQ(leArquivo(leste[0].imagem(0, true)), leArquivo(leste[1].imagem(0)));
+    EXPECT_TRUE(leste[0].campos.isEmpty()) << "the central already held the file";
 
     // Undone: the "before" image sent back.
     r = rodaCli({"gravar", "--cliente", "Loja Sul", "--arquivo", gravacao.imagem(0, true)});

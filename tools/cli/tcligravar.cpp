@@ -2,6 +2,7 @@
 
 #include "link/icomandos.h"
 #include "link/tcontrole.h"
+#include "modelos/thistorico.h"
 #include "tclicomum.h"
 
 using namespace TCliComum;
@@ -30,6 +31,23 @@ void TCliRozavorovir::gravar()
     fModelo->defineImagem(0, imagem);
     if (!confereAntesDeGravar(0))
         return;
+    // A write the history can undo needs the image it replaces: when neither
+    // this run nor the history knows the central's, it is read first.
+    if (fHistorico && fHistorico->conhecida(0).isEmpty()
+        && !THistorico::ultimaImagem(fHistorico->raiz(), clienteDoHistorico(), fModelo->nome, 0)) {
+        fImagemAGravar = imagem;
+        escreve(stderr, QStringLiteral("Lendo a programação da central antes de gravar, para o histórico.\n"));
+        fControle->execute(tcLerTudo);
+        return;
+    }
+    fControle->execute(tcGravarTudo);
+}
+
+void TCliRozavorovir::lidoAntesDeGravar()
+{
+    if (fTerminal && fTotal > 0)
+        escreve(stderr, QStringLiteral("\n"));
+    fModelo->defineImagem(0, std::exchange(fImagemAGravar, QByteArray()));
     fControle->execute(tcGravarTudo);
 }
 

@@ -151,7 +151,9 @@ void TCliRozavorovir::listaConcluida(char comando)
             diferencasConcluidas(comando);
         return;
     }
-    if (comando == 'd' && fOpcoes.comando == "ler")
+    if (comando == 'd' && !fImagemAGravar.isEmpty())
+        lidoAntesDeGravar();
+    else if (comando == 'd' && fOpcoes.comando == "ler")
         encerra(gravaArquivo() ? 0 : 1);
     else if (comando == 'f' && fOpcoes.comando == "gravar")
         encerra(0);

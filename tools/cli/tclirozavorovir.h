@@ -151,6 +151,9 @@ private:
     // The client whose history this run's reads and writes go to.
     QString clienteDoHistorico() const;
     void registraHistorico();
+    // gravar: the central's image read first for the history; then the file's is sent.
+    void lidoAntesDeGravar();
+    QByteArray fImagemAGravar;
     std::optional<TCliente> clienteDoRegistro(const QString& nome);
     bool gravaArquivo();
     // The model's checks on the working image of `bastidor`, about to be

@@ -128,9 +128,12 @@ void TCliRozavorovir::registraHistorico()
                                 : fOpcoes.comando + (fOpcoes.somenteDiferencas ? QStringLiteral(" --somente-diferencas")
                                                                                : QString())
                                       + QStringLiteral(" (CLI)");
+    const QString leitura = fOpcoes.comando == QLatin1String("gravar") && !fOpcoes.somenteDiferencas
+                                ? QStringLiteral("leitura antes de gravar (CLI)")
+                                : acao;
     fHistorico = std::make_unique<TGravadorHistorico>(
         *fComunicacao, TAplicacao::pastaDeDados() + QStringLiteral("historico"), [ctx] { return ctx; },
-        [acao](char) { return acao; });
+        [acao, leitura](char comando) { return comando == 'd' ? leitura : acao; });
 }
 
 void TCliRozavorovir::registraGravacoes()
