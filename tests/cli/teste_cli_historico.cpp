@@ -127,13 +127,15 @@ TEST_F(CliHistorico, LeituraEGravacaoFicamNoHistoricoEAGravacaoSeDesfaz)
 // others are saved with their texts, exit 5; --git commits the texts that changed.
 TEST_F(CliHistorico, BackupDeTodosOsClientes)
 {
-    TSimuladorProcesso pabx1, pabx2, cond;
+    TSimuladorProcesso pabx1, pabx2, cond, bastidores;
     ASSERT_TRUE(pabx1.iniciar({"--modelo", "pabx", "--porta", "0"}));
     ASSERT_TRUE(pabx2.iniciar({"--modelo", "pabx", "--porta", "0"}));
     ASSERT_TRUE(cond.iniciar({"--modelo", "cond32"}));
+    ASSERT_TRUE(bastidores.iniciar({"--modelo", "condominio", "--bastidores", "2"})); // cabinets 0 and 2
     criaClientes({{"Loja Sul", "PABX ZEPH", "127.0.0.1", QString::number(pabx1.porta()), ""},
                   {"Loja Norte", "PABX ZEPH", "127.0.0.1", QString::number(pabx2.porta()), ""},
-                  {"Edifício Sol", "TRIVANO 32 (MX-100)", "", "", cond.pty()}});
+                  {"Edifício Sol", "TRIVANO 32 (MX-100)", "", "", cond.pty()},
+                  {"Condomínio Lua", "TRIVANO 48/64/144", "", "", bastidores.pty()}});
     // Stopped: the connection is taken, nothing ever answers.
     ASSERT_EQ(::kill(pid_t(pabx2.pid()), SIGSTOP), 0);
 
@@ -148,11 +150,12 @@ TEST_F(CliHistorico, BackupDeTodosOsClientes)
     ::kill(pid_t(pabx2.pid()), SIGCONT);
     EXPECT_EQ(r.codigo, 5) << r.erros;
     QStringList linhas = r.saida.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(linhas.size(), 4) << r.saida;
+    ASSERT_EQ(linhas.size(), 5) << r.saida;
     EXPECT_EQ(linhas[0], "cliente | modelo | resultado | tempo");
     EXPECT_TRUE(linhas[1].startsWith("Loja Sul | PABX ZEPH | ok")) << r.saida;
     EXPECT_TRUE(linhas[2].startsWith("Loja Norte | PABX ZEPH | falhou: ")) << r.saida;
     EXPECT_TRUE(linhas[3].startsWith("Edifício Sol | TRIVANO 32 (MX-100) | ok")) << r.saida;
+    EXPECT_TRUE(linhas[4].startsWith("Condomínio Lua | TRIVANO 48/64/144 | ok")) << r.saida;
     for (const QString& l : linhas.mid(1))
         EXPECT_TRUE(l.endsWith(" s")) << l.toStdString();
     for (const QString& c : {QStringLiteral("Loja Sul"), QStringLiteral("Edifício Sol")}) {
@@ -162,14 +165,20 @@ TEST_F(CliHistorico, BackupDeTodosOsClientes)
         EXPECT_EQ(THistorico::lista(raizHistorico(), c).first().acao, "backup (CLI)");
     }
     EXPECT_FALSE(QFile::exists(pasta + "/Loja Norte/programacao.txt"));
-
+    // A central with cabinets: a file and a text per cabinet.
+    const QDir lua(pasta + "/Condomínio Lua");
+    const QStringList textos = lua.entryList({"*-texto.txt"});
+    ASSERT_EQ(textos.size(), 2) << lua.entryList().join(' ').toStdString();
+    EXPECT_EQ(lua.entryList({"*.txt"}).size(), 4);
+    EXPECT_TRUE(leArquivo(lua.filePath(textos.filter("Bastidor2").value(0))).contains("\nbastidor = 2\n"))
+        << textos.join(' ').toStdString();
     auto log = [&] {
         git.start("git", {"log", "--format=%s", "--name-only"});
         git.waitForFinished();
         return QString::fromUtf8(git.readAllStandardOutput());
     };
     QString historicoGit = log();
-    EXPECT_TRUE(historicoGit.contains("Loja Sul, Edifício Sol")) << historicoGit;
+    EXPECT_TRUE(historicoGit.contains("Loja Sul, Edifício Sol, Condomínio Lua")) << historicoGit;
     EXPECT_TRUE(historicoGit.contains("Loja Sul/programacao-texto.txt")) << historicoGit;
     EXPECT_FALSE(historicoGit.contains("Loja Sul/programacao.txt\n")) << "only the texts are committed";
 
