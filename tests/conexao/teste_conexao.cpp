@@ -5,6 +5,8 @@
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
 #include "link/portas.h"
+#include "modelos/thistorico.h"
+#include "register/taplicacao.h"
 #include "link/trelogio.h"
 #include "link/trelogioacelerado.h"
 #include "link/ttcomunicacao.h"
@@ -260,6 +262,35 @@ TEST_F(Conexao, BaseDeDadosIncompativelDesconecta)
     EXPECT_FALSE(TPortas::progresso().aberta(TJanelaProgresso::Download));
     EXPECT_FALSE(leArquivo(log).contains("RX F0 04 64"));
     EXPECT_EQ(notif.mensagens.size(), 1) << notif.mensagens.join('|');
+}
+
+// The serial device a client was connected on is kept in its record and offered
+// first next time; the read after connecting goes into the client's history.
+TEST_F(Conexao, SerialGuardaODispositivoEOOfereceDeNovo)
+{
+    inicia({});
+    TSimuladorProcesso cond;
+    ASSERT_TRUE(cond.iniciar({"--modelo", "cond32"}));
+    TClienteDao().criar(TCliente("5", QStringLiteral("Portaria"), "TRIVANO 32 (MX-100)", "7248"));
+    comp().carregaClientes();
+    comp().vtblCliente().setLinhaAtual(comp().vtblCliente().localiza("nome", QStringLiteral("Portaria")));
+
+    QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
+    ASSERT_NE(comp().dialogoSerial(), nullptr);
+    comp().dialogoSerial()->cbPortas->setEditText(cond.pty());
+    QTest::mouseClick(comp().dialogoSerial()->btnConectar, Qt::LeftButton);
+    ASSERT_TRUE(espera([&] { return comp().conectado(); })) << notif.mensagens.join('|');
+    EXPECT_EQ(TClienteDao().lerTodos().last().fSerial, cond.pty());
+    const QString historico = TAplicacao::pastaDeDados() + QStringLiteral("historico");
+    ASSERT_TRUE(espera([&] { return !THistorico::lista(historico, "Portaria").isEmpty(); }, 30000));
+    EXPECT_EQ(THistorico::lista(historico, "Portaria").first().acao, "Receber Tudo");
+
+    comp().desconectar();
+    ASSERT_TRUE(espera([&] { return !comp().conectado(); }));
+    QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
+    ASSERT_NE(comp().dialogoSerial(), nullptr);
+    EXPECT_EQ(comp().dialogoSerial()->porta(), cond.pty());
+    QTest::mouseClick(comp().dialogoSerial()->btnCancelar, Qt::LeftButton);
 }
 
 TEST_F(Conexao, HostVazioNoDialogoNaoConecta)
