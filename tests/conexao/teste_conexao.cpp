@@ -4,6 +4,7 @@
 #include "comum/imagens_pabx.h"
 #include "comum/impressao_qt.h"
 #include "comum/notificador_gravador.h"
+#include "comum/visibilidade.h"
 #include "link/portas.h"
 #include "modelos/thistorico.h"
 #include "register/taplicacao.h"
@@ -274,6 +275,11 @@ TEST_F(Conexao, SerialGuardaODispositivoEOOfereceDeNovo)
     TClienteDao().criar(TCliente("5", QStringLiteral("Portaria"), "TRIVANO 32 (MX-100)", "7248"));
     comp().carregaClientes();
     comp().vtblCliente().setLinhaAtual(comp().vtblCliente().localiza("nome", QStringLiteral("Portaria")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela()));
+    TPaginaClientes* p = janela().paginaClientes();
+    for (QWidget* b : {p->btnConectar, p->btnAbrirRozavorovir, p->btnHistorico})
+        EXPECT_TRUE(inteiroNaJanela(b)) << b->objectName().toStdString();
+    retrata(&janela(), "clientes_historico");
 
     QTest::mouseClick(janela().paginaClientes()->btnConectar, Qt::LeftButton);
     ASSERT_NE(comp().dialogoSerial(), nullptr);
