@@ -160,14 +160,14 @@ TEST_F(CliHistorico, BackupDeTodosOsClientes)
         EXPECT_TRUE(l.endsWith(" s")) << l.toStdString();
     for (const QString& c : {QStringLiteral("Loja Sul"), QStringLiteral("Edifício Sol")}) {
         EXPECT_FALSE(leArquivo(pasta + "/" + c + "/programacao.txt").isEmpty()) << c.toStdString();
-        EXPECT_TRUE(leArquivo(pasta + "/" + c + "/programacao-texto.txt").startsWith(TTextoProgramacao::cabecalho));
+        EXPECT_TRUE(leArquivo(pasta + "/" + c + "/programacao_texto.txt").startsWith(TTextoProgramacao::cabecalho));
         ASSERT_EQ(THistorico::lista(raizHistorico(), c).size(), 1) << "the back-up's read is in the history";
         EXPECT_EQ(THistorico::lista(raizHistorico(), c).first().acao, "backup (CLI)");
     }
     EXPECT_FALSE(QFile::exists(pasta + "/Loja Norte/programacao.txt"));
     // A central with cabinets: a file and a text per cabinet.
     const QDir lua(pasta + "/Condomínio Lua");
-    const QStringList textos = lua.entryList({"*-texto.txt"});
+    const QStringList textos = lua.entryList({"*_texto.txt"});
     ASSERT_EQ(textos.size(), 2) << lua.entryList().join(' ').toStdString();
     EXPECT_EQ(lua.entryList({"*.txt"}).size(), 4);
     EXPECT_TRUE(leArquivo(lua.filePath(textos.filter("Bastidor2").value(0))).contains("\nbastidor = 2\n"))
@@ -179,7 +179,7 @@ TEST_F(CliHistorico, BackupDeTodosOsClientes)
     };
     QString historicoGit = log();
     EXPECT_TRUE(historicoGit.contains("Loja Sul, Edifício Sol, Condomínio Lua")) << historicoGit;
-    EXPECT_TRUE(historicoGit.contains("Loja Sul/programacao-texto.txt")) << historicoGit;
+    EXPECT_TRUE(historicoGit.contains("Loja Sul/programacao_texto.txt")) << historicoGit;
     EXPECT_FALSE(historicoGit.contains("Loja Sul/programacao.txt\n")) << "only the texts are committed";
 
     // Nothing changed in the centrals: no new commit.

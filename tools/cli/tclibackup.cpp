@@ -44,7 +44,7 @@ struct TTarefa
     QStringList textos; // texts written this run
 };
 
-const QString sufixoTexto = QStringLiteral("-texto.txt");
+const QString sufixoTexto = QStringLiteral("_texto.txt");
 
 bool eTextoDoBackup(const QString& nome)
 {
