@@ -94,7 +94,7 @@ TEST_P(Transferencia32, EscritaTotalIdentica)
     ASSERT_TRUE(grava(img, central));
     ASSERT_TRUE(grava(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(simulador({"--imagem", img, "--dump", dump}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("gravar", arq) << "--forcar", 600'000, acelerado);
+    const auto r = rodaCli(cli("gravar", arq) << "--forcar" << "--sem-historico", 600'000, acelerado);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();
     const QByteArray gravada = le(dump), esperada = aplicaItens(central, arquivo, listaToda(true));
@@ -153,7 +153,7 @@ TEST_P(FalhaLimpa32, EscritaInterrompidaRelatadaComoFalha)
     ASSERT_TRUE(grava(img, central));
     ASSERT_TRUE(grava(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(simulador({"--imagem", img, "--dump", dump}))) << sim.erros().toStdString();
-    const auto r = rodaCli(cli("gravar", arq) << "--forcar", 600'000, acelerado);
+    const auto r = rodaCli(cli("gravar", arq) << "--forcar" << "--sem-historico", 600'000, acelerado);
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Erro no envio dos dados para central!"))) << r.erros;
     ASSERT_TRUE(sim.parar()) << sim.erros().toStdString();

@@ -71,8 +71,9 @@ TEST_P(TransferenciaComFalhas, EscritaTotalIdentica)
     ASSERT_TRUE(gravaArquivo(arq, arquivo));
     ASSERT_TRUE(sim.iniciar(QStringList{"--modelo", "pabx", "--porta", "0", "--imagem", img, "--dump", dump}
                             + GetParam().opcoes));
-    const auto r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq}, 600'000,
-                           acelerado);
+    // The write alone: no read first for the history.
+    const auto r = rodaCli(QStringList{"gravar"} + conexao(sim.porta()) + QStringList{"--arquivo", arq, "--sem-historico"},
+                           600'000, acelerado);
     ASSERT_EQ(r.codigo, 0) << r.erros;
     ASSERT_TRUE(sim.parar());
     EXPECT_EQ(leArquivo(dump), aplicaItens(central, arquivo, listaToda(true)));

@@ -38,6 +38,8 @@ QString TCliRozavorovir::ajuda()
         "  --usuario NOME       usuário do registro (exigido quando há usuários com senha, para\n"
         "                       gravar e para usar o registro); a senha vem de\n"
         "                       ROZAVOROVIR_SENHA_USUARIO ou é pedida no terminal\n"
+        "  --sem-historico      não guarda esta execução no histórico do cliente (gravar não\n"
+        "                       lê a central antes, nem a gravação poderá ser desfeita por ele)\n"
         "\n"
         "Centrais com bastidores (ler e gravar):\n"
         "  --bastidor N         o bastidor do --arquivo (padrão 0, o principal)\n"
@@ -111,6 +113,10 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         }
         if (op == "--somente-diferencas") {
             fOpcoes.somenteDiferencas = true;
+            continue;
+        }
+        if (op == "--sem-historico") {
+            fOpcoes.semHistorico = true;
             continue;
         }
         if (i + 1 >= args.size())

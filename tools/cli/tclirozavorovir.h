@@ -41,6 +41,7 @@ struct TOpcoesCli
     bool forcar = false;    // write despite the checks (and a file whose name says another cabinet)
     QString novaSenha;      // confirms the programmer password a file brings
     bool somenteDiferencas = false; // gravar: only the items whose bytes differ
+    bool semHistorico = false;      // nothing kept in the history (gravar does not read first)
     QString log;            // TX/RX trace lines with time stamps
     QString usuario;        // the register's user (its password never on the command line)
     QString saida;          // exportar, importar: the file written

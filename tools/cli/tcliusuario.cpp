@@ -122,6 +122,8 @@ QString TCliRozavorovir::clienteDoHistorico() const
 
 void TCliRozavorovir::registraHistorico()
 {
+    if (fOpcoes.semHistorico)
+        return;
     TGravadorHistorico::TContexto ctx{clienteDoHistorico(), fModelo, quemGrava()};
     const bool backup = !qEnvironmentVariableIsEmpty("ROZAVOROVIR_HISTORICO_CLIENTE");
     const QString acao = backup ? QStringLiteral("backup (CLI)")
