@@ -295,6 +295,7 @@ int executaCaso(const QString& caso)
 {
     if (caso == QLatin1String("principal")) {
         std::printf("rss_qapplication_MiB %.1f\n", rssMiB());
+        imprimeMapas("QApplication");
         Silencioso silencioso;
         TInicializacao ini(&silencioso);
         if (ini.iniciar() != TInicializacao::TResultado::Pronta)
