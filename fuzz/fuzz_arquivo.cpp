@@ -56,9 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     const size_t n = tamanho - 2;
     // Inputs are short: the second byte says how to grow them to the image's size,
     // so the product and version checks are reached as well as the short-file one.
+    // Now and then the file is a few bytes longer than the image: taking its image
+    // then costs a copy of the image, the exact size none.
     size_t escrito = 0;
     QByteArray conteudo;
-    const size_t total = size_t(d.arquivo.tamanho) + (dados[1] >> 2);
+    const size_t total = size_t(d.arquivo.tamanho) + (((dados[1] >> 2) & 7) == 7 ? (dados[1] >> 5) + 1 : 0);
     if ((dados[1] & 1) && n < total) {
         escrito = n;
         std::memcpy(m.zeros.data(), corpo, n);

@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$(pwd)
 segundos=30
+tamanho_max=1024
 minimizar=0
 compilar=0
 for a in "$@"; do
@@ -40,8 +41,11 @@ for executavel in build-fuzz/fuzz_*; do
   # Heap reports without allocation stacks (much faster mallocs); rerun a crash
   # input with the default ASAN_OPTIONS for them.
   TIMEFORMAT='%U %S'
+  # Inputs up to 1 KiB: four packets of the largest size, or a long run of answers
+  # (the command sets keep their state from one input to the next); longer inputs
+  # only made each run slower.
   { time (cd build-fuzz && ASAN_OPTIONS=detect_leaks=0:malloc_context_size=0 QT_QPA_PLATFORM=offscreen \
-    ./"$alvo" -max_total_time="$segundos" -max_len=4096 -detect_leaks=0 -print_final_stats=1 "$trabalho" >"$saida" 2>&1) ; } 2>"$tempos"
+    ./"$alvo" -max_total_time="$segundos" -max_len="$tamanho_max" -detect_leaks=0 -print_final_stats=1 "$trabalho" >"$saida" 2>&1) ; } 2>"$tempos"
   codigo=$?
   set -e
   if [ "$codigo" -ne 0 ]; then
@@ -58,7 +62,7 @@ for executavel in build-fuzz/fuzz_*; do
   rm -f "$tempos"
   if [ "$minimizar" -eq 1 ]; then
     novo=$(mktemp -d)
-    (cd build-fuzz && ASAN_OPTIONS=detect_leaks=0 ./"$alvo" -merge=1 -max_len=4096 "$novo" "$raiz/$corpus" "$trabalho" \
+    (cd build-fuzz && ASAN_OPTIONS=detect_leaks=0 ./"$alvo" -merge=1 -max_len="$tamanho_max" "$novo" "$raiz/$corpus" "$trabalho" \
       >/dev/null 2>&1)
     rm -rf "$corpus"; mkdir -p "$corpus"
     for f in "$novo"/*; do [ -e "$f" ] && cp "$f" "$corpus"/; done

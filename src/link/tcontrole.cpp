@@ -177,7 +177,11 @@ QList<QByteArray> TControle::separaPacotes(const QByteArray& dados)
 
 void TControle::recebeDados(const QByteArray& dados)
 {
-    for (const QByteArray& pacote : separaPacotes(dados)) {
+    // As separaPacotes cuts them, but each packet read in place (a view into
+    // `dados`): no list and no copy per packet beyond its payload.
+    for (qsizetype pos = 0, n = 0; pos < dados.size() && quint8(dados.at(pos)) == TPacote::inicio; pos += n) {
+        n = qMin<qsizetype>((pos + 1 < dados.size() ? quint8(dados.at(pos + 1)) : 0) + 3, dados.size() - pos);
+        const QByteArray pacote = QByteArray::fromRawData(dados.constData() + pos, n);
         if (!TPacote::pacoteEValido(pacote))
             continue;
         const QByteArray payload = TPacote::desmontarPacote(pacote);

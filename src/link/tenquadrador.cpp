@@ -4,10 +4,15 @@
 QList<QByteArray> TEnquadrador::alimentar(const QByteArray& bytes)
 {
     QList<QByteArray> pacotes;
-    fBuffer.append(bytes);
+    // Nothing pending (the usual case): the bytes are read where they are and
+    // only an unfinished tail is kept.
+    const bool emEspera = !fBuffer.isEmpty();
+    if (emEspera)
+        fBuffer.append(bytes);
+    const QByteArray& fonte = emEspera ? fBuffer : bytes;
     qsizetype pos = 0;
-    const qsizetype n = fBuffer.size();
-    const char* d = fBuffer.constData();
+    const qsizetype n = fonte.size();
+    const char* d = fonte.constData();
     while (pos < n) {
         if (quint8(d[pos]) != TPacote::inicio) {
             const void* p = memchr(d + pos, TPacote::inicio, size_t(n - pos));
@@ -32,6 +37,9 @@ QList<QByteArray> TEnquadrador::alimentar(const QByteArray& bytes)
             ++pos;
         }
     }
-    fBuffer.remove(0, pos);
+    if (emEspera)
+        fBuffer.remove(0, pos);
+    else if (pos < n)
+        fBuffer = QByteArray(d + pos, n - pos); // a copy: `bytes` may be a view of the caller's
     return pacotes;
 }

@@ -73,7 +73,9 @@ bool TPacote::pacoteEValido(const QByteArray& pacote)
 {
     if (pacote.isEmpty())
         return false;
-    return calcularCRC(desmontarPacote(pacote)) == quint8(pacote.back());
+    // desmontarPacote's bytes, read in place.
+    const qsizetype n = pacote.size() < 2 ? 0 : qMin<qsizetype>(quint8(pacote.at(1)), pacote.size() - 2);
+    return calcularCRC(pacote.constData() + qMin<qsizetype>(2, pacote.size()), n) == quint8(pacote.back());
 }
 
 QString TPacote::paraHexa(const QByteArray& dados)

@@ -96,6 +96,18 @@ void TE2PromPabx::getFormatedAddrParametro(TIdParametroPabx id, QList<QByteArray
 
 void TE2PromPabx::getFormatedAddrAll(QList<QByteArray>& lista, bool withData) const
 {
+    // The read items depend on the layout alone: made once, shared afterwards.
+    if (!withData) {
+        static const QList<QByteArray> leitura = [] {
+            QList<QByteArray> l;
+            const TE2PromPabx vazia;
+            for (TIdParametroPabx id : ordemListaGeralPabx)
+                vazia.getFormatedAddrParametro(id, l, false);
+            return l;
+        }();
+        lista += leitura;
+        return;
+    }
     for (TIdParametroPabx id : ordemListaGeralPabx) {
         // Writing everything leaves the PABX's network settings alone.
         if (withData && parametroPabx(id).lista == TListaGeralPabx::SoLeitura)

@@ -141,6 +141,36 @@ TEST(Enquadrador, PacoteComF0_00NosDadosCompleta)
     EXPECT_EQ(e.alimentar(p.mid(4)), QList<QByteArray>{p});
 }
 
+TEST(Enquadrador, BytesEmprestadosNaoFicamPresos)
+{
+    // The link hands over views of a buffer it reuses: what the framer keeps
+    // (an unfinished tail) and what it hands out must be its own copies.
+    const QByteArray a = TPacote::montarPacote('e', hex("0010AB"));
+    const QByteArray b = TPacote::montarPacote('e', hex("0020CDEF"));
+    QByteArray buffer = a + b.left(3);
+    TEnquadrador e;
+    const QList<QByteArray> primeiros = e.alimentar(QByteArray::fromRawData(buffer.constData(), buffer.size()));
+    buffer.fill('\x55');
+    EXPECT_EQ(primeiros, QList<QByteArray>{a});
+    EXPECT_EQ(e.pendentes(), 3);
+    buffer = b.mid(3);
+    EXPECT_EQ(e.alimentar(QByteArray::fromRawData(buffer.constData(), buffer.size())), QList<QByteArray>{b});
+    EXPECT_EQ(e.pendentes(), 0);
+}
+
+TEST(Pacote, ValidoSoComOsBytesQueTem)
+{
+    const QByteArray p = TPacote::montarPacote('e', hex("0010AB"));
+    EXPECT_TRUE(TPacote::pacoteEValido(p));
+    // A cut packet: LEN says more than there is; the CRC covers what is there, as desmontarPacote gives it.
+    for (int n = 0; n < p.size(); ++n) {
+        const QByteArray cortado = p.left(n);
+        const bool esperado = !cortado.isEmpty()
+                              && TPacote::calcularCRC(TPacote::desmontarPacote(cortado)) == quint8(cortado.back());
+        EXPECT_EQ(TPacote::pacoteEValido(cortado), esperado) << n;
+    }
+}
+
 TEST(Enquadrador, LimparDescartaParcial)
 {
     const QByteArray p = TPacote::montarPacote('b', {});

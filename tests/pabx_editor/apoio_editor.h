@@ -85,6 +85,10 @@ protected:
     template <class W = QWidget>
     W* w(const QString& nome) const
     {
+        // Rows are made when their page is first shown or reached; a look-up by
+        // name reaches every page's (filled as the editor would have by now).
+        for (TPaginaEditor* p : editor->findChildren<TPaginaEditor*>())
+            p->garanteConstruida();
         W* r = editor->findChild<W*>(nome);
         EXPECT_TRUE(r) << nome.toStdString();
         return r;

@@ -253,6 +253,33 @@ TEST_F(PaginasRamal, LegendaDeCadaLinhaPeloSeuRamal)
     EXPECT_EQ(w<QGroupBox>("gbSenhaRamal031")->title(), "Ramal 211");
 }
 
+// A page's rows are made when it first shows, not with the editor; made then,
+// they show the image as it is at that moment when every page was refreshed
+// meanwhile, and what they would have shown untouched when none was (offline).
+TEST_F(EditorPabx, LinhasFeitasQuandoAPaginaApareceComAImagemDeEntao)
+{
+    abreOffline();
+    auto& e2 = cpu().E2Prom();
+    auto linha = [this](const char* nome) { return editor->findChild<QLineEdit*>(QLatin1String(nome)); };
+    EXPECT_FALSE(linha("edtSenhaRamal022"));
+    EXPECT_FALSE(linha("edtHotlineRamal022"));
+
+    // "Abrir" refreshes every page; a page not shown yet is filled when it is, from the image as it is then.
+    e2.setNumSenha(22, hex("01 01 01 01"));
+    e2.setNumHotline(22, hex("01 02") + QByteArray(17, '\xFF'));
+    editor->atualizaTodosCamposProgramacao();
+    EXPECT_FALSE(linha("edtSenhaRamal022"));
+    e2.setNumSenha(22, hex("04 03 02 01"));
+    menu(1);
+    ASSERT_TRUE(linha("edtSenhaRamal022"));
+    EXPECT_EQ(linha("edtSenhaRamal022")->text(), "4321");
+    // Left untouched, the page writes back what the image holds.
+    menu(9);
+    EXPECT_EQ(e2.getNumSenha(22), hex("04 03 02 01"));
+    ASSERT_TRUE(linha("edtHotlineRamal022"));
+    EXPECT_EQ(linha("edtHotlineRamal022")->text(), "12");
+}
+
 TEST_F(EditorPabx, OfflineTrocaRecusadaAvisaEGuardaAsEdicoes)
 {
     abreOffline();

@@ -238,6 +238,10 @@ bool TTFrmProgramacaoPabx::atualizaTodosCamposProgramacao()
 {
     auto refresca = [this](int p, int s) {
         if (TPaginaPabx* pg = pagina(p, s)) {
+            if (pg->construcaoPendente()) {
+                fPreencherAoConstruir.insert(pg);
+                return;
+            }
             pg->atualizaCampos();
             pg->marcaMostrado();
         }
@@ -272,15 +276,22 @@ void TTFrmProgramacaoPabx::atualizaListaNumFlexiveisCombosComRamais()
 
 void TTFrmProgramacaoPabx::atualizaListasRamaisCombos()
 {
-    const QStringList& flex = cpu().EndFlexivelRamais();
     for (TPaginaPabx* p : std::as_const(fPaginas))
-        for (QComboBox* cb : p->listasRamais()) {
-            const QSignalBlocker bloqueio(cb);
-            cb->clear();
-            cb->addItem(QString());
-            for (const QString& e : flex)
-                cb->addItem(TNumeracaoPabx::retornaNumFlexivel(e));
-        }
+        // Rows not made yet take the lists when they are.
+        if (!p->construcaoPendente())
+            preencheListasRamais(p);
+}
+
+void TTFrmProgramacaoPabx::preencheListasRamais(TPaginaPabx* p)
+{
+    const QStringList& flex = cpu().EndFlexivelRamais();
+    for (QComboBox* cb : p->listasRamais()) {
+        const QSignalBlocker bloqueio(cb);
+        cb->clear();
+        cb->addItem(QString());
+        for (const QString& e : flex)
+            cb->addItem(TNumeracaoPabx::retornaNumFlexivel(e));
+    }
 }
 
 void TTFrmProgramacaoPabx::atualizaTituloGrupoRamal(QWidget* controle, int posicao)
@@ -315,9 +326,28 @@ void TTFrmProgramacaoPabx::clonaLinhas(int principal, const QStringList& lista, 
     QStackedWidget* c = controlePaginas(principal);
     for (int i = 0; i < c->count(); ++i) {
         auto* pg = qobject_cast<TPaginaPabx*>(c->widget(i));
-        QGroupBox* gb = pg ? pg->modelo() : nullptr;
-        if (!gb)
+        if (!pg || !pg->modelo())
             continue;
+        // The rows are most of the editor's memory: made when the page is first
+        // shown or its rows first reached.
+        pg->constroiAoMostrar([this, pg, lista, legenda, porColuna] {
+            clonaLinhasDaPagina(pg, lista, legenda, porColuna);
+            // The lists as the other pages hold them, once the numbers are known.
+            if (!cpu().EndFlexivelRamais().isEmpty())
+                preencheListasRamais(pg);
+            if (fPreencherAoConstruir.remove(pg)) {
+                pg->atualizaCampos();
+                pg->marcaMostrado();
+            }
+        });
+    }
+}
+
+void TTFrmProgramacaoPabx::clonaLinhasDaPagina(TPaginaPabx* pg, const QStringList& lista, const QString& legenda,
+                                               int porColuna)
+{
+    QGroupBox* gb = pg->modelo();
+    {
         gb->setTitle(legenda + lista.first());
         TCloneComponente::setTag(gb, lista.first().toInt());
         TCloneComponente clonador(gb, pg->container(), lista);

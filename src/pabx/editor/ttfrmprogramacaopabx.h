@@ -5,6 +5,7 @@
 #include "ui/editor/teditorbase.h"
 #include "ui/paginas/tcontextopagina.h"
 
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -69,6 +70,7 @@ public:
     bool atualizaTodosCamposProgramacao() override;
     void atualizaListaNumFlexiveisCombosComRamais();
     void atualizaListasRamaisCombos();
+    void preencheListasRamais(TPaginaPabx* p);
     void atualizaTituloGrupoRamal(QWidget* controle, int posicao);
     void configuraInfoHardware(const QStringList& endFisicoRamais, const QStringList& endFisicoTroncos,
                                const QStringList& endFlexivelRamais);
@@ -117,6 +119,7 @@ protected:
 private:
     void criaPaginasPabx();
     void clonaLinhas(int principal, const QStringList& lista, const QString& legenda, int porColuna);
+    void clonaLinhasDaPagina(TPaginaPabx* pg, const QStringList& lista, const QString& legenda, int porColuna);
     void adicionaNumFisicoNosCombos(const QStringList& endFisicoRamais, const QStringList& endFisicoTroncos);
     QList<int> ramaisDaImagem();
 
@@ -125,4 +128,7 @@ private:
     QList<TPaginaPabx*> fPaginas;
     TContextoPagina fContexto;
     bool fLinhasFeitas = false;
+    // Pages whose rows wait to be made and that a refresh of every page passed
+    // over: they fill from the image once made.
+    QSet<const TPaginaPabx*> fPreencherAoConstruir;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/clonagem/tclonecomponente.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -38,8 +39,35 @@ QGroupBox* TPaginaEditor::criaModelo(const QString& nome, int larguraLinha, int 
     return gb;
 }
 
+void TPaginaEditor::constroiAoMostrar(std::function<void()> constroi)
+{
+    fConstroi = std::move(constroi);
+    if (!isHidden())
+        garanteConstruida();
+}
+
+bool TPaginaEditor::garanteConstruida() const
+{
+    if (!fConstroi)
+        return false;
+    // Taken out first: building may reach the rows again.
+    const std::function<void()> f = std::move(fConstroi);
+    fConstroi = nullptr;
+    f();
+    return true;
+}
+
+bool TPaginaEditor::event(QEvent* e)
+{
+    // Shown by its stack, whether the window shows yet or not.
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::Show)
+        garanteConstruida();
+    return QWidget::event(e);
+}
+
 QList<QGroupBox*> TPaginaEditor::linhas() const
 {
+    garanteConstruida();
     QList<QGroupBox*> l;
     if (!fContainer)
         return l;

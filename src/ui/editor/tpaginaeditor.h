@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QScrollArea;
@@ -52,6 +53,16 @@ public:
     static QGroupBox* linhaDe(const QWidget* w);
     static int portaDe(const QWidget* w);
 
+    // The rows of a page (most of an editor's memory) are built when the page is
+    // first shown (the one its stack shows, the window open or not) or first
+    // reached through them, not when the editor opens: `constroi` runs then, or
+    // at once on a page already shown; it replaces what was pending. It builds
+    // and then fills from the image as it is by then.
+    void constroiAoMostrar(std::function<void()> constroi);
+    // Runs the pending building now; false when nothing was pending.
+    bool garanteConstruida() const;
+    bool construcaoPendente() const { return bool(fConstroi); }
+
     static constexpr int alturaCabecalho = 30;
     static constexpr int largura = 794;
     static constexpr int altura = 440;
@@ -61,8 +72,10 @@ protected:
     QScrollArea* criaScroll(const QString& nome);
     // The template row inside the scroll box.
     QGroupBox* criaModelo(const QString& nome, int largura, int altura);
+    bool event(QEvent* e) override;
 
 private:
     QScrollArea* fScroll = nullptr;
     QWidget* fContainer = nullptr;
+    mutable std::function<void()> fConstroi;
 };

@@ -24,6 +24,15 @@ void TPaginaPorPosicao::defineCampo(const QString& prefixo, const char* nome, co
 
 void TPaginaPorPosicao::clona(const QStringList& lista, int bastidor)
 {
+    constroiAoMostrar([this, lista, bastidor] {
+        clonaJa(lista, bastidor);
+        aoClonar();
+        atualizaCampos();
+    });
+}
+
+void TPaginaPorPosicao::clonaJa(const QStringList& lista, int bastidor)
+{
     fLigacoes.limpa();
     if (!fLinhas.reinicia(!lista.isEmpty()))
         return;

@@ -26,20 +26,34 @@ public:
     void defineCampo(const QString& prefixo, const char* nome, const QString& prefixoSetas = QString());
     // Rows for the registry entries `lista` (template first), in cabinet `bastidor`;
     // each row is captioned with the template's words ("Ramal", or what the
-    // model set) and its number within the central.
+    // model set) and its number within the central. Made when the page is first
+    // shown or its rows first reached (constroiAoMostrar), then filled from the image.
     void clona(const QStringList& lista, int bastidor = 0);
+    // The rows made so far, without making them: for refreshing and committing,
+    // which have nothing to do on rows not made yet.
+    const QList<QGroupBox*>& linhasFeitas() const { return fLinhas.linhas; }
 
     template <class W>
     W* controle(int fisico, const QString& prefixo) const
     {
+        garanteConstruida();
         return fLinhas.controle<W>(fisico, prefixo);
     }
     template <class W>
     QList<W*> controlesRow(const QString& prefixo) const
     {
+        garanteConstruida();
         return fLinhas.controles<W>(prefixo);
     }
-    const TLinhasClonadas& linhasClonadas() const { return fLinhas; }
+    const TLinhasClonadas& linhasClonadas() const
+    {
+        garanteConstruida();
+        return fLinhas;
+    }
+
+protected:
+    // After the rows were made, before they are filled: the model's own wiring of each row.
+    virtual void aoClonar() {}
 
 private:
     struct TColuna
@@ -49,6 +63,7 @@ private:
         QString prefixoSetas;
     };
     void ligaLinha(QGroupBox* linha);
+    void clonaJa(const QStringList& lista, int bastidor);
 
     TLinhasClonadas fLinhas;
     QList<TColuna> fColunas;

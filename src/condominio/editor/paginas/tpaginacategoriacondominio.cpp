@@ -58,9 +58,13 @@ TPaginaCategoriaCondominio::TPaginaCategoriaCondominio(TContextoPagina& contexto
 
 void TPaginaCategoriaCondominio::clonaRamais(const QStringList& ramais, int bastidor)
 {
-    fMostrado.clear();
     clona(ramais, bastidor);
-    for (QGroupBox* gb : linhasClonadas().linhas) {
+}
+
+void TPaginaCategoriaCondominio::aoClonar()
+{
+    fMostrado.clear();
+    for (QGroupBox* gb : linhasFeitas()) {
         auto* cat = daLinha<QComboBox>(gb, QStringLiteral("cbbConfigCategoria"));
         auto* tab = daLinha<QComboBox>(gb, QStringLiteral("cbbTabelaDePerm"));
         auto* rot = daLinha<QLabel>(gb, QStringLiteral("lblTabelaDePerm"));
@@ -113,7 +117,7 @@ void TPaginaCategoriaCondominio::atualizaCampos()
 {
     const int portaria = fPortaria ? fPortaria() : -1;
     const QByteArray imagem = fContexto.imagem();
-    for (QGroupBox* gb : linhasClonadas().linhas) {
+    for (QGroupBox* gb : linhasFeitas()) {
         const int p = TCloneComponente::tag(gb);
         QComboBox* cat = categoria(p);
         QComboBox* tab = tabela(p);
@@ -134,7 +138,7 @@ void TPaginaCategoriaCondominio::atualizaCampos()
 
 QList<TProblemaCampo> TPaginaCategoriaCondominio::confirma()
 {
-    for (QGroupBox* gb : linhasClonadas().linhas) {
+    for (QGroupBox* gb : linhasFeitas()) {
         const int p = TCloneComponente::tag(gb);
         QComboBox* cat = categoria(p);
         QComboBox* tab = tabela(p);

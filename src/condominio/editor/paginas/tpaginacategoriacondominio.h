@@ -36,6 +36,9 @@ public:
     // The table choice and its caption are usable only for "1-Semi-Privilegiado".
     static void habilitaTabela(const QComboBox* categoria, QWidget* tabela, QWidget* rotulo);
 
+protected:
+    void aoClonar() override;
+
 private:
     std::function<int()> fPortaria;
     QHash<const QComboBox*, QString> fMostrado;

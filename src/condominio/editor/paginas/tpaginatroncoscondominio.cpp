@@ -35,12 +35,16 @@ TPaginaTroncosCondominio::TPaginaTroncosCondominio(TContextoPagina& contexto)
 
 void TPaginaTroncosCondominio::clonaTroncos(const QStringList& troncos, int bastidor)
 {
-    fHabilitadoMostrado.clear();
     clona(troncos, bastidor);
+}
+
+void TPaginaTroncosCondominio::aoClonar()
+{
+    fHabilitadoMostrado.clear();
     // The cloner numbers the copies' labels by their place in the list.
     if (auto* l = modelo()->findChild<QLabel*>(QStringLiteral("lblNumTronco")))
         l->setText(QStringLiteral("000"));
-    for (QGroupBox* gb : linhasClonadas().linhas) {
+    for (QGroupBox* gb : linhasFeitas()) {
         auto* chk = gb->findChild<QCheckBox*>();
         auto* cat = gb->findChild<QComboBox*>();
         chk->setVisible(fVersao3);
@@ -51,7 +55,7 @@ void TPaginaTroncosCondominio::clonaTroncos(const QStringList& troncos, int bast
 void TPaginaTroncosCondominio::setVersao3(bool v3)
 {
     fVersao3 = v3;
-    for (QGroupBox* gb : linhasClonadas().linhas)
+    for (QGroupBox* gb : linhasFeitas())
         gb->findChild<QCheckBox*>()->setVisible(v3);
 }
 
@@ -59,7 +63,7 @@ void TPaginaTroncosCondominio::atualizaCampos()
 {
     TPaginaPorPosicao::atualizaCampos();
     const QByteArray imagem = fContexto.imagem();
-    for (QGroupBox* gb : linhasClonadas().linhas) {
+    for (QGroupBox* gb : linhasFeitas()) {
         const int p = TCloneComponente::tag(gb);
         auto* chk = gb->findChild<QCheckBox*>();
         const std::optional<TCampo> campo = fContexto.campo("BloqTronco", p);
@@ -77,7 +81,7 @@ QList<TProblemaCampo> TPaginaTroncosCondominio::confirma()
 {
     const QByteArray imagem = fContexto.imagem();
     int ordem = 0;
-    for (QGroupBox* gb : linhasClonadas().linhas) {
+    for (QGroupBox* gb : linhasFeitas()) {
         ++ordem;
         const int p = TCloneComponente::tag(gb);
         auto* chk = gb->findChild<QCheckBox*>();

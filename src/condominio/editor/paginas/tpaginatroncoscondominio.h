@@ -28,6 +28,9 @@ public:
     QComboBox* categoria(int fisico) const;
     QCheckBox* habilitado(int fisico) const;
 
+protected:
+    void aoClonar() override;
+
 private:
     bool fVersao3 = true;
     QHash<const QCheckBox*, bool> fHabilitadoMostrado;
