@@ -26,13 +26,14 @@ QList<TModelo> modelosRegistrados()
     return l;
 }
 
-// Random bytes everywhere but the identity (product and version of the factory image).
-QByteArray aleatoria(const TDescritorModelo& d, quint32 semente)
+// Random bytes everywhere but the identity (product and version of the factory image);
+// with `alfabeto`, drawn from it only.
+QByteArray aleatoria(const TDescritorModelo& d, quint32 semente, const QByteArray& alfabeto = {})
 {
     QRandomGenerator rng(semente);
     QByteArray b(d.arquivo.tamanho, '\0');
     for (char& c : b)
-        c = char(rng.bounded(256));
+        c = alfabeto.isEmpty() ? char(rng.bounded(256)) : alfabeto.at(rng.bounded(int(alfabeto.size())));
     const QByteArray fabrica = d.imagemFabrica(0);
     b.replace(0, 4, fabrica.left(4));
     b.replace(d.arquivo.offsetVersao, d.arquivo.larguraVersao, fabrica.mid(d.arquivo.offsetVersao, d.arquivo.larguraVersao));
@@ -61,9 +62,12 @@ protected:
 TEST_P(TextoModelo, IdaEVoltaDaOsMesmosBytes)
 {
     for (int bastidor : bastidores())
-        for (quint32 semente : {1u, 77u}) {
+        for (quint32 semente : {1u, 77u, 5u}) {
             SCOPED_TRACE(testing::Message() << "bastidor " << bastidor << ", semente " << semente);
-            const QByteArray imagem = aleatoria(*d, semente + quint32(bastidor));
+            // Seed 5: digits, FF, '*', '#' and extension numbers, near what the
+            // number fields take, so that values almost reading back occur.
+            const QByteArray quaseNumeros = QByteArray::fromHex("000102030405060708090A2A23FFFFFF14191F20");
+            const QByteArray imagem = aleatoria(*d, semente + quint32(bastidor), semente == 5 ? quaseNumeros : QByteArray());
             const QString texto = T::exporta(*d, bastidor, imagem);
             ASSERT_TRUE(T::eTexto(texto.toUtf8()));
 
