@@ -163,6 +163,9 @@ TValorCampo paraBytes(TVista vista, int largura, int passo, const QString& t)
 {
     const QByteArray nada(largura, TDigitosPabx::vazio);
     const bool semValor = t == vazio();
+    const bool numeros = vista == TVista::Numero || vista == TVista::Flexivel || vista == TVista::Tabela;
+    if (numeros && t.isEmpty())
+        return TValorCampo::recusa(QStringLiteral("Sem número: escreva %1.").arg(vazio()));
     switch (vista) {
     case TVista::Numero: {
         if (semValor)
@@ -182,11 +185,14 @@ TValorCampo paraBytes(TVista vista, int largura, int passo, const QString& t)
         if (semValor)
             return {nada, {}};
         QByteArray b;
-        for (const QString& n : t.split(QLatin1Char(' '))) {
-            // Each number ends with FF within its entry (or right after it).
+        const QStringList lista = t.split(QLatin1Char(' '));
+        for (const QString& n : lista) {
+            // Each number ends with FF within its entry (or right after it);
+            // only the last entry may fill its bytes, nothing follows it.
             const int espaco = passo > 0 ? passo : int(n.size()) + 1;
+            const bool cheia = passo > 0 && &n == &lista.last() && n.size() == espaco;
             const QByteArray entrada = TDigitosPabx::digitosParaBytes(n, espaco);
-            if (n.isEmpty() || n.size() >= espaco || entrada.isEmpty())
+            if (n.isEmpty() || (n.size() >= espaco && !cheia) || entrada.isEmpty())
                 return TValorCampo::recusa(QStringLiteral("Número inválido na tabela: \"%1\"!").arg(n));
             if (b.size() + entrada.size() > largura)
                 return TValorCampo::recusa(QStringLiteral("Números demais para a tabela!"));
