@@ -26,13 +26,14 @@ QList<TModelo> modelosRegistrados()
     return l;
 }
 
-// Random bytes everywhere but the identity (product and version of the factory image).
-QByteArray aleatoria(const TDescritorModelo& d, quint32 semente)
+// Random bytes everywhere but the identity (product and version of the factory image);
+// with `alfabeto`, drawn from it only.
+QByteArray aleatoria(const TDescritorModelo& d, quint32 semente, const QByteArray& alfabeto = {})
 {
     QRandomGenerator rng(semente);
     QByteArray b(d.arquivo.tamanho, '\0');
     for (char& c : b)
-        c = char(rng.bounded(256));
+        c = alfabeto.isEmpty() ? char(rng.bounded(256)) : alfabeto.at(rng.bounded(int(alfabeto.size())));
     const QByteArray fabrica = d.imagemFabrica(0);
     b.replace(0, 4, fabrica.left(4));
     b.replace(d.arquivo.offsetVersao, d.arquivo.larguraVersao, fabrica.mid(d.arquivo.offsetVersao, d.arquivo.larguraVersao));
@@ -61,9 +62,12 @@ protected:
 TEST_P(TextoModelo, IdaEVoltaDaOsMesmosBytes)
 {
     for (int bastidor : bastidores())
-        for (quint32 semente : {1u, 77u}) {
+        for (quint32 semente : {1u, 77u, 5u}) {
             SCOPED_TRACE(testing::Message() << "bastidor " << bastidor << ", semente " << semente);
-            const QByteArray imagem = aleatoria(*d, semente + quint32(bastidor));
+            // Seed 5: digits, FF, '*', '#' and extension numbers, near what the
+            // number fields take, so that values almost reading back occur.
+            const QByteArray quaseNumeros = QByteArray::fromHex("000102030405060708090A2A23FFFFFF14191F20");
+            const QByteArray imagem = aleatoria(*d, semente + quint32(bastidor), semente == 5 ? quaseNumeros : QByteArray());
             const QString texto = T::exporta(*d, bastidor, imagem);
             ASSERT_TRUE(T::eTexto(texto.toUtf8()));
 
@@ -269,6 +273,96 @@ TEST(Texto, LinhasRecusadas)
     EXPECT_TRUE(T::importa(texto2, &baseCond, &cond, 2).ok());
     // A programming image of another model as base.
     EXPECT_TRUE(T::importa(texto2, &base).erro.startsWith("linha 2: a programação base não é do modelo"));
+}
+
+// PABX values typed by hand, one per way its pages show a value: the bytes
+// they store, read back as typed; a value that would not read back is refused
+// at its line.
+TEST(Texto, ValoresDoPabxDigitados)
+{
+    registraModelosCli();
+    const TDescritorModelo& d = *TRegistroModelos::porModelo(tmPabx);
+    const QByteArray base = d.imagemFabrica(0);
+    const QStringList bom = T::exporta(d, 0, base).split('\n');
+    auto indice = [&](const QString& chave) {
+        for (int i = 0; i < bom.size(); ++i)
+            if (bom.at(i).startsWith(chave + " = "))
+                return i;
+        ADD_FAILURE() << "sem " << qPrintable(chave);
+        return 0;
+    };
+    const QByteArray ff(1, '\xFF');
+    const QByteArray entrada = QByteArray::fromHex("010203") + ff.repeated(16);
+    const QByteArray segunda = QByteArray::fromHex("2A0405") + ff.repeated(16);
+
+    struct Aceito
+    {
+        const char* chave;
+        const char* valor;
+        QByteArray bytes;
+        const char* lido; // as exported again (the value itself when empty)
+    };
+    const Aceito aceitos[] = {
+        {"NumFlexivel[20]", "305", QByteArray::fromHex("00030005"), ""},
+        {"NumFlexivel[21]", "0", QByteArray::fromHex("00000000"), ""},
+        {"NumSenha[20]", "4321", QByteArray::fromHex("04030201"), ""},
+        {"NumHotline[20]", "(vazio)", ff.repeated(19), ""},
+        {"NumChefeSecretaria[20]", "25", QByteArray::fromHex("19"), ""},
+        {"NumChefeSecretaria[21]", "nenhuma", ff, ""},
+        {"NumGrupo[20]", "3", QByteArray::fromHex("03"), ""},
+        {"NumGrupo[21]", "007", QByteArray::fromHex("07"), "7"},
+        {"NumAgendaParticular[20]", "123 *45", entrada + segunda + ff.repeated(19 * 7), ""},
+        {"NumAgendaParticular[21]", "1 1234567890123456789", QByteArray::fromHex("01") + ff.repeated(18) + QByteArray::fromHex("01020304050607080900010203040506070809") + ff.repeated(19 * 7), ""},
+        {"NumCallBack", "12 34", QByteArray::fromHex("0102FF0304") + ff.repeated(595), ""},
+        {"BloqCaptura[20]", "01", QByteArray::fromHex("01"), ""},
+        {"ConfigCategoria[20]", "01 00 00 00 00 00 A2", QByteArray::fromHex("010000000000A2"), ""},
+    };
+    QStringList linhas = bom;
+    for (const Aceito& a : aceitos)
+        linhas[indice(a.chave)] = QStringLiteral("%1 = %2").arg(a.chave, a.valor);
+    const T::TImportacao r = T::importa(linhas.join('\n').toUtf8(), &base);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.erro);
+    const QStringList lidas = T::exporta(d, 0, r.imagem).split('\n');
+    for (const Aceito& a : aceitos) {
+        SCOPED_TRACE(a.chave);
+        const TEdicaoImagem::TEdicao* e = nullptr;
+        for (const TEdicaoImagem::TEdicao& x : r.edicoes)
+            if (x.campo.chave == a.chave)
+                e = &x;
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->bytes.toHex(' '), a.bytes.left(e->campo.largura).toHex(' '));
+        const QString lido = QStringLiteral("%1 = %2  # ").arg(a.chave, *a.lido ? a.lido : a.valor);
+        EXPECT_TRUE(lidas.at(indice(a.chave)).startsWith(lido)) << qPrintable(lidas.at(indice(a.chave)));
+    }
+
+    struct Recusado
+    {
+        const char* chave;
+        const char* valor;
+        const char* erro;
+    };
+    const Recusado recusados[] = {
+        {"NumFlexivel[20]", "12345", "Número flexível inválido!"},
+        {"NumSenha[20]", "12a4", "Número inválido!"},
+        {"NumChefeSecretaria[20]", "40", "Secretária inválida!"},
+        {"NumGrupo[20]", "256", "Valor inválido (0 a 255)!"},
+        {"NumAgendaParticular[20]", "1 2 3 4 5 6 7 8 9 10", "Números demais para a tabela!"},
+        {"NumAgendaParticular[20]", "1234567890123456789 1", "Número inválido na tabela: \"1234567890123456789\"!"},
+        {"NumAgendaParticular[20]", "", "Sem número: escreva (vazio)."},
+        {"NumSenha[20]", "", "Sem número: escreva (vazio)."},
+        {"NumAgendaParticular[20]", "12  34", "Número inválido na tabela: \"\"!"},
+        {"BloqCaptura[20]", "01 02", "São 1 byte(s) neste campo!"},
+        {"BloqCaptura[20]", "1", "Bytes inválidos!"},
+        {"BloqCaptura[20]", "0a", "\"0a\" seria gravado como \"0A\"."},
+    };
+    for (const Recusado& c : recusados) {
+        QStringList l = bom;
+        const int i = indice(c.chave);
+        l[i] = QStringLiteral("%1 = %2").arg(c.chave, QString::fromUtf8(c.valor));
+        const T::TImportacao x = T::importa(l.join('\n').toUtf8(), &base);
+        EXPECT_EQ(x.erro, QStringLiteral("linha %1: %2: %3").arg(i + 1).arg(c.chave, QString::fromUtf8(c.erro)));
+        EXPECT_TRUE(x.imagem.isEmpty() && x.edicoes.isEmpty());
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "pabx/tsimpleaddresspabxfactory.h"
 
 #include <QStringList>
+#include <cctype>
 
 namespace {
 
@@ -28,7 +29,12 @@ struct TLegenda
     I id;
     const char* parametro;
     TVista vista;
+    // Tables: the bytes of each entry (0: the numbers one after another).
+    int passo = 0;
 };
+
+// A telephone entry of the agendas and call lists: digits, FF-padded.
+constexpr int telefone = TServicosRamalPabx::larguraNumero;
 
 constexpr TLegenda legendas[] = {
     {I::NumFlexivel, "Número flexível", TVista::Flexivel},
@@ -47,7 +53,7 @@ constexpr TLegenda legendas[] = {
     {I::BloqDifusaoMensagens, "Difusão de mensagens", TVista::Bytes},
     {I::BloqNaoPerturbe, "Não perturbe", TVista::Bytes},
     {I::NumHotline, "Número do hotline", TVista::Numero},
-    {I::NumAgendaParticular, "Agenda particular", TVista::Tabela},
+    {I::NumAgendaParticular, "Agenda particular", TVista::Tabela, telefone},
     {I::NumGrupo, "Grupo", TVista::Valor},
     {I::BloqCaptura, "Captura de chamada", TVista::Bytes},
     {I::BloqRotaEspecial, "Rota especial", TVista::Bytes},
@@ -62,7 +68,7 @@ constexpr TLegenda legendas[] = {
     {I::NumTempoLoopChamadaCobrarTronco, "Tempo loop chamada a cobrar", TVista::Valor},
     {I::NumTempoEsperaLoopChamadaCobrarTronco, "Tempo espera loop chamada a cobrar", TVista::Valor},
     {I::NumSenhaRozavorovir, "Senha da central", TVista::Numero},
-    {I::NumAgendaColetiva, "Agenda coletiva", TVista::Tabela},
+    {I::NumAgendaColetiva, "Agenda coletiva", TVista::Tabela, telefone},
     {I::BloqFilaTransbordo, "Fila de transbordo", TVista::Bytes},
     {I::BloqFilaTransbordoAtendida, "Fila de transbordo atendida", TVista::Bytes},
     {I::NumTempoLoopChamadaCobrar, "Tempo loop chamada a cobrar", TVista::Valor},
@@ -85,8 +91,8 @@ constexpr TLegenda legendas[] = {
     {I::NumCodOperadoraDDI, "Operadora DDI", TVista::Numero},
     {I::ConfigTipoAtendimentoGrupo, "Tipo de atendimento dos grupos", TVista::Bytes},
     {I::NumCallBack, "Números de call back", TVista::Tabela},
-    {I::NumCallBlock, "Números de call block", TVista::Tabela},
-    {I::NumCallOpen, "Números de call open", TVista::Tabela},
+    {I::NumCallBlock, "Números de call block", TVista::Tabela, telefone},
+    {I::NumCallOpen, "Números de call open", TVista::Tabela, telefone},
     {I::NumDDDCliente, "DDD local", TVista::Numero},
     {I::BloqIdentificacaoChamadas, "Identificação de chamadas", TVista::Bytes},
     {I::NumRingsAtendimentoAuto, "Toques para o atendimento automático", TVista::Valor},
@@ -141,6 +147,88 @@ QString mostra(TVista vista, const QByteArray& b)
     case TVista::Bytes: break;
     }
     return QString::fromLatin1(b.toHex(' ').toUpper());
+}
+
+bool soAlgarismos(const QString& t)
+{
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return !t.isEmpty();
+}
+
+// The bytes `mostra` reads as `t` in a field of `largura` bytes, laid out as
+// the pages write them; a text it would not read back is refused.
+TValorCampo paraBytes(TVista vista, int largura, int passo, const QString& t)
+{
+    const QByteArray nada(largura, TDigitosPabx::vazio);
+    const bool semValor = t == vazio();
+    const bool numeros = vista == TVista::Numero || vista == TVista::Flexivel || vista == TVista::Tabela;
+    if (numeros && t.isEmpty())
+        return TValorCampo::recusa(QStringLiteral("Sem número: escreva %1.").arg(vazio()));
+    switch (vista) {
+    case TVista::Numero: {
+        if (semValor)
+            return {nada, {}};
+        const QByteArray b = TDigitosPabx::digitosParaBytes(t, largura);
+        return b.isEmpty() ? TValorCampo::recusa(QStringLiteral("Número inválido!")) : TValorCampo{b, {}};
+    }
+    case TVista::Flexivel: {
+        // The pages keep the four digits, zeros on the left included.
+        if (semValor)
+            return {nada, {}};
+        if (!soAlgarismos(t) || t.size() > largura)
+            return TValorCampo::recusa(QStringLiteral("Número flexível inválido!"));
+        return {TDigitosPabx::digitosParaBytes(t.rightJustified(largura, QLatin1Char('0')), largura), {}};
+    }
+    case TVista::Tabela: {
+        if (semValor)
+            return {nada, {}};
+        QByteArray b;
+        const QStringList lista = t.split(QLatin1Char(' '));
+        for (const QString& n : lista) {
+            // Each number ends with FF within its entry (or right after it);
+            // only the last entry may fill its bytes, nothing follows it.
+            const int espaco = passo > 0 ? passo : int(n.size()) + 1;
+            const bool cheia = passo > 0 && &n == &lista.last() && n.size() == espaco;
+            const QByteArray entrada = TDigitosPabx::digitosParaBytes(n, espaco);
+            if (n.isEmpty() || (n.size() >= espaco && !cheia) || entrada.isEmpty())
+                return TValorCampo::recusa(QStringLiteral("Número inválido na tabela: \"%1\"!").arg(n));
+            if (b.size() + entrada.size() > largura)
+                return TValorCampo::recusa(QStringLiteral("Números demais para a tabela!"));
+            b += entrada;
+        }
+        return {b + nada.left(largura - b.size()), {}};
+    }
+    case TVista::Valor: {
+        const int v = soAlgarismos(t) && t.size() <= 3 ? t.toInt() : -1;
+        if (largura != 1 || v < 0 || v > 255)
+            return TValorCampo::recusa(QStringLiteral("Valor inválido (0 a 255)!"));
+        return {QByteArray(1, char(v)), {}};
+    }
+    case TVista::Secretaria: {
+        // The pages store "nenhuma" as FF.
+        if (t == QStringLiteral("nenhuma") && largura == 1)
+            return {nada, {}};
+        const int n = soAlgarismos(t) && t.size() <= 3 ? t.toInt() : -1;
+        if (largura != 1 || n < TGeometriaPabx::primeiroRamal || n >= TGeometriaPabx::primeiroRamal + TGeometriaPabx::qtdeRamais)
+            return TValorCampo::recusa(QStringLiteral("Secretária inválida!"));
+        return {QByteArray(1, char(n)), {}};
+    }
+    case TVista::Bytes: break;
+    }
+    // Two hex digits a byte, one space between them.
+    const QStringList partes = t.split(QLatin1Char(' '));
+    QByteArray b;
+    for (const QString& p : partes) {
+        const QByteArray h = p.toLatin1();
+        if (p.size() != 2 || !std::isxdigit(uchar(h.at(0))) || !std::isxdigit(uchar(h.at(1))))
+            return TValorCampo::recusa(QStringLiteral("Bytes inválidos!"));
+        b += QByteArray::fromHex(h);
+    }
+    if (b.size() != largura)
+        return TValorCampo::recusa(QStringLiteral("São %1 byte(s) neste campo!").arg(largura));
+    return {b, {}};
 }
 
 // The page that edits a parameter: the first page of the whole-port kind that
@@ -242,7 +330,8 @@ TCodecPtr codecOpcaoDesvio()
     return c;
 }
 
-// The codec a page binds to, where the page is on fields; else the display one.
+// The codec a page binds to, where the page is on fields; else the one of how
+// the page shows the bytes, read back as the pages write them.
 TCodecPtr codecDe(const TParametroPabx& p, const TLegenda* l, const TNumeracaoCamposPabx& n)
 {
     switch (p.id) {
@@ -252,7 +341,14 @@ TCodecPtr codecDe(const TParametroPabx& p, const TLegenda* l, const TNumeracaoCa
     default: break;
     }
     const TVista vista = l ? l->vista : TVista::Bytes;
-    return TCodecCampo::soMostra([vista](const QByteArray& b) { return mostra(vista, b); });
+    const int largura = p.largura;
+    const int passo = l ? l->passo : 0;
+    return TCodecCampo::deFuncoes({
+        [vista](const QByteArray& b) { return mostra(vista, b); },
+        [vista, largura, passo](const QString& t, const QByteArray&) { return paraBytes(vista, largura, passo, t); },
+        {},
+        {},
+    });
 }
 
 TCampo campoDe(const TParametroPabx& p, int i, const TNumeracaoCamposPabx& n)
