@@ -237,8 +237,9 @@ int TCliRozavorovir::backup()
     auto inicia = [&](TTarefa& t) {
         QDir().mkpath(t.pasta);
         t.anteriores = programacoesDaPasta(t.pasta);
-        QStringList args{QStringLiteral("ler"), QStringLiteral("--modelo"), t.modelo->nome, QStringLiteral("--senha"),
-                         t.cliente.fSenha, QStringLiteral("--tentativas"), QString::number(t.cliente.fTentativas)};
+        // The password goes in the child's environment: a command line is visible to every user.
+        QStringList args{QStringLiteral("ler"), QStringLiteral("--modelo"), t.modelo->nome, QStringLiteral("--tentativas"),
+                         QString::number(t.cliente.fTentativas)};
         if (t.modelo->serial)
             args << QStringLiteral("--serial") << t.cliente.fSerial;
         else
@@ -250,6 +251,7 @@ int TCliRozavorovir::backup()
         t.processo = new QProcess;
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert(QStringLiteral("ROZAVOROVIR_HISTORICO_CLIENTE"), t.cliente.fNome);
+        amb.insert(QStringLiteral("ROZAVOROVIR_SENHA_CENTRAL"), t.cliente.fSenha);
         t.processo->setProcessEnvironment(amb);
         ++emCurso;
         ++ocupadas[t.fila];

@@ -30,7 +30,7 @@ QString TCliRozavorovir::ajuda()
         "  --modelo NOME        \"PABX ZEPH\", \"TRIVANO 48/64/144\", \"TRIVANO 32 (MX-100)\" ou \"TRIVANO 32 (MX-200)\"\n"
         "  --host H --porta P   endereço da central (PABX)\n"
         "  --serial DISPOSITIVO porta serial (centrais de condomínio)\n"
-        "  --senha NNNN         senha de acesso da central (4 dígitos)\n"
+        "  --senha NNNN         senha de acesso da central (4 dígitos; ou em ROZAVOROVIR_SENHA_CENTRAL)\n"
         "  --tentativas N       tentativas por pacote (padrão 5)\n"
         "  --cliente NOME       modelo, endereço (ou porta serial), senha e tentativas do registro local\n"
         "                       (as opções acima, quando dadas, prevalecem)\n"
@@ -164,6 +164,9 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         if (!dadas.contains("--serial")) fOpcoes.serial = c->fSerial;
         fClienteRegistro = c;
     }
+    // Unlike the command line, the environment is not shown to other users.
+    if (fOpcoes.senha.isEmpty())
+        fOpcoes.senha = qEnvironmentVariable("ROZAVOROVIR_SENHA_CENTRAL");
     fModelo = TRegistroModelos::porNome(fOpcoes.modelo);
     if (!fModelo)
         return erroUso(QStringLiteral("Modelo não suportado pela linha de comando: \"%1\".").arg(fOpcoes.modelo));
