@@ -4,7 +4,7 @@
 
 using namespace TCliComum;
 
-int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem)
+int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem, int& bastidor)
 {
     auto erroUso = [](const QString& texto) {
         escreve(stderr, texto + QStringLiteral("\nUse --help para ver as opções.\n"));
@@ -38,6 +38,11 @@ int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem)
     }
     if (fOpcoes.bastidor >= 0 && !fModelo->comBastidores)
         return erroUso(QStringLiteral("--bastidor vale só para centrais com bastidores."));
+    bastidor = 0;
+    if (fModelo->comBastidores) {
+        const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;
+        bastidor = fOpcoes.bastidor >= 0 ? fOpcoes.bastidor : qMax(doNome, 0);
+    }
     return 0;
 }
 
@@ -46,13 +51,9 @@ int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem)
 int TCliRozavorovir::conferir()
 {
     QByteArray imagem;
-    if (const int r = abreArquivoSemConexao(imagem); r != 0)
-        return r;
     int bastidor = 0;
-    if (fModelo->comBastidores) {
-        const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;
-        bastidor = fOpcoes.bastidor >= 0 ? fOpcoes.bastidor : qMax(doNome, 0);
-    }
+    if (const int r = abreArquivoSemConexao(imagem, bastidor); r != 0)
+        return r;
     QList<TProblemaCampo> problemas;
     if (fModelo->confereArquivo) {
         problemas = fModelo->confereArquivo(bastidor, imagem);

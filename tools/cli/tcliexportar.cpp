@@ -11,13 +11,9 @@ using namespace TCliComum;
 int TCliRozavorovir::exportar()
 {
     QByteArray imagem;
-    if (const int r = abreArquivoSemConexao(imagem); r != 0)
-        return r;
     int bastidor = 0;
-    if (fModelo->comBastidores) {
-        const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;
-        bastidor = fOpcoes.bastidor >= 0 ? fOpcoes.bastidor : qMax(doNome, 0);
-    }
+    if (const int r = abreArquivoSemConexao(imagem, bastidor); r != 0)
+        return r;
     const QByteArray texto = TTextoProgramacao::exporta(*fModelo, bastidor, imagem).toUtf8();
     if (fOpcoes.saida.isEmpty()) {
         std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);

@@ -139,9 +139,10 @@ private:
     bool carregaArquivo();
     // --arquivo is a readable text: checked off line, kept for the central's image.
     bool carregaTexto(const QByteArray& conteudo);
-    // The model and image of a programming file off line (--modelo or the
-    // product it carries): 0, or the exit code with the message printed.
-    int abreArquivoSemConexao(QByteArray& imagem);
+    // The model, image and cabinet of a programming file off line (--modelo or
+    // the product it carries; --bastidor or the file's name): 0, or the exit
+    // code with the message printed.
+    int abreArquivoSemConexao(QByteArray& imagem, int& bastidor);
     bool abreRegistro();
     // The log-in a register with users requires; 0 when the command may go on.
     int confereUsuario();

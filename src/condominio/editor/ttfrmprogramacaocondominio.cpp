@@ -797,13 +797,11 @@ void TTFrmProgramacaoCondominio::atualizaCamposSenha() { fPgSenhas->atualizaCamp
 bool TTFrmProgramacaoCondominio::CamposSenhasIncompletos()
 {
     // Texts the password fields refused when committed, then the image's own.
-    for (TPaginaCampos* p : {static_cast<TPaginaCampos*>(fPgSenhas), static_cast<TPaginaCampos*>(fPgIndividual)})
-        for (const TProblemaCampo& problema : p->confirma())
-            if (problema.chave.startsWith(QLatin1String("NumSenha["))) {
-                const int sub = p == fPgSenhas ? int(spSenha) : int(spIndividual);
-                mostraPaginaEBalao(pgRamais, sub, p->controleDe(problema.chave), msgSenhaIncompleta, 3000);
-                return true;
-            }
+    if (const auto r = TPaginaCampos::primeiraRecusa({fPgSenhas, fPgIndividual}, QLatin1String("NumSenha["))) {
+        mostraPaginaEBalao(pgRamais, r->pagina == fPgSenhas ? int(spSenha) : int(spIndividual),
+                           r->pagina->controleDe(r->problema.chave), msgSenhaIncompleta, 3000);
+        return true;
+    }
     const QList<TProblemaCampo> problemas = problemasNovos(TConferenciaCondominio::senhas(e2prom(), cabine()));
     if (problemas.isEmpty())
         return false;

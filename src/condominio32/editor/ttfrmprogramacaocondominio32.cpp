@@ -465,13 +465,11 @@ QString TTFrmProgramacaoCondominio32::confereEnvioSelecionado()
 bool TTFrmProgramacaoCondominio32::CamposSenhasIncompletos()
 {
     // Texts the password fields refused when committed, then the image's own.
-    for (TPaginaCampos* p : {static_cast<TPaginaCampos*>(fSenhas), static_cast<TPaginaCampos*>(fIndividual)})
-        for (const TProblemaCampo& problema : p->confirma())
-            if (problema.chave.startsWith(QLatin1String("NumSenha["))) {
-                const int sub = p == fSenhas ? int(spSenha) : int(spIndividual);
-                mostraPaginaEBalao(pgRamais, sub, p->controleDe(problema.chave), msgSenhaIncompleta, 3000);
-                return true;
-            }
+    if (const auto r = TPaginaCampos::primeiraRecusa({fSenhas, fIndividual}, QLatin1String("NumSenha["))) {
+        mostraPaginaEBalao(pgRamais, r->pagina == fSenhas ? int(spSenha) : int(spIndividual),
+                           r->pagina->controleDe(r->problema.chave), msgSenhaIncompleta, 3000);
+        return true;
+    }
     const QList<TProblemaCampo> problemas = K::senhas(e2prom().getMatrizProg(), posicoes());
     if (problemas.isEmpty())
         return false;

@@ -42,3 +42,13 @@ TLigacaoCampo* TPaginaCampos::liga(const char* nome, int posicao, QWidget* contr
     const std::optional<TCampo> c = fContexto.campo ? fContexto.campo(nome, posicao) : std::nullopt;
     return c ? fLigacoes.liga(*c, controle) : nullptr;
 }
+
+std::optional<TPaginaCampos::TRecusa> TPaginaCampos::primeiraRecusa(std::initializer_list<TPaginaCampos*> paginas,
+                                                                   QLatin1String prefixo)
+{
+    for (TPaginaCampos* p : paginas)
+        for (const TProblemaCampo& problema : p->confirma())
+            if (problema.chave.startsWith(prefixo))
+                return TRecusa{p, problema};
+    return std::nullopt;
+}

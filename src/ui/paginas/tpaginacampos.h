@@ -4,6 +4,9 @@
 #include "ui/editor/tpaginaeditor.h"
 #include "ui/paginas/tcontextopagina.h"
 
+#include <initializer_list>
+#include <optional>
+
 // A page whose controls are bound to fields: refreshing shows the image,
 // committing writes only the fields the user edited.
 class TPaginaCampos : public TPaginaEditor
@@ -19,6 +22,15 @@ public:
     // texts refused stay in their controls.
     virtual QList<TProblemaCampo> confirma();
     bool algumEditado() const { return fLigacoes.algumEditado(); }
+
+    // Commits `paginas` in order until one refuses a text of a field whose key
+    // starts with `prefixo`: that page and its problem (nothing: none did).
+    struct TRecusa
+    {
+        TPaginaCampos* pagina;
+        TProblemaCampo problema;
+    };
+    static std::optional<TRecusa> primeiraRecusa(std::initializer_list<TPaginaCampos*> paginas, QLatin1String prefixo);
 
     TLigacoesPagina& ligacoes() { return fLigacoes; }
     const TLigacoesPagina& ligacoes() const { return fLigacoes; }
