@@ -16,7 +16,9 @@ desktop-file-validate "$raiz"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$raiz"/usr/share/metainfo/*.metainfo.xml >/dev/null
 for n in 16 32 48 256; do test -s "$raiz/usr/share/icons/hicolor/${n}x${n}/apps/rozavorovir.png"; done
 for p in rozavorovir rozavorovir-cli rozavorovir-simulador; do test -s "$raiz/usr/share/man/man1/$p.1"; done
-dpkg-deb -f "$deb" Depends | grep -q libqt6sql6-ibase
-dpkg-deb -f "$deb" Depends | grep -q libqt6keychain1
-"$raiz"/usr/bin/rozavorovir-cli --help | head -n1
+depende=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6sql6-ibase libqt6keychain1; do [[ $depende == *"$d"* ]] || { echo "Falta a dependência $d." >&2; exit 1; }; done
+# Whole output first: a reader that stops early would end the CLI with SIGPIPE.
+ajuda=$("$raiz"/usr/bin/rozavorovir-cli --help)
+printf '%s\n' "${ajuda%%$'\n'*}"
 echo "Pacote conferido."
