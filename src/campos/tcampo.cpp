@@ -19,3 +19,16 @@ QString TCampo::chavePosicao(const char* nome, int posicao, int bastidor)
         return QStringLiteral("%1[%2]").arg(n).arg(posicao);
     return QStringLiteral("%1[b%2:%3]").arg(n).arg(bastidor).arg(posicao);
 }
+
+int TCampo::posicaoDaChave(const QString& chave)
+{
+    const qsizetype f = chave.indexOf(QLatin1Char(']'));
+    qsizetype a = chave.indexOf(QLatin1Char(':'));
+    if (a < 0 || a > f)
+        a = chave.indexOf(QLatin1Char('['));
+    if (a < 0 || f <= a)
+        return -1;
+    bool ok = false;
+    const int p = chave.mid(a + 1, f - a - 1).toInt(&ok);
+    return ok ? p : -1;
+}

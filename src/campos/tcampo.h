@@ -41,6 +41,8 @@ struct TCampo
 
     // Key helpers: "Nome[p]", "Nome[bN:p]", "Nome".
     static QString chavePosicao(const char* nome, int posicao, int bastidor = -1);
+    // The position a key "Nome[p]" or "Nome[bN:p]" names, or -1.
+    static int posicaoDaChave(const QString& chave);
 };
 
 // Problems found on an image (checks, imports), by field key.

@@ -48,16 +48,6 @@ QList<TProblemaCampo> confereArquivo(const QByteArray& imagem, int bastidor)
     return senhaSistema(e2prom, cabine) + senhas(e2prom, cabine) + flexiveis(e2prom, cabine, nenhum);
 }
 
-int posicaoDaChave(const QString& chave)
-{
-    const qsizetype a = chave.indexOf(QLatin1Char(':')), f = chave.indexOf(QLatin1Char(']'));
-    if (a < 0 || f <= a)
-        return -1;
-    bool ok = false;
-    const int p = chave.mid(a + 1, f - a - 1).toInt(&ok);
-    return ok ? p : -1;
-}
-
 QList<int> posicoesDoRegistro(const TArmazemBastidores& armazem, int bastidor)
 {
     QList<int> l;

@@ -52,7 +52,4 @@ QList<TProblemaCampo> confereArquivo(const QByteArray& imagem, int bastidor);
 // The cabinet's positions as the registry numbers them (entries "flexível-físico").
 QList<int> posicoesDoRegistro(const TArmazemBastidores& armazem, int bastidor);
 
-// The position inside its cabinet in a key "Nome[bN:p]", or -1.
-int posicaoDaChave(const QString& chave);
-
 } // namespace TConferenciaCondominio

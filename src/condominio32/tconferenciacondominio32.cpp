@@ -72,14 +72,4 @@ QList<TProblemaCampo> confere(const QByteArray& imagem, const QList<int>& posico
     return flexiveis(imagem, posicoes) + senhas(imagem, posicoes);
 }
 
-int posicaoDaChave(const QString& chave)
-{
-    const qsizetype a = chave.indexOf(QLatin1Char('[')), f = chave.indexOf(QLatin1Char(']'));
-    if (a < 0 || f <= a)
-        return -1;
-    bool ok = false;
-    const int p = chave.mid(a + 1, f - a - 1).toInt(&ok);
-    return ok ? p : -1;
-}
-
 } // namespace TConferenciaCondominio32

@@ -25,7 +25,4 @@ QList<TProblemaCampo> senhas(const QByteArray& imagem, const QList<int>& posicoe
 // All of them, flexible numbers first.
 QList<TProblemaCampo> confere(const QByteArray& imagem, const QList<int>& posicoes);
 
-// The physical number in a key "Nome[p]", or -1.
-int posicaoDaChave(const QString& chave);
-
 } // namespace TConferenciaCondominio32

@@ -412,7 +412,7 @@ TEST(ConferenciaCondominio, ArquivoSemCentral)
     ASSERT_EQ(problemas.size(), 2);
     EXPECT_EQ(problemas.at(0).chave, "NumFlexivel[b2:3]");
     EXPECT_EQ(problemas.at(1).chave, "NumFlexivel[b2:170]");
-    EXPECT_EQ(TConferenciaCondominio::posicaoDaChave(problemas.at(1).chave), 170);
+    EXPECT_EQ(TCampo::posicaoDaChave(problemas.at(1).chave), 170);
 }
 
 } // namespace

@@ -483,7 +483,7 @@ QStringList TTFrmProgramacaoCondominio::chavesDaPagina(int principal, int sub) c
     // the category parameter, each page with its own positions.
     const QStringList troncos = listaTroncos();
     const auto daPagina = [&](const QString& chave) {
-        const int p = TConferenciaCondominio::posicaoDaChave(chave);
+        const int p = TCampo::posicaoDaChave(chave);
         if (principal == pgRamais && sub == spIndividual)
             return p == posicaoIndividual();
         if (!chave.startsWith(QLatin1String("ConfigCategoria[")))

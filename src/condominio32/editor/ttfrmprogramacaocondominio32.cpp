@@ -457,7 +457,7 @@ QString TTFrmProgramacaoCondominio32::confereEnvioSelecionado()
     if (problemas.isEmpty())
         return {};
     const TProblemaCampo& p = problemas.first();
-    return p.mensagem + QStringLiteral("\rPosição %1.").arg(K::posicaoDaChave(p.chave));
+    return p.mensagem + QStringLiteral("\rPosição %1.").arg(TCampo::posicaoDaChave(p.chave));
 }
 
 // ---- passwords ---------------------------------------------------------------------------------

@@ -459,7 +459,7 @@ bool TTFrmProgramacaoPabx::imagemRecusada()
         return false;
     const TProblemaCampo& p = problemas.first();
     const int sub = p.chave.startsWith(QLatin1String("NumDesvio")) ? 4 : p.chave.startsWith(QLatin1String("NumSenha")) ? 1 : 0;
-    const int ramal = TConferenciaPabx::ramalDaChave(p.chave);
+    const int ramal = TCampo::posicaoDaChave(p.chave);
     QWidget* alvo = nullptr;
     atualizaCampos(0, sub); // the page shows what would have been sent
     if (TPaginaEditor* pg = pagina(0, sub)) {

@@ -60,14 +60,4 @@ QList<TProblemaCampo> confere(const TE2PromPabx& e2, const QList<int>& ramais, c
     return flexiveis(e2, ramais) + desvios(e2, ramais, endFlexivelRamais) + senhas(e2, ramais);
 }
 
-int ramalDaChave(const QString& chave)
-{
-    const qsizetype a = chave.indexOf(QLatin1Char('[')), f = chave.indexOf(QLatin1Char(']'));
-    if (a < 0 || f <= a)
-        return -1;
-    bool ok = false;
-    const int r = chave.mid(a + 1, f - a - 1).toInt(&ok);
-    return ok ? r : -1;
-}
-
 } // namespace TConferenciaPabx

@@ -28,7 +28,4 @@ QList<TProblemaCampo> senhas(const TE2PromPabx& e2, const QList<int>& ramais);
 // All of them, in the order "Enviar Tudo" checks.
 QList<TProblemaCampo> confere(const TE2PromPabx& e2, const QList<int>& ramais, const QStringList& endFlexivelRamais);
 
-// The physical number in a key "Nome[r]", or -1.
-int ramalDaChave(const QString& chave);
-
 } // namespace TConferenciaPabx
