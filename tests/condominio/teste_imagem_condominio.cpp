@@ -6,6 +6,7 @@
 #include "condominio/te2promcondominio.h"
 #include "condominio/tsimpleaddresscondominiofactory.h"
 #include "comum/impressao_qt.h"
+#include "comum/primeiro_problema.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -390,13 +391,7 @@ TEST(ConferenciaCondominio, UmProblemaPorImagemPelaChave)
         e.setRamaisAtendRamalNumPortaria(12, hex("00 00")); // the empty form the console stores
         c.altera(e);
         const QList<TProblemaCampo> problemas = TConferenciaCondominio::confere(e, cabine, arm);
-        if (c.chave.isEmpty()) {
-            EXPECT_TRUE(problemas.isEmpty()) << c.nome << ": " << problemas.value(0).chave.toStdString();
-            continue;
-        }
-        ASSERT_FALSE(problemas.isEmpty()) << c.nome;
-        EXPECT_EQ(problemas.first().chave, c.chave) << c.nome;
-        EXPECT_EQ(problemas.first().mensagem, c.mensagem) << c.nome;
+        esperaPrimeiroProblema(problemas, c.chave, c.mensagem, c.nome);
     }
 }
 

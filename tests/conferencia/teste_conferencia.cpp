@@ -1,4 +1,5 @@
 #include "comum/impressao_qt.h"
+#include "comum/primeiro_problema.h"
 #include "condominio32/tconferenciacondominio32.h"
 #include "condominio32/te2promcondominio32.h"
 #include "modelos/tregistromodelos.h"
@@ -32,13 +33,7 @@ void confereCasos(const QByteArray& limpa, const QList<TCaso>& casos,
         QByteArray imagem = limpa;
         c.altera(imagem);
         const QList<TProblemaCampo> problemas = confere(imagem);
-        if (c.chave.isEmpty()) {
-            EXPECT_TRUE(problemas.isEmpty()) << c.nome << ": " << problemas.value(0).chave.toStdString();
-            continue;
-        }
-        ASSERT_FALSE(problemas.isEmpty()) << c.nome;
-        EXPECT_EQ(problemas.first().chave, c.chave) << c.nome;
-        EXPECT_EQ(problemas.first().mensagem, c.mensagem) << c.nome;
+        esperaPrimeiroProblema(problemas, c.chave, c.mensagem, c.nome);
     }
 }
 
