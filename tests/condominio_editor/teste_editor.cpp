@@ -10,8 +10,10 @@
 #include "link/trelogio.h"
 #include "ui/janelas/tbalaoaviso.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -625,6 +627,23 @@ TEST_F(EditorCondominio, EnvioRecusaSoProblemasQueACentralNaoTinha)
     EXPECT_EQ(editor->subPagina(), spGeral);
     EXPECT_TRUE(editor->numsFlexiveisRepetidos());
     EXPECT_EQ(TBalaoAviso::atual()->alvo(), editor->edtFlexRamal(5));
+}
+
+// Pictures of the pages for a look by eye: set ROZAVOROVIR_RETRATOS to a folder.
+TEST_F(EditorCondominio, Retratos)
+{
+    const QString pasta = qEnvironmentVariable("ROZAVOROVIR_RETRATOS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "ROZAVOROVIR_RETRATOS not set";
+    QDir().mkpath(pasta);
+    abreConectado();
+    img().setConfigCategoria(3, bytes({0xAB}));
+    editor->atualizaTodosCamposProgramacao();
+    for (int tag : {0, 1, 2, 3, tagTronco, 4, 5, 6}) {
+        menu(tag);
+        QApplication::processEvents();
+        editor->grab().save(QDir(pasta).filePath(QStringLiteral("condominio_tag%1.png").arg(tag)));
+    }
 }
 
 } // namespace
