@@ -1,6 +1,7 @@
 #include "shell/nucleo/tencerramentoporsinal.h"
 #include "shell/tinicializacao.h"
 #include "shell/ttraducao.h"
+#include "ui/editor/testiloeditor.h"
 
 #include <QApplication>
 
@@ -11,5 +12,7 @@ int main(int argc, char** argv)
     TTraducao::preparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rozavorovir"));
+    // Before any window: the editors' look is part of the application's style.
+    TEstiloEditor::instala();
     return TInicializacao().executar();
 }

@@ -201,7 +201,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
         connect(fComunicacao, &TTComunicacao::linhaTrace, mmo2, [this](const QString& linha) {
             const QString l = TTComunicacao::linhaDeLog(QDateTime::currentDateTime(), linha);
             fTrafego->acrescenta(l);
-            mmo2->appendPlainText(l);
+            mostraLinhaTrace(l);
         });
     }
     connect(btnSalvarLog, &QPushButton::clicked, this, &TTFrmPrincipal::salvarLog);
@@ -292,9 +292,29 @@ void TTFrmPrincipal::selecionaCliente()
     fPaginaClientes->selecionaCliente();
 }
 
+void TTFrmPrincipal::mostraLinhaTrace(const QString& linha)
+{
+    if (!pnlTrace->isHidden()) {
+        mmo2->appendPlainText(linha);
+        return;
+    }
+    fTraceOculto.push_back(linha.toUtf8());
+    if (fTraceOculto.size() > size_t(mmo2->maximumBlockCount()))
+        fTraceOculto.pop_front();
+}
+
 void TTFrmPrincipal::alternaTrace()
 {
-    pnlTrace->setVisible(!pnlTrace->isVisible());
+    const bool mostra = pnlTrace->isHidden();
+    if (mostra && !fTraceOculto.empty()) {
+        QByteArray todas;
+        for (const QByteArray& l : fTraceOculto)
+            todas += l + '\n';
+        todas.chop(1);
+        fTraceOculto.clear();
+        mmo2->appendPlainText(QString::fromUtf8(todas));
+    }
+    pnlTrace->setVisible(mostra);
 }
 
 bool TTFrmPrincipal::traceVisivel() const

@@ -2,6 +2,7 @@
 
 #include "shell/nucleo/tregistrotrafego.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <QMap>
@@ -115,4 +116,8 @@ private:
     bool fCentralizada = false;
     std::function<QString()> fDialogoSalvarLog;
     std::unique_ptr<TRegistroTrafego> fTrafego;
+    // Lines that came while the trace was hidden, the memo's worth at most: a
+    // hidden memo would lay out every line all the same.
+    std::deque<QByteArray> fTraceOculto;
+    void mostraLinhaTrace(const QString& linha);
 };

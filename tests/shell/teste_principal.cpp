@@ -215,6 +215,16 @@ TEST_F(JanelaPrincipal, SalvarLogGravaASessaoInteira)
     ASSERT_TRUE(fJanela->mmo2->isVisible());
     EXPECT_EQ(fJanela->mmo2->blockCount(), 5000);
     EXPECT_TRUE(fJanela->mmo2->toPlainText().endsWith(QStringLiteral("TX: pacote %1").arg(total - 1)));
+    // Hidden again: what comes meanwhile follows what the memo showed, in order.
+    QTest::mouseDClick(fJanela->paginaClientes()->imgLogo, Qt::LeftButton);
+    emit comunicacao.linhaTrace(QStringLiteral("TX: oculta 1"));
+    emit comunicacao.linhaTrace(QStringLiteral("TX: oculta 2"));
+    QTest::mouseDClick(fJanela->paginaClientes()->imgLogo, Qt::LeftButton);
+    EXPECT_EQ(fJanela->mmo2->blockCount(), 5000);
+    const QStringList fim = fJanela->mmo2->toPlainText().split('\n').mid(4997);
+    ASSERT_EQ(fim.size(), 3);
+    EXPECT_TRUE(fim[0].endsWith(QStringLiteral("TX: pacote %1").arg(total - 1))) << qPrintable(fim[0]);
+    EXPECT_TRUE(fim[1].endsWith("TX: oculta 1") && fim[2].endsWith("TX: oculta 2"));
     const QString sessao = fJanela->registroTrafego().caminho();
     EXPECT_TRUE(sessao.startsWith(QDir(TAplicacao::pastaDeDados() + "logs").absolutePath())) << qPrintable(sessao);
 
@@ -226,7 +236,7 @@ TEST_F(JanelaPrincipal, SalvarLogGravaASessaoInteira)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(linhas.size(), total);
+    ASSERT_EQ(linhas.size(), total + 2);
     for (int i : {0, 999, total - 1})
         EXPECT_TRUE(linhas.at(i).endsWith(QStringLiteral(" TX: pacote %1").arg(i))) << qPrintable(linhas.at(i));
     fJanela.reset();

@@ -64,6 +64,13 @@ QByteArray TPaginaPabx::simulaConfirmacao()
     return depois;
 }
 
+void TPaginaPabx::guardaIntocada(const QByteArray& imagem)
+{
+    // A whole image per page adds up over the editor's pages, and it is only
+    // read when the page is committed: kept compressed (mostly runs of a byte).
+    fIntocada = qCompress(imagem, 1);
+}
+
 void TPaginaPabx::marcaMostrado()
 {
     if (naCamada()) {
@@ -73,7 +80,7 @@ void TPaginaPabx::marcaMostrado()
         return;
     }
     if (temOperacoes())
-        fIntocada = simulaConfirmacao();
+        guardaIntocada(simulaConfirmacao());
 }
 
 void TPaginaPabx::confirmaEdicoes()
@@ -87,12 +94,13 @@ void TPaginaPabx::confirmaEdicoes()
         return;
     if (fIntocada.isEmpty())
         marcaMostrado();
+    const QByteArray intocada = qUncompress(fIntocada);
     TE2PromPabx& e2 = TCpuPabx::getInstance()->E2Prom();
     const QByteArray antes = e2.getMatrizProg();
     atualizaMAT();
     const QByteArray depois = e2.getMatrizProg();
-    if (depois.size() != antes.size() || fIntocada.size() != antes.size()) {
-        fIntocada = depois;
+    if (depois.size() != antes.size() || intocada.size() != antes.size()) {
+        guardaIntocada(depois);
         return;
     }
     // A field is the user's when the commit writes other bytes than it did
@@ -107,7 +115,7 @@ void TPaginaPabx::confirmaEdicoes()
         for (int i = fim; i < c.endereco; ++i)
             resultado[i] = depois[i];
         fim = c.endereco + c.largura;
-        if (mesmos(depois, antes, c.endereco, c.largura) || mesmos(depois, fIntocada, c.endereco, c.largura))
+        if (mesmos(depois, antes, c.endereco, c.largura) || mesmos(depois, intocada, c.endereco, c.largura))
             continue;
         novas.edita(c, depois.mid(c.endereco, c.largura));
     }
@@ -116,7 +124,7 @@ void TPaginaPabx::confirmaEdicoes()
     novas.aplica(resultado);
     e2.setMatrizProq(resultado);
     // What the controls show now is what a later untouched commit writes.
-    fIntocada = depois;
+    guardaIntocada(depois);
     if (fContexto && fContexto->pendentes)
         fContexto->pendentes->incorpora(novas);
     if (!novas.vazia())

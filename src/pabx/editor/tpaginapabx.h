@@ -60,9 +60,10 @@ protected:
 private:
     void confirmaLigacoes();
     QByteArray simulaConfirmacao();
+    void guardaIntocada(const QByteArray& imagem);
 
     const TPaginaEditorPabx& fDefinicao;
     TContextoPagina* fContexto = nullptr;
-    // The image as committing the untouched page leaves it.
+    // The image as committing the untouched page leaves it (compressed).
     QByteArray fIntocada;
 };

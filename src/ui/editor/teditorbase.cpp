@@ -11,6 +11,7 @@
 #include "modelos/tregistromodelos.h"
 #include "modelos/ttextoprogramacao.h"
 #include "ui/comparacao/tjanelacomparacao.h"
+#include "ui/editor/testiloeditor.h"
 #include "ui/editor/ticoneseditor.h"
 #include "ui/editor/tpaginaeditor.h"
 #include "ui/modelos/tjanelasmodelo.h"
@@ -116,7 +117,8 @@ TEditorBase::TEditorBase(const TDefinicaoEditor& definicao, QWidget* parent, IRe
     setAttribute(Qt::WA_StyledBackground);
     setProperty("editorModelo", true);
     setFixedSize(largura, altura);
-    setStyleSheet(TIconesEditor::estilo());
+    TEstiloEditor::instala();
+    TEstiloEditor::aplicaPaleta(this);
 
     criaMenu();
     criaBotoes();
@@ -141,6 +143,7 @@ void TEditorBase::criaMenu()
     fMenu = new QMenuBar(this);
     fMenu->setObjectName(QStringLiteral("MegaMenu"));
     fMenu->setNativeMenuBar(false);
+    fMenu->setStyleSheet(TEstiloEditor::folhaMenu());
     fMenu->setGeometry(0, 0, largura, alturaMenu);
     for (const TMenuEditor& m : fDefinicao.menus) {
         QMenu* menu = fMenu->addMenu(QString::fromUtf8(m.texto));
@@ -180,6 +183,7 @@ void TEditorBase::criaBotoes()
 {
     auto* pnl = new QFrame(this);
     pnl->setObjectName(QStringLiteral("pnlFerramentas"));
+    pnl->setStyleSheet(TEstiloEditor::folhaFerramentas());
     pnl->setGeometry(0, alturaMenu, largura, alturaFerramentas);
     struct Botao { TAcaoEditor acao; const char* nome; const char* texto; TIcone icone; };
     const Botao botoes[] = {

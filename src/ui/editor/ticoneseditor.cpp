@@ -7,36 +7,6 @@
 
 namespace {
 
-const char* const estiloEditor = R"(
-[editorModelo="true"] { background: #f4f7fb; }
-QMenuBar#MegaMenu { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34598f, stop:1 #1f3b63);
-                    color: white; font-weight: bold; padding: 4px 6px; }
-QMenuBar#MegaMenu::item { padding: 6px 14px; background: transparent; border-radius: 3px; }
-QMenuBar#MegaMenu::item:selected { background: #4b74ad; }
-QMenuBar#MegaMenu::item:disabled { color: #8b9bb4; }
-QMenu { background: #ffffff; border: 1px solid #9fb3cf; padding: 4px 0; }
-QMenu::item { padding: 5px 28px 5px 22px; color: #1b2a40; }
-QMenu::item:selected { background: #dbe6f5; }
-QMenu::item:disabled { color: #9aa6b6; }
-QMenu::separator { height: 1px; background: #c9d6e6; margin: 4px 10px; }
-QLabel#lblSecaoMenu { font-weight: bold; color: #1f3b63; background: #eef3fa; padding: 5px 12px;
-                      border-bottom: 1px solid #c9d6e6; }
-QFrame#pnlFerramentas { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dde7f3);
-                        border-bottom: 1px solid #9fb3cf; }
-QFrame#pnlFerramentas QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 2px; }
-QFrame#pnlFerramentas QToolButton:hover { border-color: #9fb3cf; background: #eef3fa; }
-QFrame#pnlFerramentas QToolButton:disabled { color: #8d96a3; }
-QLabel[cabecalhoPagina="true"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #eef3fa, stop:1 #d3e0f0);
-                                 color: #1f3b63; font-weight: bold; border-bottom: 1px solid #9fb3cf; }
-QGroupBox { font-weight: bold; color: #1f3b63; border: 1px solid #b7c6da; border-radius: 4px;
-            margin-top: 10px; background: #ffffff; }
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
-QGroupBox QLabel { font-weight: normal; color: #222222; }
-QGroupBox QLineEdit, QGroupBox QComboBox { font-weight: normal; color: #111111; }
-QGroupBox QLabel:disabled, QGroupBox QLineEdit:disabled, QGroupBox QComboBox:disabled { color: #8d96a3; }
-)";
-
-
 void desenhaFolha(QPainter& p, QRectF r)
 {
     QPainterPath path;
@@ -168,5 +138,3 @@ QPixmap TIconesEditor::logo(const QString& modelo)
     return px;
 }
 
-
-QString TIconesEditor::estilo() { return QString::fromUtf8(estiloEditor); }

@@ -12,6 +12,4 @@ namespace TIconesEditor {
 QIcon icone(TIcone tipo);
 // The logo page: the program's name over the model's name.
 QPixmap logo(const QString& modelo);
-// The style sheet every editor window uses.
-QString estilo();
 } // namespace TIconesEditor

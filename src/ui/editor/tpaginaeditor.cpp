@@ -1,5 +1,7 @@
 #include "ui/editor/tpaginaeditor.h"
 
+#include "ui/editor/testiloeditor.h"
+
 #include "ui/clonagem/tclonecomponente.h"
 
 #include <QEvent>
@@ -13,6 +15,7 @@ TPaginaEditor::TPaginaEditor(const QString& nome, const QString& titulo, QWidget
         auto* cab = new QLabel(titulo, this);
         cab->setObjectName(QStringLiteral("lblTitulo") + nome.mid(3));
         cab->setProperty("cabecalhoPagina", true);
+        cab->setStyleSheet(TEstiloEditor::folhaCabecalho());
         cab->setGeometry(0, 0, largura, alturaCabecalho);
         cab->setIndent(12);
     }
