@@ -22,6 +22,7 @@
 #include "shell/ttfrmprincipal.h"
 #include "tsimuladorprocesso.h"
 #include "ui/editor/teditorbase.h"
+#include "ui/editor/testiloeditor.h"
 #include "ui/janelas/torigemimagem.h"
 #include "ui/janelas/ttfrmresperarestaurardados.h"
 #include "ui/modelos/tjanelasmodelo.h"
@@ -351,6 +352,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (qstrncmp(argv[i], "--caso=", 7) == 0) {
             QApplication app(argc, argv);
+            TEstiloEditor::instala(); // as the program does before its first window
             return executaCaso(QString::fromLocal8Bit(argv[i] + 7));
         }
     QApplication app(argc, argv);

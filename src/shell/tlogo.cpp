@@ -3,11 +3,18 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-QPixmap TLogo::imagem(const QSize& tamanho)
+TLogo::TLogo(const QSize& tamanho, QWidget* pai) : QLabel(pai), fTamanho(tamanho) {}
+
+void TLogo::paintEvent(QPaintEvent*)
 {
-    QPixmap px(tamanho);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
+    QPainter p(this);
+    p.translate((width() - fTamanho.width()) / 2, (height() - fTamanho.height()) / 2);
+    desenha(p, fTamanho);
+}
+
+void TLogo::desenha(QPainter& p, const QSize& tamanho)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF r(0.5, 0.5, tamanho.width() - 1, tamanho.height() - 1);
@@ -33,5 +40,5 @@ QPixmap TLogo::imagem(const QSize& tamanho)
     p.setPen(QColor(190, 214, 245));
     const QRectF baixo(r.left(), r.top() + r.height() * 0.60, r.width(), r.height() * 0.30);
     p.drawText(baixo, Qt::AlignCenter, QStringLiteral("ZOVOVUR NORVA"));
-    return px;
+    p.restore();
 }

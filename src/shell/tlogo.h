@@ -1,11 +1,25 @@
 #pragma once
 
-#include <QPixmap>
+#include <QLabel>
 #include <QSize>
 
-// The product's logo, drawn at the size asked.
-class TLogo
+class QPainter;
+
+// The product's logo at a fixed size, painted when shown (a pixmap of it would
+// stay in memory for as long as the window).
+class TLogo : public QLabel
 {
 public:
-    static QPixmap imagem(const QSize& tamanho);
+    explicit TLogo(const QSize& tamanho, QWidget* pai = nullptr);
+
+    QSize sizeHint() const override { return fTamanho; }
+    QSize minimumSizeHint() const override { return fTamanho; }
+    // Draws it in the `tamanho` area from the painter's origin.
+    static void desenha(QPainter& p, const QSize& tamanho);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QSize fTamanho;
 };

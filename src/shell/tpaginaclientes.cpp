@@ -50,10 +50,8 @@ TPaginaClientes::TPaginaClientes(TTCompNoView& comp, QWidget* parent)
     dbgrdClientes = grade();
 
     // Logo (double-click shows the traffic trace)
-    imgLogo = new QLabel(this);
+    imgLogo = new TLogo(QSize(320, 84), this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(TLogo::imagem(QSize(320, 84)));
-    imgLogo->setAlignment(Qt::AlignCenter);
     imgLogo->installEventFilter(this);
 
     // Details

@@ -82,8 +82,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     QPalette pal = cabecalho->palette();
     pal.setColor(QPalette::Window, QColor(14, 44, 92));
     cabecalho->setPalette(pal);
-    auto* lblTitulo = new QLabel(cabecalho);
-    lblTitulo->setPixmap(TLogo::imagem(QSize(190, 44)));
+    auto* lblTitulo = new TLogo(QSize(190, 44), cabecalho);
     auto botao = [cabecalho](QAction* a, const char* nome) {
         auto* b = new QPushButton(a->text(), cabecalho);
         b->setObjectName(QLatin1String(nome));
@@ -113,9 +112,7 @@ TTFrmPrincipal::TTFrmPrincipal(TTCompNoView& comp, TTComunicacao* comunicacao, Q
     // Pages (no tabs: the code switches them)
     pcPrincipal = new QStackedWidget(this);
     pcPrincipal->setObjectName(QStringLiteral("pcPrincipal"));
-    auto* logo = new QLabel;
-    logo->setPixmap(TLogo::imagem(QSize(420, 120)));
-    logo->setAlignment(Qt::AlignCenter);
+    auto* logo = new TLogo(QSize(420, 120));
     pcPrincipal->addWidget(paginaSimples(QStringLiteral("tbsLogo"), QString(), logo));
 
     fPaginaClientes = new TPaginaClientes(comp);
@@ -294,25 +291,20 @@ void TTFrmPrincipal::selecionaCliente()
 
 void TTFrmPrincipal::mostraLinhaTrace(const QString& linha)
 {
-    if (!pnlTrace->isHidden()) {
-        mmo2->appendPlainText(linha);
+    if (pnlTrace->isHidden())
         return;
-    }
-    fTraceOculto.push_back(linha.toUtf8());
-    if (fTraceOculto.size() > size_t(mmo2->maximumBlockCount()))
-        fTraceOculto.pop_front();
+    mmo2->appendPlainText(linha);
+    fLinhasNoMemo = fTrafego->linhas();
 }
 
 void TTFrmPrincipal::alternaTrace()
 {
     const bool mostra = pnlTrace->isHidden();
-    if (mostra && !fTraceOculto.empty()) {
-        QByteArray todas;
-        for (const QByteArray& l : fTraceOculto)
-            todas += l + '\n';
-        todas.chop(1);
-        fTraceOculto.clear();
-        mmo2->appendPlainText(QString::fromUtf8(todas));
+    if (mostra) {
+        const QString perdidas = fTrafego->ultimas(fLinhasNoMemo, mmo2->maximumBlockCount());
+        if (!perdidas.isEmpty())
+            mmo2->appendPlainText(perdidas);
+        fLinhasNoMemo = fTrafego->linhas();
     }
     pnlTrace->setVisible(mostra);
 }

@@ -2,7 +2,6 @@
 
 #include "shell/nucleo/tregistrotrafego.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <QMap>
@@ -116,8 +115,9 @@ private:
     bool fCentralizada = false;
     std::function<QString()> fDialogoSalvarLog;
     std::unique_ptr<TRegistroTrafego> fTrafego;
-    // Lines that came while the trace was hidden, the memo's worth at most: a
-    // hidden memo would lay out every line all the same.
-    std::deque<QByteArray> fTraceOculto;
+    // How many of the session's lines the memo has had: a hidden memo would
+    // lay out every line all the same, so it takes what it missed from the
+    // record when shown again.
+    qint64 fLinhasNoMemo = 0;
     void mostraLinhaTrace(const QString& linha);
 };

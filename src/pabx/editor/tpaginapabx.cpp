@@ -69,6 +69,7 @@ void TPaginaPabx::guardaIntocada(const QByteArray& imagem)
     // A whole image per page adds up over the editor's pages, and it is only
     // read when the page is committed: kept compressed (mostly runs of a byte).
     fIntocada = qCompress(imagem, 1);
+    fIntocada.squeeze(); // qCompress leaves the buffer it compressed into at full size
 }
 
 void TPaginaPabx::marcaMostrado()

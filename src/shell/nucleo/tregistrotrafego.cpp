@@ -45,6 +45,36 @@ void TRegistroTrafego::acrescenta(const QString& linha)
     fMemoria += b;
 }
 
+QString TRegistroTrafego::ultimas(qint64 desde, int maximo) const
+{
+    const qint64 quantas = qMin<qint64>(fLinhas - desde, maximo);
+    if (quantas <= 0)
+        return {};
+    // The record's end (file, then what memory kept), read backwards a block at
+    // a time until it holds the lines wanted.
+    QByteArray fim = fMemoria;
+    QFile f(fCaminho);
+    if (!fCaminho.isEmpty() && f.open(QIODevice::ReadOnly)) {
+        qint64 pos = f.size();
+        while (pos > 0 && fim.count('\n') <= quantas) {
+            const qint64 n = qMin<qint64>(pos, 64 * 1024);
+            pos -= n;
+            if (!f.seek(pos))
+                break;
+            fim.prepend(f.read(n));
+        }
+    }
+    if (fim.endsWith('\n'))
+        fim.chop(1);
+    // The first piece may be the end of an earlier line: only the last ones count.
+    const QList<QByteArray> partes = fim.split('\n');
+    QByteArray texto;
+    for (qsizetype i = qMax<qsizetype>(0, partes.size() - quantas); i < partes.size(); ++i)
+        texto += partes.at(i) + '\n';
+    texto.chop(1);
+    return QString::fromUtf8(texto);
+}
+
 bool TRegistroTrafego::salvaEm(const QString& caminho, QString* erro)
 {
     QSaveFile destino(caminho);

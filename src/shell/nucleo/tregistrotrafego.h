@@ -26,6 +26,9 @@ public:
     // The session's file (empty before the first line or when kept in memory).
     QString caminho() const { return fCaminho; }
     qint64 linhas() const { return fLinhas; }
+    // The session's lines from number `desde` on (counting from 0), the last
+    // `maximo` of them at most, one per line of the text.
+    QString ultimas(qint64 desde, int maximo) const;
 
 private:
     void abre();

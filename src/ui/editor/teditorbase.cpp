@@ -29,12 +29,35 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// The logo page's picture, painted when shown rather than kept as a pixmap.
+class TImagemLogo : public QWidget
+{
+public:
+    TImagemLogo(const QString& modelo, QWidget* pai) : QWidget(pai), fModelo(modelo) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.translate((width() - TIconesEditor::larguraLogo) / 2, (height() - TIconesEditor::alturaLogo) / 2);
+        TIconesEditor::desenhaLogo(p, fModelo);
+    }
+
+private:
+    QString fModelo;
+};
+
+} // namespace
 
 // A comparison from the read of the central's image to the closing of the
 // window. During its transfers it answers the progress windows instead of the
@@ -274,10 +297,8 @@ QWidget* TEditorBase::criaPaginaLogo(int principal)
 {
     auto* pg = new QWidget;
     pg->setObjectName(QStringLiteral("tbsLogo"));
-    auto* img = new QLabel(pg);
+    auto* img = new TImagemLogo(QString::fromUtf8(fDefinicao.modeloLogo), pg);
     img->setObjectName(QStringLiteral("imgLogo"));
-    img->setPixmap(TIconesEditor::logo(QString::fromUtf8(fDefinicao.modeloLogo)));
-    img->setAlignment(Qt::AlignCenter);
     img->setGeometry(0, 0, largura, alturaPaginas);
     adicionaPagina(principal, pg);
     return pg;

@@ -108,11 +108,9 @@ QIcon TIconesEditor::icone(TIcone tipo)
 }
 
 
-QPixmap TIconesEditor::logo(const QString& modelo)
+void TIconesEditor::desenhaLogo(QPainter& p, const QString& modelo)
 {
-    QPixmap px(520, 220);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 220);
     g.setColorAt(0, QColor(236, 243, 251));
@@ -135,6 +133,6 @@ QPixmap TIconesEditor::logo(const QString& modelo)
     p.setFont(f);
     p.drawText(QRect(0, 150, 520, 24), Qt::AlignCenter,
                QStringLiteral("Escolha uma configuração no menu acima"));
-    return px;
+    p.restore();
 }
 

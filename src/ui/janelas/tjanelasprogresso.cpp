@@ -5,6 +5,23 @@
 #include "ui/janelas/ttfrmupload.h"
 
 #include <QProgressBar>
+#include <QTimer>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A whole transfer leaves the heap with freed runs in the middle (answers, trace
+// lines, lists) that malloc keeps resident; hand them back once it is over.
+void devolveMemoriaLivre()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 TJanelasProgresso::TJanelasProgresso(TTComunicacao* comunicacao, IRelogio& relogio, QWidget* pai)
     : fComunicacao(comunicacao), fRelogio(relogio), fPai(pai)
@@ -37,6 +54,7 @@ void TJanelasProgresso::abre(TJanelaProgresso qual, int total)
         else
             j = new TTfrmUpload(fComunicacao, dono);
         j->setAttribute(Qt::WA_DeleteOnClose);
+        connect(j, &QObject::destroyed, this, [] { QTimer::singleShot(0, devolveMemoriaLivre); });
         // The reference goes before the editors' handlers run, so they see it closed.
         TJanelaTransferencia* criada = j;
         QPointer<QWidget> guardaDono(dono);
