@@ -4,7 +4,7 @@
 #include "link/trelogio.h"
 #include "link/ttcomunicacao.h"
 #include "ui/janelas/ieditoraofechartransferencia.h"
-#include "ui/editor/ticoneseditor.h"
+#include "ui/editor/testiloeditor.h"
 #include "ui/janelas/tajustejanelas.h"
 #include "ui/janelas/tfechamentoadiado.h"
 #include "ui/janelas/tjanelasprogresso.h"
@@ -382,7 +382,9 @@ TEST(AjusteJanelas, DialogoDeArquivoMostraOsNomes)
 TEST(EstiloEditor, CampoDesabilitadoPareceDesabilitado)
 {
     QWidget janela;
-    janela.setStyleSheet(TIconesEditor::estilo());
+    janela.setProperty("editorModelo", true);
+    TEstiloEditor::instala();
+    TEstiloEditor::aplicaPaleta(&janela);
     auto* grupo = new QGroupBox(QStringLiteral("Chefe / secretária"), &janela);
     auto* lista = new QComboBox(grupo);
     lista->addItem(QStringLiteral("21"));
