@@ -14,7 +14,8 @@
 
 namespace {
 
-TTGenericDao* gInstancia = nullptr;
+// The console's register; a check of another one may run on a worker thread.
+std::atomic<TTGenericDao*> gInstancia{nullptr};
 std::atomic<int> gContadorConexoes{0};
 
 const char* const kUsuario = "SYSDBA";
@@ -91,7 +92,7 @@ QString erroDe(const QSqlError& e)
 
 TTGenericDao::TTGenericDao(const QString& caminho) : TTGenericDao(TConfigBanco::embutido(caminho)) {}
 
-TTGenericDao::TTGenericDao(const TConfigBanco& config)
+TTGenericDao::TTGenericDao(const TConfigBanco& config, bool registroDoConsole)
     : fConfig(config),
       fCaminho(config.servidor ? config.caminho : QFileInfo(config.caminho).absoluteFilePath()),
       fConexao(QStringLiteral("registro%1").arg(gContadorConexoes++))
@@ -102,8 +103,9 @@ TTGenericDao::TTGenericDao(const TConfigBanco& config)
         abreNoServidor();
     else
         abreOuCria();
-    if (!gInstancia)
-        gInstancia = this;
+    TTGenericDao* nenhum = nullptr;
+    if (registroDoConsole)
+        gInstancia.compare_exchange_strong(nenhum, this);
 }
 
 void TTGenericDao::fechaConexao()
@@ -161,8 +163,8 @@ void TTGenericDao::abreNoServidor()
 
 TTGenericDao::~TTGenericDao()
 {
-    if (gInstancia == this)
-        gInstancia = nullptr;
+    TTGenericDao* eu = this;
+    gInstancia.compare_exchange_strong(eu, nullptr);
     {
         QSqlDatabase db = QSqlDatabase::database(fConexao, false);
         if (db.isValid()) {
@@ -175,14 +177,15 @@ TTGenericDao::~TTGenericDao()
 
 TTGenericDao& TTGenericDao::instancia()
 {
-    if (!gInstancia)
+    TTGenericDao* d = gInstancia.load();
+    if (!d)
         throw TErroBanco(QStringLiteral("O banco de dados não está aberto!"));
-    return *gInstancia;
+    return *d;
 }
 
 bool TTGenericDao::existeInstancia()
 {
-    return gInstancia != nullptr;
+    return gInstancia.load() != nullptr;
 }
 
 void TTGenericDao::criaArquivo()

@@ -53,8 +53,10 @@ public:
     // does not exist. Throws TErroBanco with a user message when it cannot.
     explicit TTGenericDao(const QString& caminho);
     // The same on a Firebird server (or embedded, as the configuration says); on a
-    // server without the database, it is created with its tables.
-    explicit TTGenericDao(const TConfigBanco& config);
+    // server without the database, it is created with its tables. The first one
+    // open becomes the console's register unless `registroDoConsole` is false
+    // (a check of another register, which may run on a worker thread).
+    explicit TTGenericDao(const TConfigBanco& config, bool registroDoConsole = true);
     ~TTGenericDao();
     TTGenericDao(const TTGenericDao&) = delete;
     TTGenericDao& operator=(const TTGenericDao&) = delete;

@@ -6,15 +6,18 @@
 #include "register/ttgenericdao.h"
 #include "ui/janelas/tbalaoaviso.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,7 +25,7 @@ namespace {
 QString abreDeVerdade(const TConfigBanco& config)
 {
     try {
-        TTGenericDao dao(config);
+        TTGenericDao dao(config, false);
         dao.aplicaPatch();
         dao.garanteClientePadrao();
     } catch (const TErroBanco& e) {
@@ -84,6 +87,10 @@ TDlgBanco::TDlgBanco(IChaveiro& chaveiro, TAbertura abertura, QWidget* parent)
     lblAmbiente->setWordWrap(true);
     lblAmbiente->setVisible(TAplicacao::bancoPeloAmbiente());
 
+    lblAbrindo = new QLabel(QString::fromUtf8(msgAbrindo), this);
+    lblAbrindo->setObjectName(QStringLiteral("lblAbrindo"));
+    lblAbrindo->setVisible(false);
+
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
@@ -101,6 +108,7 @@ TDlgBanco::TDlgBanco(IChaveiro& chaveiro, TAbertura abertura, QWidget* parent)
     tudo->addWidget(fCamposServidor);
     tudo->addWidget(lblChaveiro);
     tudo->addWidget(lblAmbiente);
+    tudo->addWidget(lblAbrindo);
     tudo->addLayout(botoes);
     setMinimumWidth(480);
 
@@ -147,6 +155,8 @@ TConfigBanco TDlgBanco::configEscolhida() const
 
 void TDlgBanco::confirma()
 {
+    if (fAbrindo)
+        return;
     const TConfigBanco c = configEscolhida();
     if (c.servidor) {
         for (QLineEdit* campo : {edtHost, edtCaminho, edtUsuario, edtSenha})
@@ -156,7 +166,45 @@ void TDlgBanco::confirma()
             }
     }
     // Nothing is saved unless the register opens: a typo stays in the dialog.
-    const QString erro = fAbertura(c);
+    // Opening it may wait for the network's time-out, so it runs beside the
+    // window, which says so and can still be cancelled.
+    defineAbrindo(true);
+    const int tentativa = ++fTentativas;
+    QPointer<TDlgBanco> dialogo(this);
+    QThread* t = QThread::create([abertura = fAbertura, c, dialogo, tentativa] {
+        const QString erro = abertura(c);
+        QMetaObject::invokeMethod(qApp, [dialogo, c, erro, tentativa] {
+            if (dialogo)
+                dialogo->conclui(c, erro, tentativa);
+        }, Qt::QueuedConnection);
+    });
+    connect(t, &QThread::finished, t, &QObject::deleteLater);
+    t->start();
+}
+
+void TDlgBanco::defineAbrindo(bool abrindo)
+{
+    fAbrindo = abrindo;
+    for (QWidget* w : std::initializer_list<QWidget*>{rbEmbutido, rbServidor, fCamposServidor, btnOk})
+        w->setEnabled(!abrindo);
+    if (!abrindo)
+        habilitaServidor();
+    lblAbrindo->setVisible(abrindo);
+}
+
+void TDlgBanco::reject()
+{
+    // A register still opening is left to finish on its own; what it answers is not used.
+    ++fTentativas;
+    defineAbrindo(false);
+    QDialog::reject();
+}
+
+void TDlgBanco::conclui(const TConfigBanco& c, const QString& erro, int tentativa)
+{
+    if (tentativa != fTentativas)
+        return;
+    defineAbrindo(false);
     if (!erro.isEmpty()) {
         TNotificador::mensagem(erro, TIconeAviso::Erro);
         return;

@@ -15,7 +15,8 @@ class QWidget;
 
 // "Banco de dados": where the register lives, the embedded file of this machine
 // or a Firebird server (host, port, database path, user, password). "OK" opens the
-// chosen register first (a server without the database gets it with its tables),
+// chosen register first, on a worker thread (a server without the database gets it
+// with its tables; `abertura` must be callable from any thread),
 // then saves the choice without the password, which goes to the keyring. The
 // console uses it from its next start; ROZAVOROVIR_BANCO still wins over it.
 class TDlgBanco : public QDialog
@@ -30,6 +31,10 @@ public:
 
     // What the fields say, password included.
     TConfigBanco configEscolhida() const;
+    // While the chosen register is being opened (after "OK").
+    bool abrindo() const { return fAbrindo; }
+
+    void reject() override;
 
     QRadioButton* rbEmbutido;
     QRadioButton* rbServidor;
@@ -40,6 +45,7 @@ public:
     QLineEdit* edtSenha;
     QLabel* lblChaveiro;
     QLabel* lblAmbiente;
+    QLabel* lblAbrindo;
     QPushButton* btnOk;
     QPushButton* btnCancelar;
 
@@ -53,14 +59,19 @@ public:
         "ROZAVOROVIR_BANCO está definida: ela prevalece sobre esta escolha enquanto existir.";
     static constexpr const char* msgChaveiroRecusou =
         "A senha não pôde ser guardada no chaveiro (%1); ela será pedida ao iniciar o console.";
+    static constexpr const char* msgAbrindo = "Abrindo o banco de dados escolhido…";
     static constexpr const char* msgNaoSalvou = "Não foi possível salvar a escolha do banco de dados:\r%1";
 
 private:
     void mostra(const TConfigBanco& c);
     void habilitaServidor();
     void confirma();
+    void defineAbrindo(bool abrindo);
+    void conclui(const TConfigBanco& c, const QString& erro, int tentativa);
 
     IChaveiro& fChaveiro;
     TAbertura fAbertura;
     QWidget* fCamposServidor;
+    bool fAbrindo = false;
+    int fTentativas = 0; // the answer of an opening cancelled or superseded is dropped
 };

@@ -1,4 +1,5 @@
 #include "chaveirofalso.h"
+#include "comum/aguarda.h"
 #include "comum/notificador_gravador.h"
 #include "comum/visibilidade.h"
 #include "register/registrotemporario.h"
@@ -17,11 +18,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +35,13 @@ void digita(QLineEdit* campo, const QString& texto)
     QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(campo, Qt::Key_Backspace);
     QTest::keyClicks(campo, texto);
+}
+
+// "OK", and the wait for the chosen register's opening to end.
+void confirma(TDlgBanco& dlg)
+{
+    QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(aguarda([&] { return !dlg.abrindo(); }, 60000));
 }
 
 // A port on 127.0.0.1 where nothing listens.
@@ -88,7 +98,7 @@ TEST_F(DialogoBanco, ServidorEscolhidoVaiParaOArquivoESenhaParaOChaveiro)
         dlg.grab().save(qEnvironmentVariable("ROZAVOROVIR_RETRATOS") + "/banco_de_dados.png");
 
     // Without the password nothing is tried.
-    QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+    confirma(dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(fAberturas.isEmpty());
     EXPECT_TRUE(dlg.edtSenha->hasFocus()) << "the balloon's field";
@@ -101,7 +111,7 @@ TEST_F(DialogoBanco, ServidorEscolhidoVaiParaOArquivoESenhaParaOChaveiro)
 
     // A register that does not open: told, nothing saved, the dialog stays.
     fErroAbertura = QStringLiteral("Não foi possível conectar ao servidor de banco de dados:\rsrv-registro/3051:/dados/rozavorovir.fdb");
-    QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+    confirma(dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(fNotificador.mensagens, QStringList{fErroAbertura});
     EXPECT_FALSE(QFile::exists(TAplicacao::arquivoConfigBanco()));
@@ -109,7 +119,7 @@ TEST_F(DialogoBanco, ServidorEscolhidoVaiParaOArquivoESenhaParaOChaveiro)
 
     fNotificador.mensagens.clear();
     fErroAbertura.clear();
-    QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+    confirma(dlg);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     ASSERT_EQ(fAberturas.size(), 2);
@@ -146,7 +156,7 @@ TEST_F(DialogoBanco, ServidorEscolhidoVaiParaOArquivoESenhaParaOChaveiro)
 
     // Back to the embedded file.
     QTest::mouseClick(comAmbiente.rbEmbutido, Qt::LeftButton, {}, QPoint(8, comAmbiente.rbEmbutido->height() / 2));
-    QTest::mouseClick(comAmbiente.btnOk, Qt::LeftButton);
+    confirma(comAmbiente);
     EXPECT_FALSE(TAplicacao::configBanco()->servidor);
     EXPECT_EQ(TAplicacao::configBanco()->caminho, TAplicacao::caminhoDoBancoDeDados());
     EXPECT_TRUE(fChaveiro.senhas.isEmpty()) << "the server's password left the keyring with the server";
@@ -161,11 +171,53 @@ TEST_F(DialogoBanco, SemChaveiroASenhaNaoFicaEmLugarNenhum)
     dlg.edtHost->setText("srv");
     dlg.edtCaminho->setText("/r.fdb");
     dlg.edtSenha->setText("segredo");
-    QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+    confirma(dlg);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(semChaveiro.senhas.isEmpty());
     EXPECT_FALSE(conteudoDoIni().contains("segredo"));
     EXPECT_TRUE(TAplicacao::configBanco()->servidor);
+}
+
+// A server slow to answer does not hold the console: the dialog says it is opening,
+// takes no second "OK", and can be cancelled; what comes back later is not used.
+TEST_F(DialogoBanco, AberturaDemoradaNaoPrendeOConsoleEPodeSerCancelada)
+{
+    QSemaphore liberada;
+    std::atomic<int> tentativas{0};
+    TDlgBanco dlg(fChaveiro, [&](const TConfigBanco&) {
+        ++tentativas;
+        liberada.acquire();
+        return QString();
+    });
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.rbServidor->setChecked(true);
+    dlg.edtHost->setText("srv-lento");
+    dlg.edtCaminho->setText("/r.fdb");
+    dlg.edtSenha->setText("segredo");
+
+    QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+    ASSERT_TRUE(dlg.abrindo());
+    EXPECT_TRUE(dlg.lblAbrindo->isVisible());
+    EXPECT_TRUE(inteiroNaJanela(dlg.lblAbrindo));
+    if (!qEnvironmentVariableIsEmpty("ROZAVOROVIR_RETRATOS"))
+        dlg.grab().save(qEnvironmentVariable("ROZAVOROVIR_RETRATOS") + "/banco_abrindo.png");
+    EXPECT_FALSE(dlg.btnOk->isEnabled());
+    EXPECT_FALSE(dlg.edtHost->isEnabled());
+    EXPECT_TRUE(dlg.btnCancelar->isEnabled());
+    QTest::keyClick(&dlg, Qt::Key_Return); // the default button, disabled: no second opening
+    EXPECT_TRUE(aguarda([&] { return tentativas == 1; }));
+    QTest::qWait(20);
+    EXPECT_EQ(tentativas, 1);
+
+    QTest::mouseClick(dlg.btnCancelar, Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_FALSE(dlg.isVisible());
+    liberada.release();
+    QTest::qWait(50); // the late answer arrives and is dropped
+    EXPECT_FALSE(QFile::exists(TAplicacao::arquivoConfigBanco()));
+    EXPECT_TRUE(fChaveiro.senhas.isEmpty());
+    EXPECT_TRUE(fNotificador.mensagens.isEmpty()) << fNotificador.mensagens.join("|").toStdString();
 }
 
 // The main window's button opens the dialog.
@@ -275,7 +327,7 @@ TEST(BancoNoServidor, DialogoCriaORegistroEOInicioUsaASenhaDoChaveiro)
         dlg.spnPorta->setValue(s.porta());
         digita(dlg.edtCaminho, banco);
         digita(dlg.edtSenha, QLatin1String(TServidorFirebird::senha));
-        QTest::mouseClick(dlg.btnOk, Qt::LeftButton);
+        confirma(dlg);
         ASSERT_EQ(dlg.result(), QDialog::Accepted) << n.mensagens.join("|").toStdString();
     }
     EXPECT_TRUE(QFile::exists(banco)) << "created on the server";
