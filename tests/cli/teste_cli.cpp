@@ -115,6 +115,18 @@ TEST_F(Cli, ConferenciasDoArquivo)
     EXPECT_EQ(r.saida, QStringLiteral("Configuração da numeração flexível | Ramal 21 | Número flexível: Número flexível já existe!\n"
                                       "Configuração da numeração flexível | Ramal 26 | Número flexível: Número flexível já existe!\n"));
     EXPECT_EQ(rodaCli({"conferir"}).codigo, 2);
+    // The same programming as a readable text: the same problems; a bad line, refused.
+    const QString texto = dir.filePath("repetido_texto.txt");
+    ASSERT_EQ(rodaCli({"exportar", "--arquivo", repetido, "--saida", texto}).codigo, 0);
+    const auto doTexto = rodaCli({"conferir", "--arquivo", texto});
+    EXPECT_EQ(doTexto.codigo, 4) << doTexto.erros;
+    EXPECT_EQ(doTexto.saida, r.saida);
+    QByteArray ruim = leArquivo(texto);
+    ruim.replace("# fim", "chave_que_nao_existe = 1\n# fim");
+    ASSERT_TRUE(gravaArquivo(dir.filePath("ruim.txt"), ruim));
+    const auto recusado = rodaCli({"conferir", "--arquivo", dir.filePath("ruim.txt")});
+    EXPECT_EQ(recusado.codigo, 1);
+    EXPECT_TRUE(recusado.erros.contains(QRegularExpression("ruim\\.txt: linha \\d+: "))) << recusado.erros;
 
     const QString log = dir.filePath("sim.log");
     const auto escritas = [&] { return QString::fromLatin1(leArquivo(log)).count(QRegularExpression("RX F0 [0-9A-F]{2} 66")); };

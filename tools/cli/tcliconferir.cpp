@@ -1,5 +1,6 @@
 #include "tclirozavorovir.h"
 
+#include "modelos/ttextoprogramacao.h"
 #include "tclicomum.h"
 
 using namespace TCliComum;
@@ -20,6 +21,23 @@ int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem, int& bastidor)
         candidatos << d;
     } else {
         candidatos = TRegistroModelos::todos();
+    }
+    // A readable text stands for its values over the model's factory image.
+    if (QFile f(fOpcoes.arquivo); f.open(QIODevice::ReadOnly)) {
+        const QByteArray conteudo = f.readAll();
+        if (TTextoProgramacao::eTexto(conteudo)) {
+            const TTextoProgramacao::TImportacao r =
+                TTextoProgramacao::importa(conteudo, nullptr, fOpcoes.modelo.isEmpty() ? nullptr : candidatos.first(),
+                                           fOpcoes.bastidor);
+            if (!r.ok()) {
+                escreve(stderr, QStringLiteral("%1: %2\n").arg(fOpcoes.arquivo, r.erro));
+                return codigoFalha;
+            }
+            fModelo = r.modelo;
+            imagem = r.imagem;
+            bastidor = r.bastidor;
+            return 0;
+        }
     }
     QString erro;
     for (const TDescritorModelo* d : candidatos) {
@@ -46,8 +64,8 @@ int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem, int& bastidor)
     return 0;
 }
 
-// conferir: the checks of "Enviar Tudo" on a file, off line. The model comes
-// from --modelo or from the product the file names.
+// conferir: the checks of "Enviar Tudo" on a file or a readable text, off line.
+// The model comes from --modelo or from the product the file names.
 int TCliRozavorovir::conferir()
 {
     QByteArray imagem;
