@@ -203,7 +203,7 @@ void TConexaoJanelas::abrirHistorico()
     fDialogoHistorico->show();
 }
 
-void TConexaoJanelas::abrirNoEditor(const QString& caminho)
+void TConexaoJanelas::abrirNoEditor(const QString& caminho, int bastidor)
 {
     const auto c = clienteEscolhido();
     if (!c)
@@ -214,9 +214,33 @@ void TConexaoJanelas::abrirNoEditor(const QString& caminho)
         modeloNaoSuportado(c->fModelo);
         return;
     }
-    if (!j->editor())
-        abrirRozavorovir();
+    const TDescritorModelo* d = TRegistroModelos::porModelo(m);
+    const bool comBastidores = d && d->comBastidores;
+    auto rotulo = [](int b) {
+        return b == 0 ? QStringLiteral("bastidor principal") : QStringLiteral("bastidor %1").arg(b);
+    };
     auto* editor = qobject_cast<TEditorBase*>(j->editor());
+    // A cabinet's image in another cabinet's editor would be sent to the wrong one.
+    if (editor && comBastidores && editor->bastidorDoEditor() != bastidor) {
+        TNotificador::mensagem(
+            QString::fromUtf8(msgOutroBastidor).arg(rotulo(bastidor), rotulo(editor->bastidorDoEditor())),
+            TIconeAviso::Aviso);
+        return;
+    }
+    if (!editor) {
+        // Connected, a new editor reads or restores the central's image first,
+        // which would replace the file's.
+        if (conectado()) {
+            TNotificador::mensagem(QString::fromUtf8(msgAbraOEditor), TIconeAviso::Informacao);
+            return;
+        }
+        if (comBastidores && bastidor != 0) {
+            TNotificador::mensagem(QString::fromUtf8(msgBastidorSemConexao).arg(rotulo(bastidor)), TIconeAviso::Aviso);
+            return;
+        }
+        abrirRozavorovir();
+        editor = qobject_cast<TEditorBase*>(j->editor());
+    }
     if (!editor)
         return;
     if (!editor->abrirProgramacao(caminho))

@@ -35,9 +35,17 @@ public:
     // "Abrir rozavorovir": the model's editor without a connection.
     void abrirRozavorovir();
     // "Histórico" on the client page, and its "Abrir no editor": the entry's image
-    // in the client's editor, the connected one or else off line.
+    // in the client's editor, the connected one or else off line, and only in the
+    // editor of the cabinet it is of.
     void abrirHistorico();
-    void abrirNoEditor(const QString& caminho);
+    void abrirNoEditor(const QString& caminho, int bastidor = 0);
+    static constexpr const char* msgOutroBastidor =
+        "Esta programação é do %1, e o editor aberto é do %2.\rFeche-o e abra o editor do %1 para usá-la.";
+    static constexpr const char* msgBastidorSemConexao =
+        "Esta programação é do %1, e sem conexão o editor abre só o bastidor principal.\r"
+        "Conecte-se à central e abra o editor do %1 para usá-la.";
+    static constexpr const char* msgAbraOEditor =
+        "Abra antes o editor da central conectada: a programação escolhida será aberta nele.";
     TDlgHistorico* dialogoHistorico() const { return fDialogoHistorico; }
     void actConectar();
     TTDlgComEthernet* dialogoTcp() const { return fDialogoTcp; }

@@ -7,6 +7,11 @@
 #include "comum/visibilidade.h"
 #include "link/portas.h"
 #include "modelos/thistorico.h"
+#include "modelos/tregistromodelos.h"
+#include "condominio/editor/ttfrmprogramacaocondominio.h"
+#include "condominio/tcpucondominio.h"
+#include "condominio/te2promcondominio.h"
+#include "ui/comparacao/tdlghistorico.h"
 #include "register/taplicacao.h"
 #include "link/trelogio.h"
 #include "link/trelogioacelerado.h"
@@ -38,6 +43,7 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -443,6 +449,79 @@ TEST_F(Conexao, CentralDeFabricaDoSimuladorAceitaEnviarTudo)
     EXPECT_EQ(registro[0].resultado, "OK");
     EXPECT_GT(registro[0].itens, 100);
     EXPECT_EQ(registro[0].usuario, TRegistroGravacoes::usuarioDoSistema()) << "nobody logged in";
+}
+
+} // namespace
+
+namespace {
+
+// "Abrir no editor" of the history puts a cabinet's image only in that cabinet's
+// editor: another cabinet's editor, or the off-line one (the main cabinet's) for
+// another cabinet, would send it to the wrong cabinet.
+TEST(HistoricoNoEditor, ImagemSoNoEditorDoSeuBastidor)
+{
+    TRegistroTemporario registro;
+    TNotificadorGravador notif;
+    TInicializacao ini(&notif);
+    ASSERT_EQ(ini.iniciar(), TInicializacao::TResultado::Pronta) << notif.mensagens.join('|');
+    auto& comp = static_cast<TConexaoJanelas&>(*ini.compNoView());
+    TClienteDao().criar(TCliente("5", QStringLiteral("Prédio"), "TRIVANO 48/64/144", "7248"));
+    comp.carregaClientes();
+    comp.vtblCliente().setLinhaAtual(comp.vtblCliente().localiza("nome", QStringLiteral("Prédio")));
+
+    const TDescritorModelo* d = TRegistroModelos::porNome("TRIVANO 48/64/144");
+    ASSERT_NE(d, nullptr);
+    const QString raiz = TAplicacao::pastaDeDados() + QStringLiteral("historico");
+    QMap<int, QByteArray> imagens;
+    for (int b : {0, 2}) {
+        TE2PromCondominio e;
+        e.zeraMatriz();
+        QByteArray img = e.getMatrizProg();
+        img[4000] = char(0x40 + b);
+        imagens[b] = img;
+        THistorico::TNovaEntrada nova;
+        nova.dados.quando = QDateTime::currentDateTime().addSecs(b);
+        nova.dados.acao = QStringLiteral("Receber Tudo");
+        nova.dados.cliente = QStringLiteral("Prédio");
+        nova.dados.modelo = d->nome;
+        nova.dados.resultado = QStringLiteral("OK");
+        nova.dados.bastidores = {b};
+        nova.depois[b] = img;
+        QString erro;
+        ASSERT_FALSE(THistorico::grava(raiz, *d, nova, &erro).isEmpty()) << erro.toStdString();
+    }
+
+    comp.abrirHistorico();
+    TDlgHistorico* dlg = comp.dialogoHistorico();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->lstHistorico->topLevelItemCount(), 2);
+    auto abre = [&](int b) {
+        notif.mensagens.clear();
+        for (int i = 0; i < dlg->entradas().size(); ++i)
+            if (dlg->entradas().at(i).bastidores.value(0) == b)
+                dlg->lstHistorico->setCurrentItem(dlg->lstHistorico->topLevelItem(i));
+        QTest::mouseClick(dlg->btnAbrirNoEditor, Qt::LeftButton);
+    };
+    auto imagemDoEditor = [] { return TCpuCondominio::getInstance()->E2Prom().getMatrizProg(); };
+
+    // Off line the editor is the main cabinet's: cabinet 2's image is not put there.
+    abre(2);
+    EXPECT_EQ(TTFrmProgramacaoCondominio::instancia(), nullptr);
+    ASSERT_EQ(notif.mensagens.size(), 1);
+    EXPECT_TRUE(notif.mensagens.first().startsWith("Esta programação é do bastidor 2, e sem conexão")) << notif.mensagens.first().toStdString();
+
+    abre(0);
+    ASSERT_NE(TTFrmProgramacaoCondominio::instancia(), nullptr) << notif.mensagens.join('|').toStdString();
+    EXPECT_TRUE(notif.mensagens.isEmpty()) << notif.mensagens.join('|').toStdString();
+    EXPECT_EQ(imagemDoEditor().at(4000), char(0x40));
+
+    // With the main cabinet's editor open, cabinet 2's image is refused and changes nothing.
+    abre(2);
+    ASSERT_EQ(notif.mensagens.size(), 1);
+    EXPECT_EQ(notif.mensagens.first(),
+              QString::fromUtf8(TConexaoJanelas::msgOutroBastidor).arg("bastidor 2", "bastidor principal"));
+    EXPECT_EQ(imagemDoEditor().at(4000), char(0x40));
+    delete TTFrmProgramacaoCondominio::instancia();
 }
 
 } // namespace

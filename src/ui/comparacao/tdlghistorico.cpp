@@ -62,12 +62,13 @@ TDlgHistorico::TDlgHistorico(const QString& raiz, const QString& cliente, QWidge
         const QList<int> s = selecionadas();
         if (s.size() != 1)
             return;
-        const QString caminho = imagemEscolhida(fEntradas.at(s.first()));
+        const TEntradaHistorico& e = fEntradas.at(s.first());
+        const QString caminho = imagemEscolhida(e);
         if (caminho.isEmpty()) {
             TNotificador::mensagem(QStringLiteral("Esta entrada não guarda a imagem escolhida."));
             return;
         }
-        emit abrirNoEditorSolicitado(caminho);
+        emit abrirNoEditorSolicitado(caminho, e.bastidores.value(0));
     });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     recarrega();

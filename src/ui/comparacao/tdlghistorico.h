@@ -37,8 +37,8 @@ public:
     QPushButton* btnFechar;
 
 signals:
-    // The file to open in the client's editor.
-    void abrirNoEditorSolicitado(const QString& caminho);
+    // The file to open in the client's editor, and the cabinet it is of.
+    void abrirNoEditorSolicitado(const QString& caminho, int bastidor);
 
 private:
     QList<int> selecionadas() const;

@@ -86,6 +86,8 @@ public:
     bool importarTexto();
     // "Abrir" with the file already chosen (an entry of the central's history).
     bool abrirProgramacao(const QString& caminho);
+    // The cabinet whose programming the editor holds (0 for models without cabinets).
+    int bastidorDoEditor() const { return bastidorComparado(); }
 
     // ---- comparing with the central ---------------------------------------------
     // "Comparar com a central": reads the central's whole programming into an
