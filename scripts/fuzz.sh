@@ -55,10 +55,13 @@ for executavel in build-fuzz/fuzz_*; do
   # the wall clock says more about the neighbours than about the target).
   read -r execucoes tempo < <(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 \2/p' "$saida" | tail -n 1)
   read -r usuario sistema < <(tail -n 1 "$tempos")
-  awk -v a="$alvo" -v n="${execucoes:-0}" -v t="${tempo:-0}" -v u="${usuario:-0}" -v s="${sistema:-0}" 'BEGIN {
+  # Coverage reached: the last "cov: N ft: M" libFuzzer printed.
+  read -r cov ft < <(sed -n 's/.* cov: \([0-9]*\) ft: \([0-9]*\).*/\1 \2/p' "$saida" | tail -n 1)
+  awk -v a="$alvo" -v n="${execucoes:-0}" -v t="${tempo:-0}" -v u="${usuario:-0}" -v s="${sistema:-0}" \
+      -v cov="${cov:-0}" -v ft="${ft:-0}" 'BEGIN {
     cpu = u + s; if (cpu <= 0) cpu = 0.001; if (t <= 0) t = 1
-    printf "%-30s %10d execuções em %3d s (%.1f s de CPU): %8.0f execuções/s de CPU, %8.0f por s de relógio\n",
-           a, n, t, cpu, n / cpu, n / t }'
+    printf "%-30s %10d execuções em %3d s (%.1f s de CPU): %8.0f execuções/s de CPU, %8.0f por s de relógio; cov %d ft %d\n",
+           a, n, t, cpu, n / cpu, n / t, cov, ft }'
   rm -f "$tempos"
   if [ "$minimizar" -eq 1 ]; then
     novo=$(mktemp -d)
