@@ -106,7 +106,7 @@ QByteArray TE2PromCondominio::formataItem(Id id, int indice, int bastidor, bool 
     const int endereco = enderecoCondominio(id, indice);
     const int largura = parametroCondominio(id).largura;
     return TFormatoItem::monta(TFormatoItem::TForma::ComBastidor, bastidor, endereco, largura,
-                               withData ? leMatriz(endereco, largura) : QByteArray());
+                               withData ? fMatriz.vista(endereco, largura) : QByteArrayView());
 }
 
 void TE2PromCondominio::getFormatedAddrParametro(Id id, const QList<int>& indices, QList<QByteArray>& lista,

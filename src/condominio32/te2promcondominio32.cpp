@@ -66,7 +66,7 @@ QByteArray TE2PromCondominio32::item(TIdParametroCond32 id, int p, int bastidorA
     const int endereco = enderecoCond32(id, p);
     const int largura = campoCond32(id).largura;
     return TFormatoItem::monta(TFormatoItem::TForma::ComBastidor, bastidorAtual, endereco, largura,
-                               withData ? fMatriz.le(endereco, largura) : QByteArray());
+                               withData ? fMatriz.vista(endereco, largura) : QByteArrayView());
 }
 
 QByteArray TE2PromCondominio32::finalizador() { return TFormatoItem::finalizador(); }

@@ -2,7 +2,7 @@
 
 namespace TFormatoItem {
 
-QByteArray monta(TForma forma, int bastidor, int endereco, int comprimento, const QByteArray& dados)
+QByteArray monta(TForma forma, int bastidor, int endereco, int comprimento, QByteArrayView dados)
 {
     QByteArray item;
     item.reserve(cabecalho(forma) + dados.size());

@@ -25,7 +25,7 @@ struct TItem
 // Bytes in front of the data: 3 or 4.
 constexpr int cabecalho(TForma f) { return f == TForma::ComBastidor ? 4 : 3; }
 
-QByteArray monta(TForma forma, int bastidor, int endereco, int comprimento, const QByteArray& dados = {});
+QByteArray monta(TForma forma, int bastidor, int endereco, int comprimento, QByteArrayView dados = {});
 // The item's fields, or nothing when it is too short or the finalizer.
 std::optional<TItem> le(TForma forma, const QByteArray& item);
 

@@ -12,6 +12,13 @@ QByteArray TImagem::le(int offset, int comprimento) const
     return fBytes.mid(offset, qMin(comprimento, tamanho() - offset));
 }
 
+QByteArrayView TImagem::vista(int offset, int comprimento) const
+{
+    if (comprimento <= 0 || offset < 0 || offset >= tamanho())
+        return {};
+    return QByteArrayView(fBytes).sliced(offset, qMin(comprimento, tamanho() - offset));
+}
+
 bool TImagem::escreve(int offset, const QByteArray& dados)
 {
     if (dados.isEmpty())

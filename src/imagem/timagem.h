@@ -14,6 +14,8 @@ public:
     // `comprimento` bytes from `offset`; empty when comprimento <= 0 or the
     // offset is outside the image; clipped at the end.
     QByteArray le(int offset, int comprimento) const;
+    // The same bytes in place, valid while the image is not written.
+    QByteArrayView vista(int offset, int comprimento) const;
     // Stores `dados` from `offset` on; true when every byte was stored (an
     // empty `dados` stores nothing and succeeds).
     bool escreve(int offset, const QByteArray& dados);

@@ -71,7 +71,7 @@ void TE2PromPabx::formataItens(int endereco, int largura, QList<QByteArray>& lis
         const int n = std::min(TFormatoItem::maxBloco, largura - inicio);
         const int addr = endereco + inicio;
         const QByteArray item = TFormatoItem::monta(TFormatoItem::TForma::SemBastidor, 0, addr, n,
-                                                    withData ? fMatriz.le(addr, n) : QByteArray());
+                                                    withData ? fMatriz.vista(addr, n) : QByteArrayView());
         lista.append(item);
     }
 }
@@ -97,17 +97,19 @@ void TE2PromPabx::getFormatedAddrParametro(TIdParametroPabx id, QList<QByteArray
 void TE2PromPabx::getFormatedAddrAll(QList<QByteArray>& lista, bool withData) const
 {
     // The read items depend on the layout alone: made once, shared afterwards.
+    static const QList<QByteArray> leitura = [] {
+        QList<QByteArray> l;
+        const TE2PromPabx vazia;
+        for (TIdParametroPabx id : ordemListaGeralPabx)
+            vazia.getFormatedAddrParametro(id, l, false);
+        return l;
+    }();
     if (!withData) {
-        static const QList<QByteArray> leitura = [] {
-            QList<QByteArray> l;
-            const TE2PromPabx vazia;
-            for (TIdParametroPabx id : ordemListaGeralPabx)
-                vazia.getFormatedAddrParametro(id, l, false);
-            return l;
-        }();
         lista += leitura;
         return;
     }
+    // The write items are at most the read ones: the list grows once.
+    lista.reserve(lista.size() + leitura.size());
     for (TIdParametroPabx id : ordemListaGeralPabx) {
         // Writing everything leaves the PABX's network settings alone.
         if (withData && parametroPabx(id).lista == TListaGeralPabx::SoLeitura)
