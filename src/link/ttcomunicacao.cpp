@@ -118,7 +118,8 @@ void TTComunicacao::enviar(const QByteArray& pacote)
         // Goes out as soon as the connection is made instead of waiting for a resend.
         fPendenteTcp += pacote;
     }
-    traca(QStringLiteral("TX: ") + TPacote::paraHexa(pacote));
+    if (fTraceVisivel)
+        traca(QStringLiteral("TX: ") + TPacote::paraHexa(pacote));
 }
 
 void TTComunicacao::tcpConectado()
