@@ -32,9 +32,24 @@ struct Conexao
     TTComunicacao com{&relogio};
     TControle controle{com};
     TEnquadrador enquadrador;
+    QByteArray juntos; // a chunk's packets in one delivery; its room kept between chunks
 };
 
 Conexao* conexao = nullptr;
+
+// A chunk's packets reach the controller in one call, as the link hands over a
+// read: a lone packet as it is, several joined without a fresh buffer.
+void entrega(Conexao& c, const QList<QByteArray>& pacotes)
+{
+    if (pacotes.size() == 1) {
+        c.controle.recebeDados(pacotes.first());
+    } else if (pacotes.size() > 1) {
+        c.juntos.truncate(0);
+        for (const QByteArray& p : pacotes)
+            c.juntos += p;
+        c.controle.recebeDados(c.juntos);
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -78,11 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         // A view of the input (the framer copies what it keeps): no allocation per chunk.
         const QByteArray bloco = QByteArray::fromRawData(reinterpret_cast<const char*>(dados + pos + 2), qsizetype(n));
         pos += n + 2;
-        QByteArray juntos;
-        for (const QByteArray& p : c.enquadrador.alimentar(bloco))
-            juntos += p;
-        if (!juntos.isEmpty())
-            c.controle.recebeDados(juntos);
+        entrega(c, c.enquadrador.alimentar(bloco));
         c.relogio.avancar(qint64(passo) * 40);
     }
     return 0;

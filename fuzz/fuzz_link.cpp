@@ -29,9 +29,24 @@ struct Link
     TTComunicacao com{&relogio};
     TControle controle{com};
     TEnquadrador enquadrador;
+    QByteArray juntos; // a chunk's packets in one delivery; its room kept between chunks
 };
 
 Link* oLink = nullptr;
+
+// A chunk's packets reach the controller in one call, as the link hands over a
+// read: a lone packet as it is, several joined without a fresh buffer.
+void entrega(Link& l, const QList<QByteArray>& pacotes)
+{
+    if (pacotes.size() == 1) {
+        l.controle.recebeDados(pacotes.first());
+    } else if (pacotes.size() > 1) {
+        l.juntos.truncate(0);
+        for (const QByteArray& p : pacotes)
+            l.juntos += p;
+        l.controle.recebeDados(l.juntos);
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -76,11 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         if (passo & 1) {
             l.controle.recebeDados(QByteArray(bloco.constData(), bloco.size())); // unframed: the controller's own splitting
         } else {
-            QByteArray juntos;
-            for (const QByteArray& p : l.enquadrador.alimentar(bloco))
-                juntos += p;
-            if (!juntos.isEmpty())
-                l.controle.recebeDados(juntos);
+            entrega(l, l.enquadrador.alimentar(bloco));
         }
         l.relogio.avancar(qint64(passo) * 40);
     }
