@@ -8,11 +8,44 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+// A model's fields, or its factory image, for a cabinet: made on the first
+// call and handed out shared afterwards, since nothing in this process
+// connects to a central and the state they are made from never changes.
+// Cabinets past the first few (a text may name any number) are made each
+// time, keeping the memory bounded.
+template<typename T>
+std::function<T(int)> lembrados(std::function<T(int)> campos)
+{
+    if (!campos)
+        return campos;
+    auto feitos = std::make_shared<std::map<int, T>>();
+    return [campos = std::move(campos), feitos](int bastidor) {
+        if (bastidor < 0 || bastidor >= 8)
+            return campos(bastidor);
+        auto it = feitos->find(bastidor);
+        if (it == feitos->end())
+            it = feitos->emplace(bastidor, campos(bastidor)).first;
+        return it->second;
+    };
+}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
     registraModelosCli();
+    for (const TDescritorModelo* d : TRegistroModelos::todos()) {
+        TDescritorModelo copia = *d;
+        copia.camposTexto = lembrados(copia.camposTexto);
+        copia.camposComparaveis = lembrados(copia.camposComparaveis);
+        copia.imagemFabrica = lembrados(copia.imagemFabrica);
+        TRegistroModelos::registra(std::move(copia));
+    }
     return 0;
 }
 
