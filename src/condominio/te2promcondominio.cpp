@@ -146,6 +146,29 @@ void TE2PromCondominio::getFormatedAddrAll(QList<QByteArray>& lista, const QStri
                                            const QString& strBast, bool envSenha, bool withData,
                                            bool versao003) const
 {
+    // The last whole list of each kind is kept with what it was made from: a
+    // read list follows the arguments alone, a write list the image as well.
+    TListaGeral& feita = fListasGerais[withData ? 1 : 0];
+    if (!feita.feita || feita.bastidor != bastidorAtual || feita.envSenha != envSenha
+        || feita.versao003 != versao003 || feita.strBast != strBast || feita.ramais != endFisicoRamais
+        || feita.troncos != endFisicoTroncos || feita.vinculados != ramaisVinculadosRotaSaida
+        || (withData && feita.geracao != fMatriz.geracao())) {
+        feita = {endFisicoRamais, endFisicoTroncos, ramaisVinculadosRotaSaida, bastidorAtual, strBast, envSenha,
+                 versao003, withData ? fMatriz.geracao() : 0, {}, true};
+        formataTudo(feita.itens, endFisicoRamais, endFisicoTroncos, ramaisVinculadosRotaSaida, bastidorAtual,
+                    strBast, envSenha, withData, versao003);
+    }
+    if (lista.isEmpty())
+        lista = feita.itens; // shared, not copied item by item
+    else
+        lista += feita.itens;
+}
+
+void TE2PromCondominio::formataTudo(QList<QByteArray>& lista, const QStringList& endFisicoRamais,
+                                    const QStringList& endFisicoTroncos, const QStringList& ramaisVinculadosRotaSaida,
+                                    int bastidorAtual, const QString& strBast, bool envSenha, bool withData,
+                                    bool versao003) const
+{
     const int b = bastidorAtual;
     if (!withData)
         getFormatedAddrIDproduto_VersaoBaseDados(lista, b);

@@ -113,5 +113,24 @@ public:
     QByteArray getTabelaVinculoSaida(int indice) const { return getTabelaVinculoRotaSaida(indice); }
 
 private:
+    void formataTudo(QList<QByteArray>& lista, const QStringList& endFisicoRamais, const QStringList& endFisicoTroncos,
+                     const QStringList& ramaisVinculadosRotaSaida, int bastidorAtual, const QString& strBast,
+                     bool envSenha, bool withData, bool versao003) const;
+
     TImagem fMatriz;
+    // A whole list and what it was made from (see getFormatedAddrAll).
+    struct TListaGeral
+    {
+        QStringList ramais;
+        QStringList troncos;
+        QStringList vinculados;
+        int bastidor = -1;
+        QString strBast;
+        bool envSenha = false;
+        bool versao003 = false;
+        quint64 geracao = 0; // a write list's: the image generation whose bytes it carries
+        QList<QByteArray> itens;
+        bool feita = false;
+    };
+    mutable TListaGeral fListasGerais[2]; // read, write
 };

@@ -1,7 +1,14 @@
 #include "imagem/timagem.h"
 
 #include <QtGlobal>
+#include <atomic>
 #include <cstring>
+
+quint64 TImagem::novaGeracao()
+{
+    static std::atomic<quint64> ultima{0};
+    return ++ultima;
+}
 
 TImagem::TImagem(int tamanho, char preenchimento) : fBytes(qMax(0, tamanho), preenchimento) {}
 
@@ -26,8 +33,13 @@ bool TImagem::escreve(int offset, const QByteArray& dados)
     if (offset < 0 || offset >= tamanho())
         return false;
     const int n = int(qMin<qsizetype>(dados.size(), tamanho() - offset));
+    // Bytes already there (a stamp written again) change nothing: no copy of
+    // shared bytes, no new generation.
+    if (std::memcmp(fBytes.constData() + offset, dados.constData(), size_t(n)) == 0)
+        return n == dados.size();
     // One detach and one copy (`dados` may share this image's bytes).
     std::memmove(fBytes.data() + offset, dados.constData(), size_t(n));
+    fGeracao = novaGeracao();
     return n == dados.size();
 }
 
@@ -37,4 +49,11 @@ void TImagem::define(const QByteArray& dados, char resto)
     char* d = fBytes.data();
     std::memmove(d, dados.constData(), size_t(n));
     std::memset(d + n, resto, size_t(tamanho() - n));
+    fGeracao = novaGeracao();
+}
+
+void TImagem::preenche(char valor)
+{
+    fBytes.fill(valor);
+    fGeracao = novaGeracao();
 }

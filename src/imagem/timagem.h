@@ -23,8 +23,14 @@ public:
     // Replaces the whole image: a longer `dados` is cut, a shorter one leaves
     // the rest filled with `resto`.
     void define(const QByteArray& dados, char resto = '\0');
-    void preenche(char valor) { fBytes.fill(valor); }
+    void preenche(char valor);
+    // Renewed by every write that changes a byte: an image (or a copy of it)
+    // found at the same generation holds the same bytes.
+    quint64 geracao() const { return fGeracao; }
 
 private:
+    static quint64 novaGeracao();
+
     QByteArray fBytes;
+    quint64 fGeracao = novaGeracao();
 };

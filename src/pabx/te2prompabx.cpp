@@ -104,16 +104,22 @@ void TE2PromPabx::getFormatedAddrAll(QList<QByteArray>& lista, bool withData) co
             vazia.getFormatedAddrParametro(id, l, false);
         return l;
     }();
-    if (!withData) {
-        lista += leitura;
-        return;
+    // The write items follow the image alone: made again only after it changed.
+    if (withData && (fListaEscrita.isEmpty() || fGeracaoDaListaEscrita != fMatriz.geracao())) {
+        fListaEscrita.clear();
+        // The write items are at most the read ones: the list grows once.
+        fListaEscrita.reserve(leitura.size());
+        for (TIdParametroPabx id : ordemListaGeralPabx) {
+            // Writing everything leaves the PABX's network settings alone.
+            if (parametroPabx(id).lista == TListaGeralPabx::SoLeitura)
+                continue;
+            getFormatedAddrParametro(id, fListaEscrita, true);
+        }
+        fGeracaoDaListaEscrita = fMatriz.geracao();
     }
-    // The write items are at most the read ones: the list grows once.
-    lista.reserve(lista.size() + leitura.size());
-    for (TIdParametroPabx id : ordemListaGeralPabx) {
-        // Writing everything leaves the PABX's network settings alone.
-        if (withData && parametroPabx(id).lista == TListaGeralPabx::SoLeitura)
-            continue;
-        getFormatedAddrParametro(id, lista, withData);
-    }
+    const QList<QByteArray>& itens = withData ? fListaEscrita : leitura;
+    if (lista.isEmpty())
+        lista = itens; // shared, not copied item by item
+    else
+        lista += itens;
 }

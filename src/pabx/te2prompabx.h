@@ -127,4 +127,7 @@ private:
     static constexpr int larguraVersaoBaseDados = 3;
 
     TImagem fMatriz;
+    // The last whole write list and the image generation it was made from (see getFormatedAddrAll).
+    mutable QList<QByteArray> fListaEscrita;
+    mutable quint64 fGeracaoDaListaEscrita = 0;
 };

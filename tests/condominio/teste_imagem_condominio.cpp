@@ -133,6 +133,42 @@ TEST(ImagemCondominio, ListaGeralNaOrdemDaCentral)
     EXPECT_EQ(emHex(escrita.mid(57, 1)), (QStringList{"00 11 7B 01 FF"}));
 }
 
+// A whole list made again follows what it is asked for (numbering, cabinet,
+// options) and, for writing, the image as it is now.
+TEST(ImagemCondominio, ListaGeralFeitaDeNovo)
+{
+    TE2PromCondominio e;
+    e.zeraMatriz();
+    const QStringList ramais{"-0", "-1"};
+    const QStringList troncos{"52"};
+    const QStringList vinculos{"0"};
+    auto lista = [&](const QStringList& r, int bastidor, bool envSenha, bool comDados, bool v003) {
+        QList<QByteArray> l;
+        e.getFormatedAddrAll(l, r, troncos, vinculos, bastidor, "0011", envSenha, comDados, v003);
+        return l;
+    };
+    const QList<QByteArray> leitura = lista(ramais, 1, true, false, true);
+    const QList<QByteArray> escrita = lista(ramais, 1, false, true, false);
+    EXPECT_EQ(lista(ramais, 1, true, false, true), leitura);
+    EXPECT_EQ(lista(ramais, 1, false, true, false), escrita);
+
+    // The first write item is extension 0's flexible number.
+    const QByteArray& item = escrita.at(0);
+    const int endereco = (quint8(item.at(1)) << 8) | quint8(item.at(2));
+    const QByteArray novos(quint8(item.at(3)), '\x42');
+    ASSERT_TRUE(e.escreveNaMatriz(endereco, novos));
+    const QList<QByteArray> depois = lista(ramais, 1, false, true, false);
+    ASSERT_EQ(depois.size(), escrita.size());
+    EXPECT_EQ(depois.at(0).mid(4), novos);
+    EXPECT_EQ(depois.mid(1), escrita.mid(1));
+    EXPECT_EQ(lista(ramais, 1, true, false, true), leitura);
+
+    EXPECT_EQ(lista(QStringList{"-0"}, 1, true, false, true).size(), leitura.size() - 3);
+    EXPECT_EQ(quint8(lista(ramais, 2, true, false, true).at(0).at(0)), 2);
+    EXPECT_EQ(lista(ramais, 1, true, false, false).size(), leitura.size() - 2);
+    EXPECT_GT(lista(ramais, 1, true, true, false).size(), escrita.size()); // the password too
+}
+
 TEST(PaginasCondominio, ListasPorPagina)
 {
     TE2PromCondominio e;

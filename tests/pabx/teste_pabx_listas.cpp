@@ -65,6 +65,39 @@ TEST_F(ListaGeral, EscritaEAMesmaOrdemSemARede)
     EXPECT_EQ(dupla.size(), 704);
 }
 
+// A whole write list made again carries the image as it is now, whichever way
+// it was changed since the last one, and a copy of the image keeps its own.
+TEST_F(ListaGeral, EscritaSegueAImagem)
+{
+    const int primeiro = enderecoDoItem(escrita[0]);
+    const int ultimo = enderecoDoItem(escrita.last());
+    const QByteArray novos("\x09\x08\x07\x06", 4);
+    const TE2PromPabx antes = e2;
+
+    // The same bytes written again change nothing.
+    ASSERT_TRUE(e2.escreveNaMatriz(primeiro, e2.leMatriz(primeiro, 4)));
+    QList<QByteArray> mesma;
+    e2.getFormatedAddrAll(mesma, true);
+    EXPECT_EQ(mesma, escrita);
+
+    ASSERT_TRUE(e2.escreveNaMatriz(primeiro, novos));
+    QList<QByteArray> depois;
+    e2.getFormatedAddrAll(depois, true);
+    ASSERT_EQ(depois.size(), escrita.size());
+    EXPECT_EQ(depois[0].mid(3), novos);
+    EXPECT_EQ(depois.mid(1), escrita.mid(1));
+
+    e2.setMatrizProq(QByteArray(TE2PromPabx::tamanho, '\x55'));
+    QList<QByteArray> inteira;
+    e2.getFormatedAddrAll(inteira, true);
+    EXPECT_EQ(inteira.last().mid(3), QByteArray(inteira.last().size() - 3, '\x55'));
+    EXPECT_EQ(enderecoDoItem(inteira.last()), ultimo);
+
+    QList<QByteArray> daCopia;
+    antes.getFormatedAddrAll(daCopia, true);
+    EXPECT_EQ(daCopia, escrita);
+}
+
 TEST_F(ListaGeral, GruposNaOrdem)
 {
     // Item index of some groups: 21 extension groups of 12, then 10 trunk groups of 4 ...
