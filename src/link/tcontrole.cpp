@@ -158,7 +158,10 @@ void TControle::enviaItem(char comando, const QByteArray& dados)
 {
     if (!fComunicacao.engine() || fComunicacao.engine()->contador() <= 1)
         fCentralCalada = true;
-    executaComando(QByteArray(1, comando), dados);
+    // As executaComando, without a buffer for the command letter.
+    const QByteArray pacote = TPacote::montarPacote(comando, dados);
+    if (!pacote.isEmpty())
+        fComunicacao.enviar(pacote);
     fComunicacao.setOcorreuFalhaNaComunicacao(false);
 }
 

@@ -27,22 +27,20 @@ const QByteArray itemFinal("\x78\x00\x01", 3);
 
 QByteArray TPacote::montarPacote(char comando, const QByteArray& dados)
 {
-    QByteArray payload;
-    if (dados == itemFinal) {
-        payload = dados;
-    } else {
-        payload.reserve(dados.size() + 1);
-        payload.append(comando);
-        payload.append(dados);
-    }
-    if (payload.size() > maxPayload)
+    // The payload is the command and the data, or the finalizer item as it is;
+    // it is written straight into the packet, with no buffer of its own.
+    const bool final = dados == itemFinal;
+    const qsizetype tamanho = final ? dados.size() : dados.size() + 1;
+    if (tamanho > maxPayload)
         return {};
     QByteArray pacote;
-    pacote.reserve(payload.size() + 3);
+    pacote.reserve(tamanho + 3);
     pacote.append(char(inicio));
-    pacote.append(char(payload.size()));
-    pacote.append(payload);
-    pacote.append(char(calcularCRC(payload)));
+    pacote.append(char(tamanho));
+    if (!final)
+        pacote.append(comando);
+    pacote.append(dados);
+    pacote.append(char(calcularCRC(pacote.constData() + 2, tamanho)));
     return pacote;
 }
 
