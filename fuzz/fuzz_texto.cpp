@@ -19,17 +19,17 @@ namespace {
 // Cabinets past the first few (a text may name any number) are made each
 // time, keeping the memory bounded.
 template<typename T>
-std::function<T(int)> lembrados(std::function<T(int)> campos)
+std::function<T(int)> lembrados(std::function<T(int)> faz)
 {
-    if (!campos)
-        return campos;
+    if (!faz)
+        return faz;
     auto feitos = std::make_shared<std::map<int, T>>();
-    return [campos = std::move(campos), feitos](int bastidor) {
+    return [faz = std::move(faz), feitos](int bastidor) {
         if (bastidor < 0 || bastidor >= 8)
-            return campos(bastidor);
+            return faz(bastidor);
         auto it = feitos->find(bastidor);
         if (it == feitos->end())
-            it = feitos->emplace(bastidor, campos(bastidor)).first;
+            it = feitos->emplace(bastidor, faz(bastidor)).first;
         return it->second;
     };
 }
