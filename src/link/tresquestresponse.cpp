@@ -83,7 +83,8 @@ void TResquestResponse::enviaPrimeiroItem()
     // The controller may answer synchronously (a confirmation inside the send);
     // such a release is handled once the hand-over has returned.
     fOcupado = true;
-    fObserverCommand->enviaItem(fComando, fLista.first());
+    // Read without a detach: the list is shared with the command set until an item is dropped.
+    fObserverCommand->enviaItem(fComando, fLista.constFirst());
     fOcupado = false;
     if (fLiberado)
         processaLiberacao();
