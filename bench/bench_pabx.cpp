@@ -18,11 +18,15 @@ TE2PromPabx imagemCheia()
 }
 
 // What "Gravar tudo" builds before sending: 347 write items with their bytes.
+// A byte of the image changes before each list, as after an edit: an image
+// left as it was gets the list it already had.
 void BM_ListaGravacaoTotal(benchmark::State& state)
 {
-    const TE2PromPabx e2 = imagemCheia();
+    TE2PromPabx e2 = imagemCheia();
     qint64 itens = 0;
+    char b = 0;
     for (auto _ : state) {
+        e2.escreveNaMatriz(0x0100, QByteArray(1, ++b));
         QList<QByteArray> lista;
         e2.getFormatedAddrAll(lista, true);
         itens += lista.size();
