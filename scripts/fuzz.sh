@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for the
 # given number of seconds (default 30) on one core, from its corpus in
-# fuzz/corpus/<target>, printing the runs per second of each. Exit status non-zero
-# on any crash.
+# fuzz/corpus/<target>, printing the runs per second of each and the coverage it
+# reached (cov: edges, ft: features). Exit status non-zero on any crash.
 #   scripts/fuzz.sh [SEGUNDOS] [--minimizar]   --minimizar: merge what the run found
 #                                              into fuzz/corpus, keeping a minimal set
 #   scripts/fuzz.sh --compilar                 only builds the targets
