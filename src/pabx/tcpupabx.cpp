@@ -75,6 +75,12 @@ TListaNumeracaoPabx TCpuPabx::decodificaNumeracaoFisica(const QByteArray& payloa
 {
     const int tipo = byteNaPosicao(payload, 2);
     const int qtde = tipo == 1 ? fQtdeRamais : tipo == 2 ? fQtdeTroncos : 0;
+    // An answer carries its whole list: a second reading (a reconnection with
+    // the editor open) replaces the first instead of following it.
+    if (tipo == 1)
+        fEndFisicoRamais.clear();
+    else if (tipo == 2)
+        fEndFisicoTroncos.clear();
     // Pair i occupies positions 2i+1 and 2i+2; only its second byte is used.
     for (int i = 1; i <= qtde && 2 * i + 2 <= payload.size(); ++i) {
         const int valor = byteNaPosicao(payload, 2 * i + 2);

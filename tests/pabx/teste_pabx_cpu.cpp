@@ -157,6 +157,11 @@ TEST_F(CpuPabx, SequenciaDaConexao)
     EXPECT_TRUE(cpu().numeracaoCompleta(cpu().decodificaNumeracaoFisica(hex("72 02 00 32 00 33"))));
     EXPECT_EQ(cpu().EndFisicoRamais(), QStringList({"20", "21", "22"}));
     EXPECT_EQ(cpu().EndFisicoTroncos(), QStringList({"1", "2"}));
+    // Read again (a reconnection): the same lists, not twice over.
+    cpu().decodificaNumeracaoFisica(hex("72 01 00 14 00 15 00 16"));
+    cpu().decodificaNumeracaoFisica(hex("72 02 00 32 00 33"));
+    EXPECT_EQ(cpu().EndFisicoRamais(), QStringList({"20", "21", "22"}));
+    EXPECT_EQ(cpu().EndFisicoTroncos(), QStringList({"1", "2"}));
 
     cpu().carimbaImagem();
     EXPECT_EQ(cpu().E2Prom().getIDproduto(), "ZEPH");
