@@ -17,6 +17,7 @@
 #include "register/ttgenericdao.h"
 #include "shell/tconexaojanelas.h"
 #include "shell/ttfrmprincipal.h"
+#include "ui/editor/tpaginaeditor.h"
 #include "ui/janelas/tbalaoaviso.h"
 #include "ui/janelas/ttfrmavisoversaoimcompativel.h"
 #include "ui/modelos/tjanelasmodelo.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -188,6 +190,18 @@ TEST_P(Editor32, AbreComTrintaEDuasPosicoesEOsValoresDeFabrica)
     EXPECT_EQ(e()->subPagina(), 3);
     for (int p : {0, 17, 31})
         EXPECT_EQ(e()->edtTempFlash(p)->text(), "200") << p;
+    // Every row lies inside what the page scrolls over, the last column and row too.
+    for (int p : {0, 8, 27, 31}) {
+        const QGroupBox* linha = TPaginaEditor::linhaDe(e()->edtTempFlash(p));
+        ASSERT_NE(linha, nullptr) << p;
+        EXPECT_TRUE(linha->parentWidget()->rect().contains(linha->geometry()))
+            << p << ": " << qPrintable(QStringLiteral("%1,%2 %3x%4").arg(linha->x()).arg(linha->y()).arg(linha->width()).arg(linha->height()))
+            << " in " << linha->parentWidget()->width() << "x" << linha->parentWidget()->height();
+    }
+    // A look by eye at the page's rows in the editor's style.
+    if (!qEnvironmentVariableIsEmpty("ROZAVOROVIR_RETRATOS") && QTest::qWaitForWindowExposed(e()))
+        e()->grab().save(qEnvironmentVariable("ROZAVOROVIR_RETRATOS")
+                         + QStringLiteral("/cond32_flash_%1.png").arg(lite() ? "lite" : "mx100"));
     // The factory's FF is no category: shown as such, beside the three offered.
     EXPECT_EQ(e()->cbbConfigCategoria(0)->currentText(), "desconhecido (FF)");
     EXPECT_EQ(e()->cbbConfigCategoria(0)->itemText(2), "4-Hot Line");

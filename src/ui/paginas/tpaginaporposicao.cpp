@@ -58,7 +58,10 @@ void TPaginaPorPosicao::clonaJa(const QStringList& lista, int bastidor)
                             e->setValidator(new QRegularExpressionValidator(v->regularExpression(), e));
         ligaLinha(gb);
     }
-    fLinhas.container->resize(fLinhas.container->childrenRect().size() + QSize(8, 8));
+    // Up to the far edge of the last row (the rows start away from the corner),
+    // so the scroll area reaches all of it.
+    const QRect ocupado = fLinhas.container->childrenRect();
+    fLinhas.container->resize(ocupado.right() + 1 + 8, ocupado.bottom() + 1 + 8);
 }
 
 void TPaginaPorPosicao::ligaLinha(QGroupBox* linha)
