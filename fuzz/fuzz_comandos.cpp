@@ -3,6 +3,7 @@
 // controller's dispatch without a crash. The link, the controller and the command
 // set are built once per process and carry their state from input to input; each
 // input gets a fresh framer.
+#include "entrega.h"
 #include "link/tcontrole.h"
 #include "link/tenquadrador.h"
 #include "link/tnotificador.h"
@@ -37,19 +38,6 @@ struct Conexao
 
 Conexao* conexao = nullptr;
 
-// A chunk's packets reach the controller in one call, as the link hands over a
-// read: a lone packet as it is, several joined without a fresh buffer.
-void entrega(Conexao& c, const QList<QByteArray>& pacotes)
-{
-    if (pacotes.size() == 1) {
-        c.controle.recebeDados(pacotes.first());
-    } else if (pacotes.size() > 1) {
-        c.juntos.truncate(0);
-        for (const QByteArray& p : pacotes)
-            c.juntos += p;
-        c.controle.recebeDados(c.juntos);
-    }
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -93,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         // A view of the input (the framer copies what it keeps): no allocation per chunk.
         const QByteArray bloco = QByteArray::fromRawData(reinterpret_cast<const char*>(dados + pos + 2), qsizetype(n));
         pos += n + 2;
-        entrega(c, c.enquadrador.alimentar(bloco));
+        entrega(c.controle, c.juntos, c.enquadrador.alimentar(bloco));
         c.relogio.avancar(qint64(passo) * 40);
     }
     return 0;

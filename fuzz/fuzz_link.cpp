@@ -4,6 +4,7 @@
 // command set are built once and carry their state from input to input; each
 // input starts with a fresh framer, the clock where the last input left it.
 #include "pabx/modelo/tregistropabx.h"
+#include "entrega.h"
 #include "link/tcontrole.h"
 #include "link/tenquadrador.h"
 #include "link/tnotificador.h"
@@ -34,19 +35,6 @@ struct Link
 
 Link* oLink = nullptr;
 
-// A chunk's packets reach the controller in one call, as the link hands over a
-// read: a lone packet as it is, several joined without a fresh buffer.
-void entrega(Link& l, const QList<QByteArray>& pacotes)
-{
-    if (pacotes.size() == 1) {
-        l.controle.recebeDados(pacotes.first());
-    } else if (pacotes.size() > 1) {
-        l.juntos.truncate(0);
-        for (const QByteArray& p : pacotes)
-            l.juntos += p;
-        l.controle.recebeDados(l.juntos);
-    }
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -91,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         if (passo & 1) {
             l.controle.recebeDados(QByteArray(bloco.constData(), bloco.size())); // unframed: the controller's own splitting
         } else {
-            entrega(l, l.enquadrador.alimentar(bloco));
+            entrega(l.controle, l.juntos, l.enquadrador.alimentar(bloco));
         }
         l.relogio.avancar(qint64(passo) * 40);
     }
