@@ -359,29 +359,36 @@ std::optional<TCampo> campoCondominio(const char* nome, int indice, int bastidor
     return std::nullopt;
 }
 
-QList<TCampoComparavel> camposComparaveisCondominioAtual(int bastidor)
+namespace {
+
+// A cabinet of the identified central, without its positions yet.
+TCabineCondominio cabineDaCentral(int bastidor)
 {
     TCabineCondominio cab;
     cab.bastidor = bastidor;
-    const TArmazemBastidores& a = TArmazemBastidores::instancia();
-    cab.ramais = a.retornaListaRamaisBastidor(bastidor);
-    cab.troncos = a.retornaListaTroncosBastidor(bastidor);
     for (int b : TCpuCondominio::getInstance()->bastidores())
         if (b != 0)
             cab.outrosBastidores << b;
+    return cab;
+}
+
+} // namespace
+
+QList<TCampoComparavel> camposComparaveisCondominioAtual(int bastidor)
+{
+    TCabineCondominio cab = cabineDaCentral(bastidor);
+    const TArmazemBastidores& a = TArmazemBastidores::instancia();
+    cab.ramais = a.retornaListaRamaisBastidor(bastidor);
+    cab.troncos = a.retornaListaTroncosBastidor(bastidor);
     return camposComparaveisCondominio(cab);
 }
 
 QList<TCampoComparavel> camposTextoCondominio(int bastidor)
 {
-    TCabineCondominio cab;
-    cab.bastidor = bastidor;
+    TCabineCondominio cab = cabineDaCentral(bastidor);
     for (int p = 0; p < TGeometriaCondominio::posicoes; ++p) {
         cab.ramais << QStringLiteral("-%1").arg(p);
         cab.troncos << QString::number(p);
     }
-    for (int b : TCpuCondominio::getInstance()->bastidores())
-        if (b != 0)
-            cab.outrosBastidores << b;
     return camposComparaveisCondominio(cab);
 }
