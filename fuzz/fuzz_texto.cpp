@@ -1,6 +1,7 @@
 // A readable text of any content is either refused with its line ("linha N: ...")
-// and nothing else, or taken; a text taken, exported again from what it made and
-// imported over that, changes nothing.
+// and nothing else, or taken; the text of what a taken one changed, imported on
+// its own, makes the same image. The fields a text leaves alone keep the factory's
+// bytes, whose whole text goes back and forth unchanged: checked once at start.
 #include "modelos/tregistromodelos.h"
 #include "modelos/ttextoprogramacao.h"
 #include "tmodeloscli.h"
@@ -46,6 +47,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         copia.imagemFabrica = lembrados(copia.imagemFabrica);
         TRegistroModelos::registra(std::move(copia));
     }
+    for (const TDescritorModelo* d : TRegistroModelos::todos())
+        for (int b = 0; b <= (d->comBastidores ? 4 : 0); ++b) {
+            const QByteArray fabrica = d->imagemFabrica(b);
+            const TTextoProgramacao::TImportacao r =
+                TTextoProgramacao::importa(TTextoProgramacao::exporta(*d, b, fabrica).toUtf8());
+            if (!r.ok() || r.imagem != fabrica)
+                __builtin_trap();
+        }
     return 0;
 }
 
@@ -62,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     }
     if (!r.modelo || r.imagem.size() != r.modelo->arquivo.tamanho)
         __builtin_trap();
-    const QByteArray denovo = T::exporta(*r.modelo, r.bastidor, r.imagem).toUtf8();
-    const T::TImportacao s = T::importa(denovo, &r.imagem);
+    const QByteArray alteracoes = T::exportaAlteracoes(*r.modelo, r.bastidor, r.imagem).toUtf8();
+    const T::TImportacao s = T::importa(alteracoes);
     if (!s.ok() || s.imagem != r.imagem)
         __builtin_trap();
     return 0;

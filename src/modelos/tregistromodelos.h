@@ -48,6 +48,7 @@ struct TDescritorModelo
     QStringList outrosNomes; // older names also recognised
     bool serial = false;     // serial line (true) or TCP
     bool comBastidores = false;
+    int maxBastidores = 1;   // cabinets a central of the model may have, numbered from 0
     // The simulator's --modelo for this model (tests and demos without hardware).
     QString modeloSimulador;
     // The model's command set, made for each connection attempt.

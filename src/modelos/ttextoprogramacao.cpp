@@ -5,7 +5,11 @@
 #include <QHash>
 #include <QStringList>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <variant>
+#include <vector>
 
 namespace TTextoProgramacao {
 
@@ -66,32 +70,85 @@ QString umaLinha(QString m)
 // than one field where fields share bytes under one name.
 struct TCatalogo
 {
-    QStringList chaves;
-    QHash<QString, QList<TCampo>> campos;
+    QList<QList<TCampo>> grupos; // one per key, in line order
+    QHash<QString, qsizetype> porChave;
+    // First bytes of each key's field, ascending, for the keys over a byte range.
+    struct TInicio
+    {
+        int endereco;
+        qsizetype grupo;
+    };
+    std::vector<TInicio> inicios;
+    int maiorLargura = 0;
+
+    // Keys whose bytes meet [de, ate), in line order.
+    QList<qsizetype> gruposEm(int de, int ate) const
+    {
+        QList<qsizetype> r;
+        auto it = std::lower_bound(inicios.begin(), inicios.end(), de - maiorLargura + 1,
+                                   [](const TInicio& i, int e) { return i.endereco < e; });
+        for (; it != inicios.end() && it->endereco < ate; ++it)
+            if (it->endereco + grupos.at(it->grupo).first().largura > de)
+                r << it->grupo;
+        return r;
+    }
 };
 
-TCatalogo catalogo(const TDescritorModelo& modelo, int bastidor)
+TCatalogo fazCatalogo(const QList<TCampo>& lista)
+{
+    TCatalogo c;
+    for (const TCampo& campo : lista) {
+        auto it = c.porChave.constFind(campo.chave);
+        if (it == c.porChave.constEnd()) {
+            c.porChave.insert(campo.chave, c.grupos.size());
+            c.inicios.push_back({campo.endereco, c.grupos.size()});
+            c.maiorLargura = qMax(c.maiorLargura, campo.largura);
+            c.grupos.append({campo});
+        } else {
+            QList<TCampo>& grupo = c.grupos[*it];
+            if (campo.endereco == grupo.first().endereco && campo.largura == grupo.first().largura)
+                grupo.append(campo);
+        }
+    }
+    std::stable_sort(c.inicios.begin(), c.inicios.end(),
+                     [](const TCatalogo::TInicio& x, const TCatalogo::TInicio& y) { return x.endereco < y.endereco; });
+    return c;
+}
+
+// A model hands out fields it keeps (shared) or makes them anew. A kept list
+// cannot change while this cache also holds it, so its buffer names its
+// catalogue; fresh lists are not cached, as nothing would ever ask again.
+std::shared_ptr<const TCatalogo> catalogo(const TDescritorModelo& modelo, int bastidor)
 {
     const QList<TCampo> lista = modelo.camposTexto        ? modelo.camposTexto(bastidor)
                                 : modelo.camposComparaveis ? modelo.camposComparaveis(bastidor)
                                                            : QList<TCampo>{};
-    TCatalogo c;
-    for (const TCampo& campo : lista) {
-        auto it = c.campos.find(campo.chave);
-        if (it == c.campos.end()) {
-            c.chaves << campo.chave;
-            c.campos.insert(campo.chave, {campo});
-        } else if (campo.endereco == it->first().endereco && campo.largura == it->first().largura) {
-            it->append(campo);
-        }
-    }
-    return c;
+    if (lista.isEmpty() || lista.isDetached())
+        return std::make_shared<const TCatalogo>(fazCatalogo(lista));
+    struct TLembrado
+    {
+        QList<TCampo> lista;
+        std::shared_ptr<const TCatalogo> catalogo;
+    };
+    thread_local std::vector<TLembrado> lembrados;
+    for (const TLembrado& l : lembrados)
+        if (l.lista.constData() == lista.constData() && l.lista.size() == lista.size())
+            return l.catalogo;
+    if (lembrados.size() >= 16)
+        lembrados.erase(lembrados.begin());
+    lembrados.push_back({lista, std::make_shared<const TCatalogo>(fazCatalogo(lista))});
+    return lembrados.back().catalogo;
 }
 
+// Only bytes that change are written, so a factory image handed out shared is
+// copied only when the version differs.
 void escreveVersao(const TFormatoArquivo& f, const QString& versao, QByteArray& imagem)
 {
-    for (int i = 0; i < f.larguraVersao && i < versao.size() && f.offsetVersao + i < imagem.size(); ++i)
-        imagem[f.offsetVersao + i] = char(versao.at(i).digitValue());
+    for (int i = 0; i < f.larguraVersao && i < versao.size() && f.offsetVersao + i < imagem.size(); ++i) {
+        const char v = char(versao.at(i).digitValue());
+        if (imagem.at(f.offsetVersao + i) != v)
+            imagem[f.offsetVersao + i] = v;
+    }
 }
 
 QString semZerosAEsquerda(QString t)
@@ -146,7 +203,11 @@ std::optional<TLinha> partes(const QString& linha)
 
 } // namespace
 
-QString exporta(const TDescritorModelo& modelo, int bastidor, const QByteArray& imagem, const QDateTime& quando)
+namespace {
+
+// The text of the catalogue's groups `grupos` (all when null) of an image.
+QString texto(const TDescritorModelo& modelo, int bastidor, const QByteArray& imagem, const QDateTime& quando,
+              const TCatalogo& cat, const QList<qsizetype>* grupos)
 {
     QString t;
     t += QString::fromUtf8(cabecalho) + QLatin1Char('\n');
@@ -155,9 +216,9 @@ QString exporta(const TDescritorModelo& modelo, int bastidor, const QByteArray& 
     if (modelo.comBastidores)
         t += QStringLiteral("%1 = %2\n").arg(chaveBastidor).arg(bastidor);
     t += QStringLiteral("%1 = %2\n").arg(chaveData, quando.toString(Qt::ISODate));
-    const TCatalogo cat = catalogo(modelo, bastidor);
-    for (const QString& chave : cat.chaves) {
-        const QList<TCampo>& candidatos = cat.campos.value(chave);
+    const qsizetype n = grupos ? grupos->size() : cat.grupos.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QList<TCampo>& candidatos = cat.grupos.at(grupos ? grupos->at(i) : i);
         const QByteArray b = candidatos.first().de(imagem);
         // The first field that shows these bytes faithfully names the line.
         const TCampo* usado = &candidatos.first();
@@ -170,10 +231,50 @@ QString exporta(const TDescritorModelo& modelo, int bastidor, const QByteArray& 
                 break;
             }
         }
-        t += QStringLiteral("%1 = %2  # %3\n").arg(chave, valor, umaLinha(usado->onde()));
+        t += QStringLiteral("%1 = %2  # %3\n").arg(candidatos.first().chave, valor, umaLinha(usado->onde()));
     }
     t += QString::fromUtf8(rodape) + QLatin1Char('\n');
     return t;
+}
+
+} // namespace
+
+QString exporta(const TDescritorModelo& modelo, int bastidor, const QByteArray& imagem, const QDateTime& quando)
+{
+    return texto(modelo, bastidor, imagem, quando, *catalogo(modelo, bastidor), nullptr);
+}
+
+QString exportaAlteracoes(const TDescritorModelo& modelo, int bastidor, const QByteArray& imagem, const QDateTime& quando)
+{
+    const std::shared_ptr<const TCatalogo> cat = catalogo(modelo, bastidor);
+    if (!modelo.imagemFabrica)
+        return texto(modelo, bastidor, imagem, quando, *cat, nullptr);
+    QByteArray fabrica = modelo.imagemFabrica(bastidor);
+    const TFormatoArquivo& f = modelo.arquivo;
+    escreveVersao(f, TArquivoProgramacao::versao(f, imagem), fabrica);
+    // Blocks compared whole first: an image differs from its factory in a few places.
+    constexpr int bloco = 4096;
+    const qsizetype tamanho = qMin(imagem.size(), fabrica.size());
+    QList<qsizetype> grupos;
+    for (qsizetype inicio = 0; inicio < tamanho; inicio += bloco) {
+        const qsizetype fim = qMin(inicio + bloco, tamanho);
+        if (std::memcmp(imagem.constData() + inicio, fabrica.constData() + inicio, size_t(fim - inicio)) == 0)
+            continue;
+        for (qsizetype i = inicio; i < fim;) {
+            if (imagem.at(i) == fabrica.at(i)) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < fim && imagem.at(j) != fabrica.at(j))
+                ++j;
+            grupos += cat->gruposEm(int(i), int(j));
+            i = j;
+        }
+    }
+    std::sort(grupos.begin(), grupos.end());
+    grupos.erase(std::unique(grupos.begin(), grupos.end()), grupos.end());
+    return texto(modelo, bastidor, imagem, quando, *cat, &grupos);
 }
 
 bool eTexto(const QByteArray& conteudo)
@@ -289,6 +390,11 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
             return recusa(linha, QStringLiteral("bastidor inválido: \"%1\".").arg(texto));
         if (!modelo->comBastidores && bastidor != 0)
             return recusa(linha, QStringLiteral("o modelo %1 não tem bastidores.").arg(modelo->nome));
+        if (bastidor >= modelo->maxBastidores)
+            return recusa(linha, QStringLiteral("o modelo %1 não tem o bastidor %2 (são 0 a %3).")
+                                     .arg(modelo->nome)
+                                     .arg(bastidor)
+                                     .arg(modelo->maxBastidores - 1));
     } else if (modelo->comBastidores) {
         return recusa(fimCabecalho, QStringLiteral("falta \"bastidor = ...\" no cabeçalho."));
     }
@@ -314,7 +420,8 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
         escreveVersao(f, versao, imagem);
     }
 
-    const TCatalogo cat = catalogo(*modelo, bastidor);
+    const std::shared_ptr<const TCatalogo> catalogoModelo = catalogo(*modelo, bastidor);
+    const TCatalogo& cat = *catalogoModelo;
 
     QList<TEdicaoImagem::TEdicao> edicoes;
     QHash<QString, int> vistas; // key -> line
@@ -327,13 +434,14 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
         const TLinha p = *partes(l);
         if (chavesCabecalho.contains(p.chave))
             return recusa(i + 1, QStringLiteral("\"%1\" fora do cabeçalho.").arg(p.chave));
-        const auto it = cat.campos.constFind(p.chave);
-        if (it == cat.campos.constEnd())
+        const auto grupo = cat.porChave.constFind(p.chave);
+        if (grupo == cat.porChave.constEnd())
             return recusa(i + 1, QStringLiteral("chave desconhecida para o modelo %1: \"%2\".").arg(modelo->nome, p.chave));
         if (vistas.contains(p.chave))
             return recusa(i + 1, QStringLiteral("\"%1\" já aparece na linha %2.").arg(p.chave).arg(vistas.value(p.chave)));
         vistas.insert(p.chave, i + 1);
-        const TCampo* c = &it->first();
+        const QList<TCampo>& candidatos = cat.grupos.at(*grupo);
+        const TCampo* c = &candidatos.first();
         const QByteArray atuais = c->de(imagem);
         QByteArray novos;
         if (p.valor.startsWith(prefixoHex)) {
@@ -349,7 +457,7 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
         } else {
             // The first field of the key that takes the text.
             QString recusado;
-            for (const TCampo& candidato : *it) {
+            for (const TCampo& candidato : candidatos) {
                 if (!candidato.codec || !candidato.codec->editavel())
                     continue;
                 const std::variant<QByteArray, QString> v = valorDoTexto(*candidato.codec, p.valor, atuais);

@@ -33,6 +33,12 @@ namespace TTextoProgramacao {
 QString exporta(const TDescritorModelo& modelo, int bastidor, const QByteArray& imagem,
                 const QDateTime& quando = QDateTime::currentDateTime());
 
+// Only the lines of fields whose bytes differ from the model's factory image
+// (with the image's database version): imported without a base, it gives the
+// image back wherever a field reaches. Models without a factory image: all lines.
+QString exportaAlteracoes(const TDescritorModelo& modelo, int bastidor, const QByteArray& imagem,
+                          const QDateTime& quando = QDateTime::currentDateTime());
+
 struct TImportacao
 {
     const TDescritorModelo* modelo = nullptr;

@@ -132,6 +132,7 @@ TEST_P(Modelo, DescritorCoerente)
     for (const QByteArray& p : d->arquivo.produtos)
         EXPECT_EQ(p.size(), 4);
     EXPECT_FALSE(d->modeloSimulador.isEmpty());
+    EXPECT_EQ(d->maxBastidores > 1, d->comBastidores);
     // A suggested name is safe whatever the client's name holds.
     const QString nome = d->nomeSugerido(QStringLiteral("a/b\\c:"), 0);
     EXPECT_FALSE(nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) || nome.contains(QChar(0)));

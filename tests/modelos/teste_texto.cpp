@@ -98,6 +98,60 @@ TEST_P(TextoModelo, IdaEVoltaDaOsMesmosBytes)
         }
 }
 
+// The text of what differs from the factory: only those fields (and those
+// sharing their bytes), and on its own it makes the same image again.
+TEST_P(TextoModelo, SoAsAlteracoesRefazemAImagem)
+{
+    for (int bastidor : bastidores()) {
+        SCOPED_TRACE(testing::Message() << "bastidor " << bastidor);
+        const QByteArray fabrica = d->imagemFabrica(bastidor);
+        auto linhasDeCampo = [](const QString& texto) {
+            QStringList r;
+            for (const QString& l : texto.split('\n'))
+                if (l.contains(" = ") && !l.startsWith("modelo") && !l.startsWith("versao") && !l.startsWith("data")
+                    && !l.startsWith("bastidor"))
+                    r << l.section(" = ", 0, 0);
+            return r;
+        };
+        EXPECT_TRUE(linhasDeCampo(T::exportaAlteracoes(*d, bastidor, fabrica)).isEmpty());
+
+        // Random bytes in about twenty fields spread over the catalogue, the last one too.
+        const QList<TCampo> campos = catalogo(*d, bastidor);
+        QRandomGenerator rng(7u + quint32(bastidor));
+        QByteArray imagem = fabrica;
+        QSet<QString> mudadas;
+        QList<qsizetype> escolhidos;
+        for (qsizetype i = 0; i < campos.size(); i += qMax<qsizetype>(1, campos.size() / 20))
+            escolhidos << i;
+        escolhidos << campos.size() - 1;
+        for (qsizetype i : escolhidos) {
+            const TCampo& c = campos.at(i);
+            for (int k = 0; k < c.largura; ++k)
+                imagem[c.endereco + k] = char(rng.bounded(256));
+            if (c.de(imagem) != c.de(fabrica))
+                mudadas.insert(c.chave);
+        }
+        ASSERT_GT(mudadas.size(), 3);
+        const QString texto = T::exportaAlteracoes(*d, bastidor, imagem);
+        const QStringList chaves = linhasDeCampo(texto);
+        for (const QString& k : mudadas)
+            EXPECT_TRUE(chaves.contains(k)) << qPrintable(k);
+        // Every line names a field whose bytes meet a changed byte.
+        for (const QString& k : chaves) {
+            bool toca = false;
+            for (const TCampo& c : campos)
+                if (c.chave == k)
+                    for (int a = c.endereco; a < c.endereco + c.largura; ++a)
+                        toca = toca || imagem.at(a) != fabrica.at(a);
+            EXPECT_TRUE(toca) << qPrintable(k);
+        }
+        const T::TImportacao r = T::importa(texto.toUtf8());
+        ASSERT_TRUE(r.ok()) << qPrintable(r.erro);
+        EXPECT_TRUE(r.imagem == imagem);
+        EXPECT_EQ(r.edicoes.size(), chaves.size());
+    }
+}
+
 // The factory image reads as text: the pages' values, not only bytes.
 TEST_P(TextoModelo, ValoresLegiveisNaProgramacaoDeFabrica)
 {
@@ -271,6 +325,11 @@ TEST(Texto, LinhasRecusadas)
     EXPECT_EQ(T::importa(texto2, &baseCond, &d).erro,
               QString::fromUtf8("linha 2: o texto é do modelo TRIVANO 48/64/144, não do TRIVANO 32 (MX-100)."));
     EXPECT_TRUE(T::importa(texto2, &baseCond, &cond, 2).ok());
+    // A cabinet the model cannot have (0 to 4).
+    QByteArray texto5 = texto2;
+    texto5.replace("bastidor = 2", "bastidor = 5");
+    EXPECT_EQ(T::importa(texto5, &baseCond).erro,
+              QString::fromUtf8("linha 4: o modelo TRIVANO 48/64/144 não tem o bastidor 5 (são 0 a 4)."));
     // A programming image of another model as base.
     EXPECT_TRUE(T::importa(texto2, &base).erro.startsWith("linha 2: a programação base não é do modelo"));
 }

@@ -9,6 +9,7 @@
 #include "tsimuladorprocesso.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,18 @@ TEST_F(TextoCli, ExportarEImportar)
     ASSERT_EQ(flash7.largura, 1);
     esperada[flash7.endereco] = '\x05';
     EXPECT_TRUE(leArquivo(caminho("nova.txt")) == esperada);
+    // Only what differs from the factory: that one line, which alone makes the file again.
+    r = rodaCli({"exportar", "--arquivo", caminho("nova.txt"), "--somente-diferencas", "--saida", caminho("so.txt")});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    const QStringList so = QString::fromUtf8(leArquivo(caminho("so.txt"))).split('\n');
+    EXPECT_EQ(so.filter(QRegularExpression("^[A-Za-z]+\\[")), QStringList{so.filter("TempFlash[7] = 500").value(0)})
+        << qPrintable(so.join('\n'));
+    r = rodaCli({"importar", "--texto", caminho("so.txt"), "--saida", caminho("de_novo.txt")});
+    ASSERT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_TRUE(leArquivo(caminho("de_novo.txt")) == esperada);
+    EXPECT_EQ(rodaCli({"importar", "--texto", caminho("so.txt"), "--saida", caminho("nao.txt"), "--somente-diferencas"})
+                  .codigo,
+              2);
     // Without --base: the model's factory image under it.
     r = rodaCli({"importar", "--texto", caminho("texto.txt"), "--saida", caminho("fabrica.txt")});
     ASSERT_EQ(r.codigo, 0) << r.erros;
@@ -96,6 +109,13 @@ TEST_F(TextoCli, ExportarEImportar)
     EXPECT_FALSE(QFile::exists(caminho("nao.txt")));
     r = rodaCli({"importar", "--texto", caminho("texto.txt")});
     EXPECT_EQ(r.codigo, 2);
+
+    // A cabinet the model cannot have.
+    const TDescritorModelo& cond = *TRegistroModelos::porModelo(tmCondominio);
+    ASSERT_TRUE(gravaArquivo(caminho("cond.txt"), cond.imagemFabrica(0)));
+    r = rodaCli({"exportar", "--arquivo", caminho("cond.txt"), "--bastidor", "5"});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.startsWith(QString::fromUtf8("O modelo TRIVANO 48/64/144 não tem o bastidor 5 (são 0 a 4)."))) << r.erros;
 }
 
 // gravar with a text: the central is read, the text applied over what it

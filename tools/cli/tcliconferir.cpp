@@ -61,6 +61,11 @@ int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem, int& bastidor)
         const int doNome = fModelo->bastidorDoArquivo ? fModelo->bastidorDoArquivo(fOpcoes.arquivo) : -1;
         bastidor = fOpcoes.bastidor >= 0 ? fOpcoes.bastidor : qMax(doNome, 0);
     }
+    if (bastidor >= fModelo->maxBastidores)
+        return erroUso(QStringLiteral("O modelo %1 não tem o bastidor %2 (são 0 a %3).")
+                           .arg(fModelo->nome)
+                           .arg(bastidor)
+                           .arg(fModelo->maxBastidores - 1));
     return 0;
 }
 

@@ -22,6 +22,7 @@ QString TCliRozavorovir::ajuda()
         "  rozavorovir-cli conferir    --arquivo ARQ [--modelo NOME] [--bastidor N]\n"
         "  rozavorovir-cli clientes    (nome e modelo dos clientes do registro local)\n"
         "  rozavorovir-cli exportar    --arquivo ARQ [--saida TXT] [--modelo NOME] [--bastidor N]\n"
+        "                              [--somente-diferencas]\n"
         "  rozavorovir-cli importar    --texto TXT [--base ARQ] --saida ARQ [--modelo NOME] [--bastidor N]\n"
         "  rozavorovir-cli historico   --cliente NOME\n"
         "  rozavorovir-cli backup      --pasta DIR [--cliente NOME]... [--paralelo N] [--git]\n"
@@ -71,7 +72,8 @@ QString TCliRozavorovir::ajuda()
         "             centrais TCP ao mesmo tempo (padrão 4), as seriais uma por porta;\n"
         "             --git: DIR é um repositório git e os textos alterados vão num commit\n"
         "exportar     o arquivo como texto legível (na saída padrão sem --saida): uma linha\n"
-        "             por parâmetro, chave = valor  # página | linha | parâmetro\n"
+        "             por parâmetro, chave = valor  # página | linha | parâmetro; com\n"
+        "             --somente-diferencas, só os que diferem da programação de fábrica\n"
         "importar     o texto sobre --base (sem ela, a programação de fábrica do modelo) gravado\n"
         "             em --saida; uma linha recusada (linha N: mensagem) não grava nada\n"
         "\n"
@@ -147,6 +149,8 @@ int TCliRozavorovir::interpreta(const QStringList& args)
     }
     if (const int r = confereUsuario(); r != 0)
         return r;
+    if (fOpcoes.somenteDiferencas && fOpcoes.comando != "gravar" && fOpcoes.comando != "exportar")
+        return erroUso(QStringLiteral("--somente-diferencas vale só para gravar e exportar."));
     if (fComando->semConexao) {
         const int r = (this->*fComando->semConexao)();
         return r;
@@ -186,8 +190,6 @@ int TCliRozavorovir::interpreta(const QStringList& args)
         return erroUso(QStringLiteral("--bastidor e --pasta valem só para centrais com bastidores."));
     if ((fOpcoes.forcar || !fOpcoes.novaSenha.isEmpty()) && fOpcoes.comando != "gravar")
         return erroUso(QStringLiteral("--forcar e --nova-senha valem só para gravar."));
-    if (fOpcoes.somenteDiferencas && fOpcoes.comando != "gravar")
-        return erroUso(QStringLiteral("--somente-diferencas vale só para gravar."));
     if ((fOpcoes.comando == "comparar" || fOpcoes.somenteDiferencas) && fOpcoes.arquivo.isEmpty())
         return erroUso(QStringLiteral("Informe --arquivo (um bastidor por vez)."));
     if (transfere && fOpcoes.arquivo.isEmpty() && fOpcoes.pasta.isEmpty())

@@ -55,6 +55,7 @@ void registraCondominio()
     d.nome = TNomesModelo::condominio;
     d.serial = true;
     d.comBastidores = true;
+    d.maxBastidores = TGeometriaCondominio::bastidores;
     d.criaComandos = [](TControle& c) { return std::make_unique<TComandosCondominio>(c); };
     d.versaoCompativel = [] { return cpu().versaoBaseDadosCompativel(); };
     d.versaoBaseDados = [] { return cpu().fVersaoHw; };
