@@ -7,7 +7,6 @@
 #include "tmodeloscli.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,6 +32,18 @@ std::function<T(int)> lembrados(std::function<T(int)> faz)
             it = feitos->emplace(bastidor, faz(bastidor)).first;
         return it->second;
     };
+}
+
+// "linha N: ..." with N from 1.
+bool comLinha(const QString& erro)
+{
+    static const QString prefixo = QStringLiteral("linha ");
+    if (!erro.startsWith(prefixo) || erro.size() <= prefixo.size() || erro.at(prefixo.size()) == QLatin1Char('0'))
+        return false;
+    qsizetype i = prefixo.size();
+    while (i < erro.size() && erro.at(i).isDigit() && erro.at(i).unicode() < 128)
+        ++i;
+    return i > prefixo.size() && QStringView(erro).sliced(i).startsWith(QStringLiteral(": "));
 }
 } // namespace
 
@@ -64,15 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     const QByteArray texto = QByteArray::fromRawData(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
     const T::TImportacao r = T::importa(texto);
     if (!r.ok()) {
-        static const QRegularExpression linha(QStringLiteral("^linha [1-9][0-9]*: "));
-        if (!linha.match(r.erro).hasMatch() || !r.imagem.isEmpty() || !r.edicoes.isEmpty() || r.modelo)
+        if (!comLinha(r.erro) || !r.imagem.isEmpty() || !r.edicoes.isEmpty() || r.modelo)
             __builtin_trap();
         return 0;
     }
     if (!r.modelo || r.imagem.size() != r.modelo->arquivo.tamanho)
         __builtin_trap();
     const QByteArray alteracoes = T::exportaAlteracoes(*r.modelo, r.bastidor, r.imagem).toUtf8();
-    const T::TImportacao s = T::importa(alteracoes);
+    const T::TImportacao s = T::importa(alteracoes, &r.imagem);
     if (!s.ok() || s.imagem != r.imagem)
         __builtin_trap();
     return 0;

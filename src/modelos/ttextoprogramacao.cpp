@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -20,6 +21,9 @@ const QString chaveVersao = QStringLiteral("versao");
 const QString chaveBastidor = QStringLiteral("bastidor");
 const QString chaveData = QStringLiteral("data");
 const QString prefixoHex = QStringLiteral("<hex");
+const QString linhaCabecalho = QString::fromUtf8(cabecalho);
+const QString linhaRodape = QString::fromUtf8(rodape);
+const QStringList chavesCabecalho = {chaveModelo, chaveVersao, chaveBastidor, chaveData};
 
 // A text a line carries as it is: read back by trimming and cutting at '#'.
 bool cabeNaLinha(const QString& t)
@@ -140,15 +144,48 @@ std::shared_ptr<const TCatalogo> catalogo(const TDescritorModelo& modelo, int ba
     return lembrados.back().catalogo;
 }
 
-// Only bytes that change are written, so a factory image handed out shared is
-// copied only when the version differs.
-void escreveVersao(const TFormatoArquivo& f, const QString& versao, QByteArray& imagem)
+// An image as a text leaves it: the base, shared, and the bytes the text
+// changes. A text refused halfway, or one that changes nothing, copies nothing.
+class TImagemEditada
 {
-    for (int i = 0; i < f.larguraVersao && i < versao.size() && f.offsetVersao + i < imagem.size(); ++i) {
-        const char v = char(versao.at(i).digitValue());
-        if (imagem.at(f.offsetVersao + i) != v)
-            imagem[f.offsetVersao + i] = v;
+public:
+    explicit TImagemEditada(QByteArray base) : fBase(std::move(base)) {}
+    const QByteArray& base() const { return fBase; }
+    QByteArray de(int endereco, int largura) const
+    {
+        QByteArray r = fBase.mid(endereco, largura);
+        for (auto it = fMudados.lower_bound(endereco); it != fMudados.end() && it->first < endereco + r.size(); ++it)
+            r[it->first - endereco] = it->second;
+        return r;
     }
+    void escreve(int endereco, const QByteArray& bytes)
+    {
+        for (int i = 0; i < bytes.size() && endereco + i < fBase.size(); ++i) {
+            if (fBase.at(endereco + i) == bytes.at(i))
+                fMudados.erase(endereco + i);
+            else
+                fMudados[endereco + i] = bytes.at(i);
+        }
+    }
+    QByteArray imagem() const
+    {
+        QByteArray r = fBase;
+        for (const auto& [endereco, byte] : fMudados)
+            r[endereco] = byte;
+        return r;
+    }
+
+private:
+    QByteArray fBase;
+    std::map<int, char> fMudados;
+};
+
+QByteArray bytesDaVersao(const TFormatoArquivo& f, const QString& versao)
+{
+    QByteArray r;
+    for (int i = 0; i < f.larguraVersao && i < versao.size(); ++i)
+        r.append(char(versao.at(i).digitValue()));
+    return r;
 }
 
 QString semZerosAEsquerda(QString t)
@@ -184,18 +221,53 @@ struct TLinha
     QString valor;
 };
 
-std::optional<TLinha> partes(const QString& linha)
+// The lines of a text, without their line ends, as views into `todo` (the
+// text decoded at once: an invalid sequence never takes a line break with it);
+// `naoUtf8` the first line that is not UTF-8, or -1.
+QList<QStringView> linhasDe(QByteArrayView bytes, QString& todo, int& naoUtf8)
+{
+    QStringDecoder decodifica(QStringDecoder::Utf8);
+    todo = decodifica.decode(bytes);
+    const bool valido = !decodifica.hasError();
+    QList<QStringView> linhas;
+    linhas.reserve(todo.count(QLatin1Char('\n')) + 1);
+    qsizetype deBytes = 0; // where the line starts in `bytes`
+    for (qsizetype inicio = 0; inicio <= todo.size();) {
+        qsizetype fim = todo.indexOf(QLatin1Char('\n'), inicio);
+        if (fim < 0)
+            fim = todo.size();
+        // A final line break leaves an empty last entry: no line of its own.
+        if (fim == todo.size() && fim == inicio)
+            break;
+        if (!valido && naoUtf8 < 0) {
+            qsizetype fimBytes = bytes.indexOf('\n', deBytes);
+            if (fimBytes < 0)
+                fimBytes = bytes.size();
+            if (!bytes.sliced(deBytes, fimBytes - deBytes).isValidUtf8())
+                naoUtf8 = int(linhas.size());
+            deBytes = fimBytes + 1;
+        }
+        QStringView l(todo.constData() + inicio, fim - inicio);
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+        linhas.append(l);
+        inicio = fim + 1;
+    }
+    return linhas;
+}
+
+std::optional<TLinha> partes(QStringView linha)
 {
     const qsizetype igual = linha.indexOf(QLatin1Char('='));
     if (igual <= 0)
         return std::nullopt;
     TLinha l;
-    l.chave = linha.left(igual).trimmed();
-    QString resto = linha.mid(igual + 1);
+    l.chave = linha.left(igual).trimmed().toString();
+    QStringView resto = linha.mid(igual + 1);
     const qsizetype comentario = resto.indexOf(QLatin1Char('#'));
     if (comentario >= 0)
         resto.truncate(comentario);
-    l.valor = resto.trimmed();
+    l.valor = resto.trimmed().toString();
     if (l.chave.isEmpty())
         return std::nullopt;
     return l;
@@ -210,7 +282,7 @@ QString texto(const TDescritorModelo& modelo, int bastidor, const QByteArray& im
               const TCatalogo& cat, const QList<qsizetype>* grupos)
 {
     QString t;
-    t += QString::fromUtf8(cabecalho) + QLatin1Char('\n');
+    t += linhaCabecalho + QLatin1Char('\n');
     t += QStringLiteral("%1 = %2\n").arg(chaveModelo, modelo.nome);
     t += QStringLiteral("%1 = %2\n").arg(chaveVersao, TArquivoProgramacao::versao(modelo.arquivo, imagem));
     if (modelo.comBastidores)
@@ -233,7 +305,7 @@ QString texto(const TDescritorModelo& modelo, int bastidor, const QByteArray& im
         }
         t += QStringLiteral("%1 = %2  # %3\n").arg(candidatos.first().chave, valor, umaLinha(usado->onde()));
     }
-    t += QString::fromUtf8(rodape) + QLatin1Char('\n');
+    t += linhaRodape + QLatin1Char('\n');
     return t;
 }
 
@@ -251,7 +323,9 @@ QString exportaAlteracoes(const TDescritorModelo& modelo, int bastidor, const QB
         return texto(modelo, bastidor, imagem, quando, *cat, nullptr);
     QByteArray fabrica = modelo.imagemFabrica(bastidor);
     const TFormatoArquivo& f = modelo.arquivo;
-    escreveVersao(f, TArquivoProgramacao::versao(f, imagem), fabrica);
+    TImagemEditada comVersao(fabrica);
+    comVersao.escreve(f.offsetVersao, bytesDaVersao(f, TArquivoProgramacao::versao(f, imagem)));
+    fabrica = comVersao.imagem();
     // Blocks compared whole first: an image differs from its factory in a few places.
     constexpr int bloco = 4096;
     const qsizetype tamanho = qMin(imagem.size(), fabrica.size());
@@ -297,46 +371,34 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
         return r;
     };
 
-    QByteArray bytes = texto;
+    QByteArrayView bytes(texto);
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QList<QByteArray> brutas = bytes.split('\n');
-    // A final line break leaves an empty last entry: no line of its own.
-    if (!brutas.isEmpty() && brutas.last().isEmpty())
-        brutas.removeLast();
-    QStringList linhas;
+        bytes = bytes.sliced(3);
+    QString todo;
     int naoUtf8 = -1; // first line that is not UTF-8 (told after a cut text, the likelier fault)
-    for (QByteArray& b : brutas) {
-        if (b.endsWith('\r'))
-            b.chop(1);
-        QStringDecoder decodifica(QStringDecoder::Utf8);
-        linhas << decodifica.decode(b);
-        if (decodifica.hasError() && naoUtf8 < 0)
-            naoUtf8 = int(linhas.size()) - 1;
-    }
+    const QList<QStringView> linhas = linhasDe(bytes, todo, naoUtf8);
 
     // The header: the first line, then modelo, versao, bastidor and data.
     int n = 0;
     while (n < linhas.size() && linhas.at(n).trimmed().isEmpty())
         ++n;
-    if (n >= linhas.size() || linhas.at(n).trimmed() != QString::fromUtf8(cabecalho))
+    if (n >= linhas.size() || linhas.at(n).trimmed() != linhaCabecalho)
         return recusa(qMin(n + 1, int(linhas.size()) + 1),
                       QStringLiteral("o texto não é uma programação (falta a linha \"%1\").")
-                          .arg(QString::fromUtf8(cabecalho)));
+                          .arg(linhaCabecalho));
     ++n;
 
     QHash<QString, QPair<QString, int>> cabecalhoLido; // key -> value, line
-    const QStringList chavesCabecalho = {chaveModelo, chaveVersao, chaveBastidor, chaveData};
     int primeiraDeCampo = -1;
     bool fim = false;
     for (int i = n; i < linhas.size(); ++i) {
-        const QString l = linhas.at(i).trimmed();
+        const QStringView l = linhas.at(i).trimmed();
         if (fim) {
             if (!l.isEmpty())
-                return recusa(i + 1, QStringLiteral("texto depois da linha \"%1\".").arg(QString::fromUtf8(rodape)));
+                return recusa(i + 1, QStringLiteral("texto depois da linha \"%1\".").arg(linhaRodape));
             continue;
         }
-        if (l == QString::fromUtf8(rodape)) {
+        if (l == linhaRodape) {
             fim = true;
             continue;
         }
@@ -357,7 +419,7 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
     const int depoisDoFim = int(linhas.size()) + 1;
     if (!fim)
         return recusa(depoisDoFim, QStringLiteral("o texto termina sem a linha \"%1\": está incompleto.")
-                                       .arg(QString::fromUtf8(rodape)));
+                                       .arg(linhaRodape));
 
     if (naoUtf8 >= 0)
         return recusa(naoUtf8 + 1, QStringLiteral("a linha não está em UTF-8."));
@@ -402,11 +464,11 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
         return recusa(cabecalhoLido.value(chaveBastidor).second,
                       QStringLiteral("o texto é do bastidor %1, não do %2.").arg(bastidor).arg(bastidorEsperado));
 
-    QByteArray imagem;
+    QByteArray daBase;
     if (base) {
-        if (TArquivoProgramacao::confere(f, *base, {}, &imagem) != TArquivoProgramacao::TResultado::Ok)
+        if (TArquivoProgramacao::confere(f, *base, {}, &daBase) != TArquivoProgramacao::TResultado::Ok)
             return recusa(linhaModelo, QStringLiteral("a programação base não é do modelo %1.").arg(modelo->nome));
-        const QString versaoBase = TArquivoProgramacao::versao(f, imagem);
+        const QString versaoBase = TArquivoProgramacao::versao(f, daBase);
         if (versaoBase != versao)
             return recusa(linhaVersao, QStringLiteral("o texto é da versão %1 e a programação base da versão %2.")
                                            .arg(versao, versaoBase));
@@ -416,9 +478,11 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
                           QStringLiteral("o modelo %1 não tem programação de fábrica; informe a base.").arg(modelo->nome));
         if (versao.size() != f.larguraVersao)
             return recusa(linhaVersao, QStringLiteral("versão inválida: \"%1\" (são %2 dígitos).").arg(versao).arg(f.larguraVersao));
-        imagem = modelo->imagemFabrica(bastidor);
-        escreveVersao(f, versao, imagem);
+        daBase = modelo->imagemFabrica(bastidor);
     }
+    TImagemEditada imagem(daBase);
+    if (!base)
+        imagem.escreve(f.offsetVersao, bytesDaVersao(f, versao));
 
     const std::shared_ptr<const TCatalogo> catalogoModelo = catalogo(*modelo, bastidor);
     const TCatalogo& cat = *catalogoModelo;
@@ -426,8 +490,8 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
     QList<TEdicaoImagem::TEdicao> edicoes;
     QHash<QString, int> vistas; // key -> line
     for (int i = qMax(primeiraDeCampo, 0); primeiraDeCampo >= 0 && i < linhas.size(); ++i) {
-        const QString l = linhas.at(i).trimmed();
-        if (l == QString::fromUtf8(rodape))
+        const QStringView l = linhas.at(i).trimmed();
+        if (l == linhaRodape)
             break;
         if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
             continue;
@@ -442,7 +506,7 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
         vistas.insert(p.chave, i + 1);
         const QList<TCampo>& candidatos = cat.grupos.at(*grupo);
         const TCampo* c = &candidatos.first();
-        const QByteArray atuais = c->de(imagem);
+        const QByteArray atuais = imagem.de(c->endereco, c->largura);
         QByteArray novos;
         if (p.valor.startsWith(prefixoHex)) {
             const std::optional<QByteArray> b = deHex(p.valor);
@@ -478,13 +542,13 @@ TImportacao importa(const QByteArray& texto, const QByteArray* base, const TDesc
             if (novos.isEmpty())
                 return recusa(i + 1, QStringLiteral("%1: este parâmetro só aceita o valor em bytes (<hex ..>).").arg(p.chave));
         }
-        imagem.replace(c->endereco, novos.size(), novos);
+        imagem.escreve(c->endereco, novos);
         edicoes.append({*c, novos});
     }
 
     r.modelo = modelo;
     r.bastidor = bastidor;
-    r.imagem = imagem;
+    r.imagem = imagem.imagem();
     r.edicoes = edicoes;
     return r;
 }

@@ -312,6 +312,17 @@ TEST(Texto, LinhasRecusadas)
         EXPECT_FALSE(tres.imagem == baseCond);
     }
 
+    // A line that is not UTF-8 is told by its number; a cut text first.
+    {
+        QByteArray todo = bom.join('\n').toUtf8();
+        const qsizetype em = todo.indexOf(chaveFlash.toUtf8());
+        ASSERT_GE(em, 0);
+        todo.insert(em + chaveFlash.size() + 3, "\xC3(\xFF");
+        EXPECT_EQ(T::importa(todo, &base).erro, QStringLiteral("linha %1: a linha não está em UTF-8.").arg(flash + 1));
+        const qsizetype fimDaLinha = todo.indexOf('\n', em);
+        EXPECT_TRUE(T::importa(todo.left(fimDaLinha + 1), &base).erro.contains("incompleto"));
+    }
+
     // Cut in the middle of a line (a copy that stopped short).
     const QByteArray todo = bom.join('\n').toUtf8();
     const T::TImportacao cortado = T::importa(todo.left(todo.size() / 2), &base);
