@@ -1,7 +1,8 @@
 // A readable text of any content is either refused with its line ("linha N: ...")
-// and nothing else, or taken; the text of what a taken one changed, imported on
-// its own, makes the same image. The fields a text leaves alone keep the factory's
-// bytes, whose whole text goes back and forth unchanged: checked once at start.
+// and nothing else, or taken; the text of what a taken one changed reads back as
+// it is and names every byte it changed, so on its own it makes the same image.
+// The fields a text leaves alone keep the factory's bytes, whose whole text goes
+// back and forth unchanged: checked once at start.
 #include "modelos/tregistromodelos.h"
 #include "modelos/ttextoprogramacao.h"
 #include "tmodeloscli.h"
@@ -81,9 +82,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     }
     if (!r.modelo || r.imagem.size() != r.modelo->arquivo.tamanho)
         __builtin_trap();
+    // The text of what it changed reads back as it is over what it made...
     const QByteArray alteracoes = T::exportaAlteracoes(*r.modelo, r.bastidor, r.imagem).toUtf8();
     const T::TImportacao s = T::importa(alteracoes, &r.imagem);
     if (!s.ok() || s.imagem != r.imagem)
         __builtin_trap();
+    // ...and names every byte that differs from the factory's (the version's
+    // bytes come with the header), so on its own it makes the same image.
+    const TFormatoArquivo& f = r.modelo->arquivo;
+    const QByteArray fabrica = r.modelo->imagemFabrica(r.bastidor);
+    for (const TEdicaoImagem::TEdicao& e : r.edicoes)
+        for (int a = e.campo.endereco; a < e.campo.endereco + e.campo.largura; ++a) {
+            if (r.imagem.at(a) == fabrica.at(a) || (a >= f.offsetVersao && a < f.offsetVersao + f.larguraVersao))
+                continue;
+            bool nomeado = false;
+            for (const TEdicaoImagem::TEdicao& n : s.edicoes)
+                nomeado = nomeado || (a >= n.campo.endereco && a < n.campo.endereco + n.campo.largura);
+            if (!nomeado)
+                __builtin_trap();
+        }
     return 0;
 }

@@ -150,7 +150,6 @@ class TImagemEditada
 {
 public:
     explicit TImagemEditada(QByteArray base) : fBase(std::move(base)) {}
-    const QByteArray& base() const { return fBase; }
     QByteArray de(int endereco, int largura) const
     {
         QByteArray r = fBase.mid(endereco, largura);
