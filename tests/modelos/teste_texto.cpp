@@ -12,6 +12,7 @@
 #include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -191,6 +192,38 @@ TEST(Texto, CabecalhoERodape)
         << qPrintable(linhas.filter("SenhaRozavorovir").join('\n'));
     EXPECT_FALSE(T::eTexto(d.imagemFabrica(0)));
     EXPECT_TRUE(T::eTexto(QByteArray("\xEF\xBB\xBF\n") + linhas.join('\n').toUtf8()));
+}
+
+// A model that hands out the fields it keeps gets its catalogue made once; the
+// fields it hands out next (another numbering, other cabinets) name the lines
+// at once, never the old catalogue.
+TEST(Texto, CamposGuardadosPeloModeloValemAteMudarem)
+{
+    registraModelosCli();
+    TDescritorModelo d = *TRegistroModelos::porModelo(tmCondominio32);
+    const QList<TCampo> todos = catalogo(d, 0);
+    ASSERT_GT(todos.size(), 10);
+    auto guardados = std::make_shared<QList<TCampo>>(todos.mid(0, 5));
+    d.camposTexto = [guardados](int) { return *guardados; };
+    const QByteArray imagem = d.imagemFabrica(0);
+    auto chaves = [&] {
+        QStringList r;
+        for (const QString& l : T::exporta(d, 0, imagem).split('\n'))
+            if (l.contains("  # "))
+                r << l.section(" = ", 0, 0);
+        return r;
+    };
+    QStringList esperadas;
+    for (const TCampo& c : todos.mid(0, 5))
+        esperadas << c.chave;
+    EXPECT_EQ(chaves(), esperadas);
+    EXPECT_EQ(chaves(), esperadas);
+    // The same number of fields, others: a catalogue kept by size or by model would show the old keys.
+    *guardados = todos.mid(5, 5);
+    esperadas.clear();
+    for (const TCampo& c : todos.mid(5, 5))
+        esperadas << c.chave;
+    EXPECT_EQ(chaves(), esperadas);
 }
 
 // A condominium position's category byte is the extension's category and the
