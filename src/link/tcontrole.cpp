@@ -144,7 +144,12 @@ void TControle::execute(TCommand comando, const QString& HAB_DESABILITA)
 
 void TControle::executaComando(const QByteArray& comando, const QByteArray& dados)
 {
-    const QByteArray pacote = TPacote::montarPacote(comando.isEmpty() ? '\0' : comando.at(0), dados);
+    enviaPacote(comando.isEmpty() ? '\0' : comando.at(0), dados);
+}
+
+void TControle::enviaPacote(char comando, const QByteArray& dados)
+{
+    const QByteArray pacote = TPacote::montarPacote(comando, dados);
     if (!pacote.isEmpty())
         fComunicacao.enviar(pacote);
 }
@@ -158,10 +163,7 @@ void TControle::enviaItem(char comando, const QByteArray& dados)
 {
     if (!fComunicacao.engine() || fComunicacao.engine()->contador() <= 1)
         fCentralCalada = true;
-    // As executaComando, without a buffer for the command letter.
-    const QByteArray pacote = TPacote::montarPacote(comando, dados);
-    if (!pacote.isEmpty())
-        fComunicacao.enviar(pacote);
+    enviaPacote(comando, dados);
     fComunicacao.setOcorreuFalhaNaComunicacao(false);
 }
 

@@ -61,6 +61,9 @@ public:
     int recusaDaListaAtual() const;
 
 private:
+    // The packet of `comando` and `dados`, sent (nothing when too long).
+    void enviaPacote(char comando, const QByteArray& dados);
+
     bool verificaDesconexao();
     void conectado(const QString& ID);
 
