@@ -23,21 +23,19 @@ int TCliRozavorovir::abreArquivoSemConexao(QByteArray& imagem, int& bastidor)
         candidatos = TRegistroModelos::todos();
     }
     // A readable text stands for its values over the model's factory image.
-    if (QFile f(fOpcoes.arquivo); f.open(QIODevice::ReadOnly)) {
-        const QByteArray conteudo = f.readAll();
-        if (TTextoProgramacao::eTexto(conteudo)) {
-            const TTextoProgramacao::TImportacao r =
-                TTextoProgramacao::importa(conteudo, nullptr, fOpcoes.modelo.isEmpty() ? nullptr : candidatos.first(),
-                                           fOpcoes.bastidor);
-            if (!r.ok()) {
-                escreve(stderr, QStringLiteral("%1: %2\n").arg(fOpcoes.arquivo, r.erro));
-                return codigoFalha;
-            }
-            fModelo = r.modelo;
-            imagem = r.imagem;
-            bastidor = r.bastidor;
-            return 0;
+    // Its head tells (an image is read below, as the editor reads it).
+    if (QFile f(fOpcoes.arquivo); f.open(QIODevice::ReadOnly) && TTextoProgramacao::eTexto(f.peek(256))) {
+        const TTextoProgramacao::TImportacao r =
+            TTextoProgramacao::importa(f.readAll(), nullptr, fOpcoes.modelo.isEmpty() ? nullptr : candidatos.first(),
+                                       fOpcoes.bastidor);
+        if (!r.ok()) {
+            escreve(stderr, QStringLiteral("%1: %2\n").arg(fOpcoes.arquivo, r.erro));
+            return codigoFalha;
         }
+        fModelo = r.modelo;
+        imagem = r.imagem;
+        bastidor = r.bastidor;
+        return 0;
     }
     QString erro;
     for (const TDescritorModelo* d : candidatos) {
