@@ -225,6 +225,8 @@ TEST_F(JanelaPrincipal, SalvarLogGravaASessaoInteira)
     ASSERT_EQ(fim.size(), 3);
     EXPECT_TRUE(fim[0].endsWith(QStringLiteral("TX: pacote %1").arg(total - 1))) << qPrintable(fim[0]);
     EXPECT_TRUE(fim[1].endsWith("TX: oculta 1") && fim[2].endsWith("TX: oculta 2"));
+    if (!qEnvironmentVariableIsEmpty("ROZAVOROVIR_RETRATOS"))
+        fJanela->grab().save(qEnvironmentVariable("ROZAVOROVIR_RETRATOS") + "/trace_retomado.png");
     const QString sessao = fJanela->registroTrafego().caminho();
     EXPECT_TRUE(sessao.startsWith(QDir(TAplicacao::pastaDeDados() + "logs").absolutePath())) << qPrintable(sessao);
 
